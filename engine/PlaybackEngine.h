@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace wavelon {
+
+// Receives the engine's events. Always called on the UI thread, in the order the
+// events happened, never from inside a streaming thread; an event may arrive during
+// one of the engine's own calls or later.
+class PlaybackListener {
+public:
+    virtual ~PlaybackListener() = default;
+
+    // The source given to setPath has been opened after start and plays. Raised once
+    // per start of a source, not again on resume after pause. The two texts (the
+    // source's location and its title) are informative only.
+    virtual void clipOpened(const std::string& location, const std::string& title) = 0;
+
+    // The open clip has played to its end. stop() raises no clipClosed, so stop and
+    // start replays the same clip.
+    virtual void clipClosed() = 0;
+
+    // The mute state changed, by setMuted or through the engine's own volume control.
+    virtual void muteChanged(bool muted) = 0;
+};
+
+// One clip at a time: decoding, output and volume are the engine's. Texts are UTF-8.
+// A source that cannot be opened or decoded raises no event at all; the engine then
+// reports the stopped state and can be given another path at once.
+class PlaybackEngine {
+public:
+    // playState values; callers only rely on 0 meaning "nothing active".
+    static constexpr int32_t kStopped = 0;
+    static constexpr int32_t kOpening = 1;  // started, not yet playing
+    static constexpr int32_t kPlaying = 3;
+    static constexpr int32_t kPaused = 4;
+
+    virtual ~PlaybackEngine() = default;
+
+    // The listener outlives the engine's use of it; nullptr detaches.
+    virtual void setListener(PlaybackListener* listener) = 0;
+
+    // Remembers the path (directory + "/" + file name) that the next start plays.
+    // Does not stop what plays now.
+    virtual void setPath(const std::string& path) = 0;
+
+    // Stops playback; clipTitle, clipAuthor and clipRights still give the stopped
+    // clip's texts. Raises no event; events still pending for the stopped source are
+    // dropped.
+    virtual void stop() = 0;
+
+    // True when a path is set and nothing plays: stopped, or paused.
+    virtual bool canStart() const = 0;
+
+    // Starts the current path from its beginning, or resumes after pause. Without a
+    // path it does nothing.
+    virtual void start() = 0;
+
+    // Halts at the current position; playState stays nonzero.
+    virtual void pause() = 0;
+
+    // Play position in ms; 0 while unknown or stopped.
+    virtual int32_t positionMs() const = 0;
+
+    // kStopped when nothing is active, another value while a clip opens, plays or is
+    // paused.
+    virtual int32_t playState() const = 0;
+
+    // Clip length in ms; 0 while unknown.
+    virtual int32_t lengthMs() const = 0;
+
+    // The clip's title, artist and copyright tags; "" when the clip has none.
+    virtual std::string clipTitle() const = 0;
+    virtual std::string clipAuthor() const = 0;
+    virtual std::string clipRights() const = 0;
+
+    // Bits per second from the stream's bit-rate tags, or from the format for PCM;
+    // 0 while unknown.
+    virtual int32_t bitRate() const = 0;
+
+    // True for a clip decoded to two or more channels.
+    virtual bool isStereo() const = 0;
+
+    virtual bool isMuted() const = 0;
+    // Mutes or unmutes; raises muteChanged when the state changes.
+    virtual void setMuted(bool muted) = 0;
+
+    // Moves the play position to timeMs (clamped to the clip), within 100 ms.
+    virtual void seekMs(int32_t timeMs) = 0;
+};
+
+}  // namespace wavelon
