@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts that the core puts on the main window.
+namespace wavelon::texts {
+
+inline constexpr std::string_view kPausedCaption = "일시정지..!!";
+inline constexpr std::string_view kStoppedPrefix = "정지 : ";
+inline constexpr std::string_view kStoppedRate = "00.0Kbps/스테레오";
+inline constexpr std::string_view kStereo = "스테레오";
+inline constexpr std::string_view kMono = "모노";
+inline constexpr std::string_view kTitlePrefix = "곡 명 - ";
+inline constexpr std::string_view kAuthorOpen = "  [만든이:";
+inline constexpr std::string_view kAuthorClose = "]";
+inline constexpr std::string_view kRightsOpen = "  [저작권:";
+inline constexpr std::string_view kRightsClose = "]       ";
+inline constexpr std::string_view kNoInformation = "정보가 없습니다..";
+inline constexpr std::string_view kIdleCaption = "Wavelon(6.2.2)";
+inline constexpr std::string_view kStoppedCaption = "Wavelon";
+inline constexpr std::string_view kKbps = "Kbps";
+inline constexpr std::string_view kNumberSeparator = " /";
+
+}  // namespace wavelon::texts

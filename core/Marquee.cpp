@@ -1,0 +1,69 @@
+#include "core/Marquee.h"
+
+#include "core/DisplayTexts.h"
+#include "core/MainDisplay.h"
+#include "core/PlayerTimers.h"
+#include "core/Playlist.h"
+#include "core/Utf8.h"
+#include "engine/PlaybackEngine.h"
+
+namespace wavelon {
+
+std::string rotateText(std::string& text) {
+    if (!text.empty()) {
+        // whole code points only, so a syllable never splits
+        const std::size_t first = utf8SequenceLength(text, 0);
+        text = text.substr(first) + text.substr(0, first);
+    }
+    return text;
+}
+
+Marquee::Marquee(const PlaybackEngine& engine, const Playlist& playlist, PlayerTimers& timers,
+                 MainDisplay& display)
+    : engine_(engine), playlist_(playlist), timers_(timers), display_(display) {}
+
+std::string Marquee::playingTitle() const {
+    std::string title = engine_.clipTitle();
+    if (title.empty()) {
+        title = playlist_.displayText(currentNumber_ - 1);
+    }
+    return title;
+}
+
+void Marquee::composeInfoLine() {
+    currentNumber_ = playlist_.selectedIndex(PlaylistView::ListInfo) + 1;
+    std::string author = engine_.clipAuthor();
+    if (author.empty()) {
+        author = texts::kNoInformation;
+    }
+    std::string rights = engine_.clipRights();
+    if (rights.empty()) {
+        rights = texts::kNoInformation;
+    }
+    marqueeText_ = std::string(texts::kTitlePrefix) + playingTitle();
+    marqueeText_.append(texts::kAuthorOpen).append(author).append(texts::kAuthorClose);
+    marqueeText_.append(texts::kRightsOpen).append(rights).append(texts::kRightsClose);
+    display_.setLblIndexCaption(rotateText(marqueeText_));
+}
+
+void Marquee::tick() {
+    display_.setLblIndexCaption(rotateText(marqueeText_));
+    if (engine_.playState() == PlaybackEngine::kStopped) {
+        display_.setWindowCaption(std::string(texts::kIdleCaption));
+        return;
+    }
+    display_.setWindowCaption(rotateText(marqueeText_));
+    display_.setLblIndexToolTip(rotateText(marqueeText_));
+}
+
+void Marquee::titleClicked() {
+    if (timers_.isEnabled(PlayerTimer::Timer1)) {
+        display_.setLblIndexCaption(std::string(texts::kTitlePrefix) + playingTitle());
+        timers_.disable(PlayerTimer::Timer1);
+    } else if (engine_.playState() != PlaybackEngine::kStopped) {
+        timers_.enable(PlayerTimer::Timer1);
+        display_.setLblIndexCaption(rotateText(marqueeText_));
+    }
+}
+
+}  // namespace wavelon

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+namespace wavelon {
+
+class MainDisplay;
+class PlaybackEngine;
+class Playlist;
+class PlayerTimers;
+
+// top_scrol: moves the first character of `text` to its end, in place, and returns the
+// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one;
+// an empty or one-character text stays as it is.
+std::string rotateText(std::string& text);
+
+// The scrolling info line of the playing clip in the title label LblIndex, the window
+// caption and the label's tooltip, and the number of the entry that opened last.
+class Marquee {
+public:
+    Marquee(const PlaybackEngine& engine, const Playlist& playlist, PlayerTimers& timers,
+            MainDisplay& display);
+
+    // On clipOpened, after the sequencer has marked the clip open: takes the entry
+    // number from the selection of ListInfo, composes the info line from the clip's
+    // title (or the entry's display text), author and rights, and shows it in LblIndex
+    // one character in. Enables no timer.
+    void composeInfoLine();
+
+    // A tick of the marquee timer Timer1: LblIndex gets the line rotated by one; while
+    // nothing plays the caption reads "Wavelon(6.2.2)", otherwise the caption and then
+    // the tooltip get the line rotated by one more each.
+    void tick();
+
+    // Click on LblIndex: while Timer1 runs, shows the fixed title and stops Timer1;
+    // otherwise, while a clip is active, restarts Timer1 and the scrolling; while
+    // nothing is active, does nothing.
+    void titleClicked();
+
+    // 1-based number of the entry selected in ListInfo when the last clip opened; 0
+    // before any clip opened or when nothing was selected then.
+    int currentNumber() const { return currentNumber_; }
+    const std::string& text() const { return marqueeText_; }
+
+private:
+    std::string playingTitle() const;
+
+    const PlaybackEngine& engine_;
+    const Playlist& playlist_;
+    PlayerTimers& timers_;
+    MainDisplay& display_;
+    std::string marqueeText_;
+    int currentNumber_ = 0;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,129 @@
+#pragma once
+
+// The play sequencer: which entry of the play list plays next, and the transport.
+//
+//  1. startNext does nothing while a clip is open or the list is empty; otherwise it
+//     reads the play mode from the toggles: random, repeat one, else sequential.
+//  2. Random start: two draws, the first discarded; i = floor(count * r2); an i equal to
+//     the last kept one moves on by one (past the end: 0); the entry is selected in
+//     both lists and handed to the engine, the marquee stops, then the engine starts.
+//  3. Repeat start: arms the advance, stops the engine and hands it the entry started
+//     last (before any start: the entry at nextIndex), then the engine starts.
+//  4. Sequential start: begins at nextIndex; past the end it only wraps nextIndex to 0;
+//     while an entry counts as started it refuses; otherwise it starts the entry and
+//     moves nextIndex on, to 0 after the last entry, so the list loops.
+//  5. The engine's clipClosed after a clipOpened arms the advance; the next tick of the
+//     advance timer runs startNext and then disarms.
+//  6. next and previous clear the open and started marks, so their startNext always
+//     starts something; stop and pause leave the sequencer state alone.
+
+#include "core/PlayToggles.h"
+#include "core/PlaylistEvents.h"
+#include "engine/PlaybackEngine.h"
+
+namespace wavelon {
+
+class MainDisplay;
+class Marquee;
+class Playlist;
+class PlayerTimers;
+class RandomSource;
+
+// What the sequencer reaches; the main window provides the toggles, timers and display.
+struct PlayInfoLinks {
+    PlaybackEngine& engine;
+    Playlist& playlist;
+    PlayToggles& toggles;
+    PlayerTimers& timers;
+    MainDisplay& display;
+    Marquee& marquee;
+    RandomSource& random;
+};
+
+// Module PlayInfo. For its lifetime it is the engine's listener and the play list's
+// click handler (it attaches itself on construction and detaches on destruction), so
+// engine events and list clicks reach it without further wiring. Every link must
+// outlive it.
+class PlayInfo final : public PlaybackListener, public PlaylistClickHandler {
+public:
+    explicit PlayInfo(const PlayInfoLinks& links);
+    ~PlayInfo() override;
+    PlayInfo(const PlayInfo&) = delete;
+    PlayInfo& operator=(const PlayInfo&) = delete;
+
+    // Starts the next entry by the play mode (outline above). Calls no engine
+    // operation while a clip is open or the list is empty.
+    void startNext();
+
+    // ImgPlay, menu "재생", double-clicks: resumes or starts the engine's current source
+    // when it can start (and enables the marquee, progress and advance timers), then
+    // startNext, which starts nothing while a clip is open.
+    void play();
+    // ImgPause: while the engine is active, pauses it, disables the three timers and
+    // shows "일시정지..!!" in LblIndex; while stopped, does nothing.
+    void pause();
+    // ImgS: stops the engine, disables the three timers, shows the stopped texts
+    // (caption, "정지 : " + title, no tooltip, "00.0Kbps/스테레오") and clears the
+    // progress bar. The sequencer state stays.
+    void stop();
+    // ImgN: wraps a nextIndex of count + 1 to 0, stops the engine, clears the open and
+    // started marks, enables the progress timer and runs startNext.
+    void next();
+    // ImgB: moves nextIndex back (from the first entry, or below 0, to the last),
+    // clears the open and started marks and runs startNext.
+    void previous();
+    // ImgMute: flips the border of ImgMute and mutes or unmutes the engine to match.
+    void toggleMute();
+    // ImgRandom, ImgRepeat, ImgIntro: an active toggle turns off; an inactive one turns
+    // on and the other two off. ImgMute is not a mode and is ignored here.
+    void toggleMode(PlayToggle toggle);
+    // A tick of the advance timer tmrisplay: runs an armed advance, then disarms.
+    void advanceTick();
+
+    // The album command loaded a complete album: nextIndex 0, clip not open, no entry
+    // started; it issues play() next.
+    void albumLoaded();
+    // The scheduled shutdown: no advance, the clip counts as open and started, so
+    // nothing starts any more.
+    void haltForShutdown();
+
+    // PlaybackListener: marks the clip open, composes the info line, enables the
+    // progress, marquee and advance timers.
+    void clipOpened(const std::string& location, const std::string& title) override;
+    // After a clipOpened: clip not open, no entry started, advance armed. Otherwise
+    // ignored.
+    void clipClosed() override;
+    // Shows the engine's mute state on ImgMute.
+    void muteChanged(bool muted) override;
+
+    // PlaylistClickHandler: nextIndex = index.
+    void listClicked(PlaylistView view, int index) override;
+    // The play command.
+    void listDoubleClicked(PlaylistView view) override;
+
+    int nextIndex() const { return nextIndex_; }
+    int playCursor() const { return playCursor_; }
+    bool clipOpen() const { return clipOpen_; }
+    bool advancePending() const { return advancePending_; }
+    bool entryStarted() const { return entryStarted_; }
+    int lastRandomIndex() const { return lastRandomIndex_; }
+
+private:
+    void randomStart();
+    void repeatStart();
+    void sequentialStart();
+    int entryToRepeat() const;
+    void disableDisplayTimers();
+
+    PlayInfoLinks links_;
+    int nextIndex_ = 0;
+    int playCursor_ = 0;
+    bool clipOpen_ = false;
+    bool advancePending_ = false;
+    bool entryStarted_ = false;
+    int lastRandomIndex_ = 0;
+    // the entry that the last random or sequential start began; -1 before any
+    int lastStartedIndex_ = -1;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,32 @@
+#include "core/StatusTick.h"
+
+#include "engine/PlaybackEngine.h"
+
+namespace wavelon {
+
+StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now,
+                       const DayDesignators& designators, int currentNumber, int count) {
+    StatusTexts texts;
+    texts.clock = clockText(now, designators);
+    texts.rate = bitRateText(engine.bitRate(), engine.isStereo());
+    if (engine.playState() != PlaybackEngine::kStopped) {
+        texts.elapsed = timeText(engine.positionMs());
+        texts.total = timeText(engine.lengthMs());
+    } else {
+        texts.elapsed = timeText(0);
+        texts.total = timeText(0);
+    }
+    texts.number = entryNumberText(currentNumber, count);
+    return texts;
+}
+
+ProgressTick progressTick(const PlaybackEngine& engine) {
+    if (engine.playState() == PlaybackEngine::kStopped) {
+        return {0, true};
+    }
+    const std::int32_t length = engine.lengthMs();
+    const std::int32_t percent = progressPercent(engine.positionMs(), length);
+    return {percent, !progressDrawsNothing(length, percent)};
+}
+
+}  // namespace wavelon

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace wavelon {
+
+// Length in bytes of the UTF-8 sequence that starts at text[pos] (pos < text.size()).
+// A byte that does not start a complete, well-formed sequence counts as one unit of its
+// own, so arbitrary bytes (Linux file names need not be UTF-8) are never split unevenly
+// and never read past the end.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
+
+}  // namespace wavelon

@@ -1,0 +1,164 @@
+#include <string>
+
+#include "core/DisplayTexts.h"
+#include "core/Utf8.h"
+#include "tests/core/PlayerFixture.h"
+
+namespace wavelon {
+namespace {
+
+using testing::PlayerFixture;
+
+std::string rotated(std::string text, int times) {
+    for (int i = 0; i < times; ++i) {
+        rotateText(text);
+    }
+    return text;
+}
+
+std::size_t codePoints(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += utf8SequenceLength(text, pos)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(RotateText, MovesTheFirstCharacterToTheEndInPlace) {
+    std::string text = "abc";
+    EXPECT_EQ(rotateText(text), "bca");
+    EXPECT_EQ(text, "bca");
+    std::string empty;
+    EXPECT_EQ(rotateText(empty), "");
+    std::string one = "a";
+    EXPECT_EQ(rotateText(one), "a");
+}
+
+TEST(RotateText, KoreanSyllablesMoveWhole) {
+    const std::string prefix(texts::kTitlePrefix);  // a three-byte syllable first
+    std::string text = prefix;
+    EXPECT_EQ(rotateText(text), prefix.substr(3) + prefix.substr(0, 3));
+    const std::string info(texts::kNoInformation);
+    EXPECT_EQ(rotated(info, static_cast<int>(codePoints(info))), info);
+    std::string syllable = info.substr(0, 3);
+    EXPECT_EQ(rotateText(syllable), info.substr(0, 3));
+}
+
+TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
+    const std::string cases[] = {"\xff" "ab", "\xea\xb3" "x", "a\xc3", "\xed\xa0\x80z",
+                                 "\xf0\x9f\x8e\xb5!", std::string("\0x", 2)};
+    for (const std::string& text : cases) {
+        std::string copy = text;
+        rotateText(copy);
+        EXPECT_EQ(copy.size(), text.size());
+        EXPECT_EQ(rotated(text, static_cast<int>(codePoints(text))), text);
+    }
+    std::string broken = "\xea\xb3" "x";
+    EXPECT_EQ(rotateText(broken), "\xb3" "x" "\xea");
+    std::string emoji = "\xf0\x9f\x8e\xb5!";
+    EXPECT_EQ(rotateText(emoji), "!\xf0\x9f\x8e\xb5");
+}
+
+class MarqueeTest : public PlayerFixture {
+protected:
+    std::string line(const std::string& title, const std::string& author,
+                     const std::string& rights) {
+        return std::string(texts::kTitlePrefix) + title + std::string(texts::kAuthorOpen) +
+               author + std::string(texts::kAuthorClose) + std::string(texts::kRightsOpen) +
+               rights + std::string(texts::kRightsClose);
+    }
+};
+
+TEST_F(MarqueeTest, MissingAuthorAndRightsShowNoInformation) {
+    addEntries(1);
+    engine.title = "Song";
+    sequencer.play();
+    engine.raiseClipOpened();
+    const std::string info(texts::kNoInformation);
+    const std::string full = line("Song", info, info);
+    EXPECT_EQ(window.lblIndexCaption, rotated(full, 1)) << "the label starts one character in";
+    EXPECT_EQ(marquee.text(), rotated(full, 1));
+}
+
+TEST_F(MarqueeTest, MissingTitleFallsBackToTheSelectedEntrysText) {
+    addEntries(4);
+    engine.author = "A";
+    engine.rights = "R";
+    playlist.selectInView(PlaylistView::ListInfo, 2);
+    sequencer.play();
+    engine.raiseClipOpened();
+    EXPECT_EQ(marquee.currentNumber(), 3);
+    EXPECT_EQ(marquee.text(), rotated(line("3. e2.mp3", "A", "R"), 1));
+}
+
+TEST_F(MarqueeTest, NothingSelectedGivesNumberZeroAndAnEmptyTitle) {
+    addEntries(1);
+    engine.raiseClipOpened();
+    EXPECT_EQ(marquee.currentNumber(), 0);
+    const std::string info(texts::kNoInformation);
+    EXPECT_EQ(marquee.text(), rotated(line("", info, info), 1));
+}
+
+TEST_F(MarqueeTest, TickWhilePlayingMovesLabelCaptionAndTooltip) {
+    addEntries(1);
+    engine.title = "Title";
+    sequencer.play();
+    engine.raiseClipOpened();
+    const std::string before = marquee.text();
+    marquee.tick();
+    EXPECT_EQ(window.lblIndexCaption, rotated(before, 1));
+    EXPECT_EQ(window.windowCaption, rotated(before, 2));
+    EXPECT_EQ(window.lblIndexToolTip, rotated(before, 3));
+    EXPECT_EQ(marquee.text(), rotated(before, 3));
+}
+
+TEST_F(MarqueeTest, AfterTheClipEndedTheCaptionIsIdleAndTheLabelScrolls) {
+    addEntries(1);
+    engine.title = "Title";
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.raiseClipClosed();
+    window.lblIndexToolTip = "kept";
+    const std::string before = marquee.text();
+    marquee.tick();
+    marquee.tick();
+    EXPECT_EQ(window.windowCaption, texts::kIdleCaption);
+    EXPECT_EQ(window.lblIndexCaption, rotated(before, 2));
+    EXPECT_EQ(window.lblIndexToolTip, "kept");
+}
+
+TEST_F(MarqueeTest, LabelClickFreezesAndResumes) {
+    addEntries(1);
+    engine.title = "Title";
+    sequencer.play();
+    engine.raiseClipOpened();
+    marquee.tick();
+    const std::string caption = window.windowCaption;
+    const std::string standing = marquee.text();
+
+    marquee.titleClicked();
+    EXPECT_EQ(window.lblIndexCaption, std::string(texts::kTitlePrefix) + "Title");
+    EXPECT_FALSE(window.isEnabled(PlayerTimer::Timer1));
+    EXPECT_EQ(window.windowCaption, caption);
+
+    marquee.titleClicked();
+    EXPECT_TRUE(window.isEnabled(PlayerTimer::Timer1));
+    EXPECT_EQ(window.lblIndexCaption, rotated(standing, 1));
+}
+
+TEST_F(MarqueeTest, LabelClickWhileStoppedDoesNothing) {
+    window.lblIndexCaption = "unchanged";
+    marquee.titleClicked();
+    EXPECT_EQ(window.lblIndexCaption, "unchanged");
+    EXPECT_FALSE(window.isEnabled(PlayerTimer::Timer1));
+}
+
+TEST_F(MarqueeTest, TickBeforeAnyClipShowsAnEmptyLabel) {
+    window.lblIndexCaption = "x";
+    marquee.tick();
+    EXPECT_EQ(window.lblIndexCaption, "");
+    EXPECT_EQ(window.windowCaption, texts::kIdleCaption);
+}
+
+}  // namespace
+}  // namespace wavelon

@@ -1,0 +1,119 @@
+#pragma once
+
+// A PlaybackEngine for tests: it keeps the state a real engine would report, records
+// every call in order, and raises clipOpened and clipClosed only when the test says so.
+// Plain C++, no Qt.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/PlaybackEngine.h"
+
+namespace wavelon::testing {
+
+class ScriptedEngine final : public PlaybackEngine {
+public:
+    // The calls so far, as "setPath:<path>", "stop", "start", "pause", "setMuted:1",
+    // "seekMs:<ms>"; queries are not recorded.
+    std::vector<std::string> calls;
+
+    // What the engine reports; tests may set them directly.
+    std::string path;
+    std::int32_t state = kStopped;
+    std::int32_t position = 0;
+    std::int32_t length = 0;
+    std::string title;
+    std::string author;
+    std::string rights;
+    std::int32_t rate = 0;
+    bool stereo = false;
+    bool muted = false;
+    // When set, a start that is no resume raises clipOpened from inside the call, as
+    // an engine may.
+    bool opensDuringStart = false;
+
+    void setListener(PlaybackListener* l) override { listener = l; }
+
+    void setPath(const std::string& p) override {
+        calls.push_back("setPath:" + p);
+        path = p;
+    }
+    void stop() override {
+        calls.push_back("stop");
+        state = kStopped;
+    }
+    bool canStart() const override { return !path.empty() && state != kPlaying; }
+    void start() override {
+        calls.push_back("start");
+        if (!path.empty()) {
+            const bool resumes = state == kPaused;
+            state = kPlaying;
+            if (opensDuringStart && !resumes) {
+                raiseClipOpened();
+            }
+        }
+    }
+    void pause() override {
+        calls.push_back("pause");
+        if (state != kStopped) {
+            state = kPaused;
+        }
+    }
+    std::int32_t positionMs() const override { return position; }
+    std::int32_t playState() const override { return state; }
+    std::int32_t lengthMs() const override { return length; }
+    std::string clipTitle() const override { return title; }
+    std::string clipAuthor() const override { return author; }
+    std::string clipRights() const override { return rights; }
+    std::int32_t bitRate() const override { return rate; }
+    bool isStereo() const override { return stereo; }
+    bool isMuted() const override { return muted; }
+    void setMuted(bool m) override {
+        calls.push_back(std::string("setMuted:") + (m ? "1" : "0"));
+        if (m != muted) {
+            muted = m;
+            if (listener != nullptr) {
+                listener->muteChanged(m);
+            }
+        }
+    }
+    void seekMs(std::int32_t ms) override { calls.push_back("seekMs:" + std::to_string(ms)); }
+
+    // The source set last has opened and plays.
+    void raiseClipOpened() {
+        state = kPlaying;
+        if (listener != nullptr) {
+            listener->clipOpened(path, title);
+        }
+    }
+    // The open clip has played to its end.
+    void raiseClipClosed() {
+        state = kStopped;
+        if (listener != nullptr) {
+            listener->clipClosed();
+        }
+    }
+    // The mute state changed through the engine's own control.
+    void raiseMuteChanged(bool m) {
+        muted = m;
+        if (listener != nullptr) {
+            listener->muteChanged(m);
+        }
+    }
+
+    // The paths handed to setPath, in order.
+    std::vector<std::string> pathsSet() const {
+        std::vector<std::string> paths;
+        for (const std::string& call : calls) {
+            if (call.rfind("setPath:", 0) == 0) {
+                paths.push_back(call.substr(8));
+            }
+        }
+        return paths;
+    }
+
+    PlaybackListener* listener = nullptr;
+};
+
+}  // namespace wavelon::testing
