@@ -1,0 +1,35 @@
+# Install step, run after every other: writes "st6unst.log" beside the player for the
+# removal tool. Format (UTF-8, LF after every line):
+#   prefix=<absolute install prefix>
+#   <absolute path of one installed file>     one line each, the log itself included
+# Paths name the installed system: with DESTDIR the files are staged below it, but the
+# log (written there too) names them as they will lie once the staging is copied out.
+# Paths are normalised, so a prefix given with "." or ".." still yields plain paths.
+
+cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+string(REGEX REPLACE "(.)/+$" "\\1" prefix "${prefix}")
+if(prefix MATCHES "[\r\n]")
+  message(FATAL_ERROR "The install prefix holds a line break; the install log could not name it: ${prefix}")
+endif()
+
+if(IS_ABSOLUTE "${wavelon_bindir}")
+  set(log "${wavelon_bindir}/st6unst.log")
+else()
+  set(log "${prefix}/${wavelon_bindir}/st6unst.log")
+endif()
+cmake_path(NORMAL_PATH log)
+
+set(listed "")
+foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES log)
+  cmake_path(ABSOLUTE_PATH file NORMALIZE)
+  list(APPEND listed "${file}")
+endforeach()
+list(REMOVE_DUPLICATES listed)
+set(text "prefix=${prefix}\n")
+foreach(file IN LISTS listed)
+  string(APPEND text "${file}\n")
+endforeach()
+
+message(STATUS "Installing: $ENV{DESTDIR}${log}")
+file(WRITE "$ENV{DESTDIR}${log}" "${text}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${log}")

@@ -1,0 +1,274 @@
+#include "tests/uninstall/ProcessRun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wavelon {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProcessRun;
+using testing::runHeadless;
+
+QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+bool below(const fs::path& path, const fs::path& folder)
+{
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool present(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+// Everything below `root` without following links: "dir/", "file", "link -> target".
+std::set<std::string> treeOf(const fs::path& root)
+{
+    std::set<std::string> items;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        std::string item = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink())
+            item += " -> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            item += "/";
+        items.insert(item);
+    }
+    return items;
+}
+
+// A prefix with a blank, quotes and Korean letters, and a folder beside it that no
+// removal may touch.
+class RemovalTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp_.isValid());
+        root_ = fs::path(temp_.path().toStdString());
+        prefix_ = root_ / "설치 \"위치\" 1";
+        outside_ = root_ / "outside";
+        fs::create_directories(prefix_);
+        fs::create_directories(outside_);
+        log_ = prefix_ / "bin" / "st6unst.log";
+    }
+
+    // `stage`, when given, is DESTDIR
+    void install(const fs::path& stage = {})
+    {
+        testing::Environment environment;
+        if (!stage.empty())
+            environment.append({QStringLiteral("DESTDIR"), q(stage)});
+        const ProcessRun run = runHeadless(QStringLiteral(WAVELON_CMAKE_COMMAND),
+                                           {QStringLiteral("--install"), QStringLiteral(WAVELON_BUILD_DIR),
+                                            QStringLiteral("--prefix"), q(prefix_)},
+                                           60000, environment);
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.output.toStdString();
+        ASSERT_TRUE(fs::is_regular_file(stage.empty() ? log_ : stage / log_.relative_path()));
+    }
+
+    void appendToLog(const std::vector<std::string>& entries)
+    {
+        std::ofstream out(log_, std::ios::binary | std::ios::app);
+        for (const std::string& entry : entries)
+            out << entry << "\n";
+    }
+
+    ProcessRun runInstalledTool()
+    {
+        return runHeadless(q(prefix_ / "bin" / "st6unst"), {QStringLiteral("-n"), q(log_)});
+    }
+
+    QTemporaryDir temp_;
+    fs::path root_;
+    fs::path prefix_;
+    fs::path outside_;
+    fs::path log_;
+};
+
+TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile)
+{
+    install();
+    const std::vector<std::string> log = lines(readFile(log_));
+
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "prefix=" + prefix_.string());
+    std::set<std::string> listed;
+    for (auto line = log.begin() + 1; line != log.end(); ++line)
+        listed.insert(fs::path(*line).lexically_relative(prefix_).string());
+    std::set<std::string> installedFiles;
+    for (const std::string& item : treeOf(prefix_))
+        if (item.back() != '/')
+            installedFiles.insert(item);
+    EXPECT_EQ(listed, installedFiles);
+    for (const char* expected : {"bin/st6unst.log", "bin/st6unst", "bin/wavelon-uninstall",
+                                 "share/applications/wavelon.desktop"})
+        EXPECT_TRUE(listed.count(expected)) << expected;
+}
+
+TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie)
+{
+    const fs::path stage = root_ / "stage";
+    install(stage);
+    const std::vector<std::string> log = lines(readFile(stage / log_.relative_path()));
+
+    EXPECT_TRUE(treeOf(prefix_).empty());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "prefix=" + prefix_.string());
+    for (auto line = log.begin() + 1; line != log.end(); ++line) {
+        EXPECT_TRUE(below(*line, prefix_)) << *line;
+        EXPECT_TRUE(fs::is_regular_file(stage / fs::path(*line).relative_path())) << *line;
+    }
+}
+
+TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore)
+{
+    writeFile(prefix_ / "keep.txt", "mine");
+    writeFile(prefix_ / "share" / "notes" / "keep.txt", "mine too");
+    const std::set<std::string> before = treeOf(prefix_);
+    install();
+
+    const ProcessRun run = runInstalledTool();
+
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    EXPECT_EQ(treeOf(prefix_), before);
+}
+
+TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched)
+{
+    install();
+    std::vector<std::string> installed = lines(readFile(log_));
+    installed.erase(installed.begin());
+    const fs::path sibling = root_ / "설치 \"위치\" 10" / "x";
+    writeFile(sibling, "in a folder whose name starts like the prefix");
+    writeFile(outside_ / "victim.txt", "outside");
+    writeFile(outside_ / "target.txt", "link target");
+    writeFile(outside_ / "dir" / "inner.txt", "behind a linked folder");
+    writeFile(prefix_ / "planted.txt", "named only through ..");
+    fs::create_symlink(outside_ / "target.txt", prefix_ / "bin" / "link-out");
+    fs::create_symlink(outside_ / "dir", prefix_ / "linked-dir");
+    appendToLog({
+        (outside_ / "victim.txt").string(),                          // plainly outside
+        (prefix_ / "bin" / ".." / ".." / "outside" / "victim.txt").string(),  // climbs out
+        (prefix_ / "bin" / ".." / "planted.txt").string(),           // ".." even when it stays inside
+        (prefix_ / "linked-dir" / "inner.txt").string(),             // resolves outside
+        (prefix_ / "bin" / "link-out").string(),                     // a link inside: removed as a link
+        "share/relative.txt",
+        prefix_.string(),
+        sibling.string(),
+    });
+
+    const ProcessRun run = runInstalledTool();
+
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("victim.txt"))) << run.output.toStdString();
+    EXPECT_EQ(readFile(outside_ / "victim.txt"), "outside");
+    EXPECT_EQ(readFile(outside_ / "target.txt"), "link target");
+    EXPECT_EQ(readFile(outside_ / "dir" / "inner.txt"), "behind a linked folder");
+    EXPECT_TRUE(present(sibling));
+    for (const std::string& file : installed)
+        EXPECT_FALSE(present(file)) << file;
+    EXPECT_EQ(treeOf(prefix_), (std::set<std::string>{"planted.txt", "linked-dir -> " + (outside_ / "dir").string()}));
+}
+
+TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated)
+{
+    install();
+    const std::string logText = readFile(log_);
+    appendToLog({(prefix_ / "bin" / std::string(300, 'x')).string()});
+
+    const ProcessRun failed = runInstalledTool();
+
+    EXPECT_EQ(failed.exitCode, 1) << failed.output.toStdString();
+    EXPECT_TRUE(failed.output.contains(QStringLiteral("제거하지 못했습니다"))) << failed.output.toStdString();
+    EXPECT_FALSE(present(prefix_ / "share" / "applications" / "wavelon.desktop"));
+    for (const char* kept : {"st6unst.log", "st6unst", "wavelon-uninstall"})
+        EXPECT_TRUE(present(prefix_ / "bin" / kept)) << kept;
+
+    writeFile(log_, logText);
+    const ProcessRun repeated = runInstalledTool();
+
+    EXPECT_EQ(repeated.exitCode, 0) << repeated.output.toStdString();
+    EXPECT_TRUE(treeOf(prefix_).empty());
+}
+
+// Command lines and logs the tool refuses before it touches anything.
+TEST_F(RemovalTool, UnusableCommandOrLog_ReportedAndNothingRemoved)
+{
+    const fs::path bystander = outside_ / "bystander.txt";
+    writeFile(bystander, "listed in every log below");
+    const std::string listed = bystander.string() + "\n";
+    writeFile(root_ / "no-prefix.log", listed);
+    writeFile(root_ / "relative-prefix.log", "prefix=outside\n" + listed);
+    writeFile(root_ / "climbing-prefix.log", "prefix=" + (outside_ / ".." / "outside").string() + "\n" + listed);
+    writeFile(root_ / "missing-prefix.log", "prefix=" + (outside_ / "gone").string() + "\n"
+                                                + (outside_ / "gone" / "x").string() + "\n");
+    writeFile(root_ / "empty.log", "");
+
+    struct Case {
+        const char* name;
+        QStringList arguments;
+    };
+    const auto inRoot = [&](const char* name) { return q(root_ / name); };
+    const Case cases[] = {
+        {"no arguments", {}},
+        {"other option", {QStringLiteral("-x"), inRoot("no-prefix.log")}},
+        {"no log path", {QStringLiteral("-n")}},
+        {"empty log path", {QStringLiteral("-n"), QString()}},
+        {"extra argument", {QStringLiteral("-n"), inRoot("no-prefix.log"), inRoot("no-prefix.log")}},
+        {"missing log", {QStringLiteral("-n"), inRoot("nothing-here.log")}},
+        {"folder as log", {QStringLiteral("-n"), q(outside_)}},
+        {"device as log", {QStringLiteral("-n"), QStringLiteral("/dev/zero")}},
+        {"empty log", {QStringLiteral("-n"), inRoot("empty.log")}},
+        {"no prefix line", {QStringLiteral("-n"), inRoot("no-prefix.log")}},
+        {"relative prefix", {QStringLiteral("-n"), inRoot("relative-prefix.log")}},
+        {"prefix with ..", {QStringLiteral("-n"), inRoot("climbing-prefix.log")}},
+        {"prefix gone", {QStringLiteral("-n"), inRoot("missing-prefix.log")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessRun run = runHeadless(QStringLiteral(WAVELON_ST6UNST), c.arguments, 10000);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_FALSE(run.output.trimmed().isEmpty());
+        EXPECT_TRUE(present(bystander));
+    }
+}
+
+}  // namespace
+}  // namespace wavelon

@@ -1,0 +1,25 @@
+// wavelon-uninstall: asks, then hands the removal to st6unst beside it.
+#include "uninstall/program/DetachedProcessStarter.h"
+#include "uninstall/program/MessageBoxDialogs.h"
+#include "uninstall/program/frmUn.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    using namespace wavelon;
+    QApplication app(argc, argv);
+    MessageBoxDialogs dialogs;
+    DetachedProcessStarter starter;
+    frmUn form(dialogs, starter, QCoreApplication::applicationDirPath());
+    switch (form.Form_Load()) {
+    case frmUn::LoadOutcome::Declined:
+        return 0;
+    case frmUn::LoadOutcome::ToolNotStarted:
+        return 1;
+    case frmUn::LoadOutcome::Started:
+        break;
+    }
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,91 @@
+#include "uninstall/st6unst/InstallLog.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace wavelon {
+
+namespace {
+
+constexpr std::string_view kPrefixKey = "prefix=";
+constexpr std::uintmax_t kMaxLogBytes = 16 * 1024 * 1024;
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty())
+            lines.emplace_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool climbsUp(const std::filesystem::path& path)
+{
+    for (const std::filesystem::path& part : path)
+        if (part == "..")
+            return true;
+    return false;
+}
+
+InstallLogRead parseInstallLog(std::string_view text)
+{
+    InstallLogRead read;
+    std::vector<std::string> lines = splitLines(text);
+    if (lines.empty() || !lines.front().starts_with(kPrefixKey)) {
+        read.error = "설치 기록의 첫 줄에 설치 위치(prefix=)가 없습니다.";
+        return read;
+    }
+    const std::filesystem::path prefix = lines.front().substr(kPrefixKey.size());
+    if (!prefix.is_absolute()) {
+        read.error = "설치 위치가 절대 경로가 아닙니다: " + prefix.string();
+        return read;
+    }
+    if (climbsUp(prefix)) {
+        read.error = "설치 위치에 '..'가 들어 있습니다: " + prefix.string();
+        return read;
+    }
+    read.log.prefix = prefix;
+    read.log.entries.assign(std::make_move_iterator(lines.begin() + 1),
+                            std::make_move_iterator(lines.end()));
+    return read;
+}
+
+InstallLogRead readInstallLog(const std::filesystem::path& path)
+{
+    InstallLogRead read;
+    // only a plain file of log size: a device or pipe named here would never end
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        read.error = "설치 기록 파일을 열 수 없습니다: " + path.string();
+        return read;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        read.error = "설치 기록 파일을 읽을 수 없습니다: " + path.string();
+        return read;
+    }
+    if (size > kMaxLogBytes) {
+        read.error = "설치 기록 파일이 너무 큽니다: " + path.string();
+        return read;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        read.error = "설치 기록 파일을 읽을 수 없습니다: " + path.string();
+        return read;
+    }
+    return parseInstallLog(text);
+}
+
+}  // namespace wavelon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "uninstall/st6unst/RemovalPlan.h"
+
+#include <vector>
+
+namespace wavelon {
+
+struct RemovalResult {
+    std::vector<RemovalProblem> failures;
+    bool keptForRetry = false;  // the uninstaller, this tool and the log were left in place
+};
+
+// Removes the planned files without following links, then the programs and the log
+// (only when nothing failed before, so that the removal can be run again), then every
+// planned folder that is empty by then. Folders that still hold something stay silently.
+RemovalResult carryOut(const RemovalPlan& plan);
+
+}  // namespace wavelon
