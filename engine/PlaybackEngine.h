@@ -27,7 +27,9 @@ public:
 
 // One clip at a time: decoding, output and volume are the engine's. Texts are UTF-8.
 // A source that cannot be opened or decoded raises no event at all; the engine then
-// reports the stopped state and can be given another path at once.
+// reports the stopped state and can be given another path at once. A clip that fails
+// while it plays (a decoding error, its file going away) also ends in the stopped state
+// without clipClosed: only a clip that played to its end raises it.
 class PlaybackEngine {
 public:
     // playState values; callers only rely on 0 meaning "nothing active".
@@ -86,8 +88,33 @@ public:
     // Mutes or unmutes; raises muteChanged when the state changes.
     virtual void setMuted(bool muted) = 0;
 
-    // Moves the play position to timeMs (clamped to the clip), within 100 ms.
+    // Moves the play position to timeMs (clamped to the clip), within 100 ms. Does
+    // nothing while stopped; before the clip is ready the move waits for it.
     virtual void seekMs(int32_t timeMs) = 0;
+};
+
+// Told of every change of the engine's volume, on the UI thread.
+class VolumeObserver {
+public:
+    virtual ~VolumeObserver() = default;
+    virtual void volumeChanged(double volume) = 0;
+};
+
+// The engine's own volume, for its slider and the desktop's media controls. The level
+// is 0..1 on a perceptual scale (0.5 sounds about half as loud as 1); it starts at 1.
+class VolumeControl {
+public:
+    virtual ~VolumeControl() = default;
+
+    virtual double volume() const = 0;
+
+    // Clamps to 0..1; observers hear of a change, and a muted engine unmutes (raising
+    // muteChanged), since moving the volume means the user wants to hear it.
+    virtual void setVolume(double volume) = 0;
+
+    // The observer stays registered until removed; remove it before it dies.
+    virtual void addVolumeObserver(VolumeObserver* observer) = 0;
+    virtual void removeVolumeObserver(VolumeObserver* observer) = 0;
 };
 
 }  // namespace wavelon

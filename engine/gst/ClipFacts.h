@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/gst/FileTags.h"
+
+#include <gst/gst.h>
+
+#include <cstdint>
+#include <string>
+
+namespace wavelon {
+
+// What the engine reports of the open clip, gathered from its header, its tags and
+// its decoded format.
+class ClipFacts {
+public:
+    void reset(const FileTags& headerTags);
+
+    // Stream tags win over header texts; later tags replace earlier ones.
+    void mergeTags(const GstTagList* tags);
+
+    // decodedCaps: the format leaving the decoder. pcm: no decoder was needed, so the
+    // format is the file's own and gives the bit rate when no tag does.
+    void setDecodedFormat(const GstCaps* decodedCaps, bool pcm);
+
+    const std::string& title() const { return title_; }
+    const std::string& author() const { return author_; }
+    const std::string& rights() const { return rights_; }
+    // nominal bit rate, else the measured one, else the header's or the PCM format's
+    int32_t bitRate() const;
+    bool isStereo() const { return stereo_; }
+
+private:
+    std::string title_;
+    std::string author_;
+    std::string rights_;
+    int32_t nominalBitRate_ = 0;
+    int32_t measuredBitRate_ = 0;
+    int32_t formatBitRate_ = 0;
+    bool stereo_ = false;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,376 @@
+#include "engine/gst/GstPlaybackEngine.h"
+
+#include "engine/gst/BusRelay.h"
+#include "engine/gst/MemorySource.h"
+#include "engine/gst/MidiSynth.h"
+#include "engine/gst/SourceResolver.h"
+
+#include <gst/audio/streamvolume.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace wavelon {
+namespace {
+
+// playbin's GstPlayFlags: audio only, volume applied in the pipeline so that it is the
+// engine's own and not the sound server's stream volume
+constexpr guint kPlayFlagAudio = 1u << 1;
+constexpr guint kPlayFlagSoftVolume = 1u << 4;
+
+int32_t toMs(gint64 nanoseconds)
+{
+    if (nanoseconds <= 0) return 0;
+    return int32_t(std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
+}
+
+GstElement* makeAudioSink(const std::string& description, std::string& error)
+{
+    if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
+    GError* parseError = nullptr;
+    GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &parseError);
+    if (parseError) {
+        error = std::string("audio sink \"") + description + "\": " + parseError->message;
+        g_error_free(parseError);
+    }
+    return sink;
+}
+
+std::string errorText(GstMessage* message)
+{
+    GError* error = nullptr;
+    gchar* debug = nullptr;
+    gst_message_parse_error(message, &error, &debug);
+    std::string text = error ? error->message : "unknown error";
+    if (debug) text += std::string(" (") + debug + ")";
+    if (error) g_error_free(error);
+    g_free(debug);
+    return text;
+}
+
+}  // namespace
+
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink)
+{
+    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    playbin_ = gst_element_factory_make("playbin", nullptr);
+    if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
+    gst_object_ref_sink(playbin_);
+
+    g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
+    if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
+        g_object_set(playbin_, "audio-sink", sink, nullptr);
+    }
+    g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
+    g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup), this);
+
+    GstBus* bus = gst_element_get_bus(playbin_);
+    relay_ = std::make_unique<BusRelay>(
+        bus, [this](uint64_t generation, GstMessage* message) { handleMessage(generation, message); });
+    gst_object_unref(bus);
+    applyVolume();
+}
+
+GstPlaybackEngine::~GstPlaybackEngine()
+{
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    relay_.reset();
+    gst_object_unref(playbin_);
+}
+
+void GstPlaybackEngine::stop()
+{
+    if (phase_ == Phase::Stopped) return;
+    shutDownPipeline();
+}
+
+bool GstPlaybackEngine::canStart() const
+{
+    return !path_.empty() && (phase_ == Phase::Stopped || phase_ == Phase::Paused);
+}
+
+void GstPlaybackEngine::start()
+{
+    if (path_.empty()) return;
+    if (phase_ == Phase::Paused && path_ == sourcePath_) {
+        gst_element_set_state(playbin_, GST_STATE_PLAYING);
+        phase_ = opened_ ? Phase::Playing : Phase::Opening;
+        return;
+    }
+    openSource();
+}
+
+void GstPlaybackEngine::pause()
+{
+    if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
+    gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    phase_ = Phase::Paused;
+}
+
+int32_t GstPlaybackEngine::positionMs() const
+{
+    if (phase_ == Phase::Stopped) return 0;
+    if (seekingToMs_) return *seekingToMs_;
+    gint64 position = 0;
+    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return 0;
+    return toMs(position);
+}
+
+int32_t GstPlaybackEngine::playState() const
+{
+    switch (phase_) {
+    case Phase::Stopped: return kStopped;
+    case Phase::Opening: return kOpening;
+    case Phase::Playing: return kPlaying;
+    case Phase::Paused: return kPaused;
+    }
+    return kStopped;
+}
+
+int32_t GstPlaybackEngine::lengthMs() const
+{
+    if (phase_ == Phase::Stopped) return 0;
+    if (lengthMs_ == 0) {
+        gint64 duration = 0;
+        if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration)) lengthMs_ = toMs(duration);
+    }
+    return lengthMs_;
+}
+
+void GstPlaybackEngine::setMuted(bool muted)
+{
+    if (muted == muted_) return;
+    muted_ = muted;
+    applyVolume();
+    if (listener_) listener_->muteChanged(muted_);
+}
+
+void GstPlaybackEngine::seekMs(int32_t timeMs)
+{
+    if (phase_ == Phase::Stopped) return;
+    timeMs = std::max(timeMs, 0);
+    if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
+    if (!prerolled_) {
+        pendingSeekMs_ = timeMs;
+        seekingToMs_ = timeMs;
+        return;
+    }
+    seekPipeline(timeMs);
+}
+
+void GstPlaybackEngine::setVolume(double volume)
+{
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (volume == volume_) return;
+    volume_ = volume;
+    applyVolume();
+    setMuted(false);
+    const auto observers = volumeObservers_;  // an observer may remove itself
+    for (VolumeObserver* observer : observers) observer->volumeChanged(volume_);
+}
+
+void GstPlaybackEngine::addVolumeObserver(VolumeObserver* observer)
+{
+    if (std::find(volumeObservers_.begin(), volumeObservers_.end(), observer) == volumeObservers_.end()) {
+        volumeObservers_.push_back(observer);
+    }
+}
+
+void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer)
+{
+    volumeObservers_.erase(std::remove(volumeObservers_.begin(), volumeObservers_.end(), observer),
+                           volumeObservers_.end());
+}
+
+void GstPlaybackEngine::openSource()
+{
+    shutDownPipeline();
+    lastError_.clear();
+    sourcePath_ = path_;
+    SourceResolution resolution = resolveSource(path_);
+    facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
+    if (!resolution.source) {
+        lastError_ = resolution.error;
+        return;
+    }
+
+    std::string uri = kMemorySourceUri;
+    if (!resolution.source->memory.empty()) {
+        std::lock_guard lock(memoryMutex_);
+        memory_ = std::make_shared<const std::vector<uint8_t>>(std::move(resolution.source->memory));
+    } else {
+        GError* error = nullptr;
+        gchar* fileUri = gst_filename_to_uri(resolution.source->filePath.c_str(), &error);
+        if (!fileUri) {
+            lastError_ = error ? error->message : "no URI for " + resolution.source->filePath;
+            if (error) g_error_free(error);
+            return;
+        }
+        uri = fileUri;
+        g_free(fileUri);
+    }
+    g_object_set(playbin_, "uri", uri.c_str(), nullptr);
+    phase_ = Phase::Opening;
+    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        fail("the pipeline refused to start " + sourcePath_);
+    }
+}
+
+void GstPlaybackEngine::shutDownPipeline()
+{
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    // no streaming thread of this source is left, so every later message is the next one's
+    relay_->setGeneration(++generation_);
+    phase_ = Phase::Stopped;
+    opened_ = false;
+    prerolled_ = false;
+    pendingSeekMs_.reset();
+    seekingToMs_.reset();
+    lengthMs_ = 0;
+    std::lock_guard lock(memoryMutex_);
+    memory_.reset();
+}
+
+void GstPlaybackEngine::fail(const std::string& reason)
+{
+    lastError_ = reason;
+    shutDownPipeline();
+}
+
+void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message)
+{
+    if (generation != generation_ || phase_ == Phase::Stopped) return;
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_ERROR:
+        fail(errorText(message));
+        break;
+    case GST_MESSAGE_EOS:
+        onEndOfStream();
+        break;
+    case GST_MESSAGE_STATE_CHANGED:
+        if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_)) onStateChanged(message);
+        break;
+    case GST_MESSAGE_ASYNC_DONE:
+        onAsyncDone();
+        break;
+    case GST_MESSAGE_TAG: {
+        GstTagList* tags = nullptr;
+        gst_message_parse_tag(message, &tags);
+        facts_.mergeTags(tags);
+        gst_tag_list_unref(tags);
+        break;
+    }
+    case GST_MESSAGE_DURATION_CHANGED:
+        lengthMs_ = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void GstPlaybackEngine::onStateChanged(GstMessage* message)
+{
+    GstState newState = GST_STATE_NULL;
+    gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
+    if (newState == GST_STATE_PLAYING && !opened_ && phase_ == Phase::Opening) raiseClipOpened();
+}
+
+void GstPlaybackEngine::onAsyncDone()
+{
+    if (!prerolled_) {
+        prerolled_ = true;
+        gint audioStreams = 0;
+        g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
+        if (audioStreams == 0) {
+            fail("no audio stream in " + sourcePath_);
+            return;
+        }
+    }
+    if (pendingSeekMs_) {
+        const int32_t target = *pendingSeekMs_;
+        pendingSeekMs_.reset();
+        seekPipeline(target);
+        return;
+    }
+    seekingToMs_.reset();
+}
+
+void GstPlaybackEngine::onEndOfStream()
+{
+    // the end can overtake the message that the pipeline plays; it did play, so open first
+    const uint64_t generation = generation_;
+    if (!opened_) raiseClipOpened();
+    if (generation != generation_) return;  // the listener stopped or restarted the engine
+    shutDownPipeline();
+    if (listener_) listener_->clipClosed();
+}
+
+void GstPlaybackEngine::raiseClipOpened()
+{
+    opened_ = true;
+    phase_ = Phase::Playing;
+    GstPad* pad = nullptr;
+    g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
+    if (pad) {
+        GstCaps* caps = gst_pad_get_current_caps(pad);
+        facts_.setDecodedFormat(caps, !decodesCompressedAudio());
+        if (caps) gst_caps_unref(caps);
+        gst_object_unref(pad);
+    }
+    if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
+}
+
+void GstPlaybackEngine::seekPipeline(int32_t timeMs)
+{
+    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
+        seekingToMs_ = timeMs;
+    } else {
+        seekingToMs_.reset();
+    }
+}
+
+bool GstPlaybackEngine::decodesCompressedAudio() const
+{
+    bool found = false;
+    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
+    GValue item = G_VALUE_INIT;
+    while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (GstElementFactory* factory = gst_element_get_factory(element)) {
+            const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+            found = klass && std::strstr(klass, "Decoder/Audio");
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+    return found;
+}
+
+void GstPlaybackEngine::applyVolume()
+{
+    const double linear =
+        gst_stream_volume_convert_volume(GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
+    g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
+}
+
+void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data)
+{
+    auto* engine = static_cast<GstPlaybackEngine*>(data);
+    std::shared_ptr<const std::vector<uint8_t>> memory;
+    {
+        std::lock_guard lock(engine->memoryMutex_);
+        memory = engine->memory_;
+    }
+    if (memory) feedMemorySource(source, memory);
+}
+
+void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer)
+{
+    configureMidiSynth(element);
+}
+
+}  // namespace wavelon

@@ -1,0 +1,99 @@
+#include "engine/gst/SourceResolver.h"
+
+#include "engine/gst/Metafile.h"
+#include "engine/gst/MidiFile.h"
+#include "engine/gst/RealAudioHeader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace wavelon {
+namespace {
+
+constexpr size_t kSniffBytes = 16;
+constexpr size_t kMetafileBytes = 64 * 1024;
+constexpr size_t kRealAudioHeaderBytes = 64 * 1024;
+// Far beyond any real MIDI file; a larger one plays from disk without its header texts.
+constexpr size_t kMidiBytes = 8 * 1024 * 1024;
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    Bytes bytes(maxBytes);
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(maxBytes));
+    if (file.bad()) return std::nullopt;
+    bytes.resize(size_t(file.gcount()));
+    return bytes;
+}
+
+std::optional<Bytes> readWhole(const std::string& path, size_t maxBytes)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > maxBytes) return std::nullopt;
+    return readPrefix(path, size_t(size));
+}
+
+void fillMissing(FileTags& tags, const FileTags& fallback)
+{
+    if (tags.title.empty()) tags.title = fallback.title;
+    if (tags.author.empty()) tags.author = fallback.author;
+    if (tags.rights.empty()) tags.rights = fallback.rights;
+}
+
+SourceResolution failure(std::string error)
+{
+    return SourceResolution{std::nullopt, std::move(error)};
+}
+
+SourceResolution resolveMediaFile(const std::string& path)
+{
+    if (!isRegularFile(path)) return failure("not a readable file: " + path);
+    const auto head = readPrefix(path, kSniffBytes);
+    if (!head) return failure("cannot read: " + path);
+
+    PlayableSource source{path, {}, {}};
+    if (isRiffMidi(*head)) {
+        const auto whole = readWhole(path, kMidiBytes);
+        auto midi = whole ? unwrapRiffMidi(*whole) : std::nullopt;
+        if (!midi) return failure("no MIDI data in RIFF file: " + path);
+        source.tags = midi->tags;
+        fillMissing(source.tags, readMidiTags(midi->smf));
+        source.memory = std::move(midi->smf);
+    } else if (isStandardMidi(*head)) {
+        if (const auto whole = readWhole(path, kMidiBytes)) source.tags = readMidiTags(*whole);
+    } else if (isRealAudioFile(*head)) {
+        const auto header = readPrefix(path, kRealAudioHeaderBytes);
+        if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt) source.tags = *tags;
+    }
+    return SourceResolution{std::move(source), {}};
+}
+
+}  // namespace
+
+SourceResolution resolveSource(const std::string& path)
+{
+    if (!isMetafilePath(path)) return resolveMediaFile(path);
+
+    if (!isRegularFile(path)) return failure("not a readable file: " + path);
+    const auto text = readPrefix(path, kMetafileBytes);
+    if (!text) return failure("cannot read: " + path);
+    // a metafile listing metafiles is not followed, so no list can loop
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    const auto target = firstLocalEntry(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), folder,
+        [](const std::string& candidate) { return !isMetafilePath(candidate) && isRegularFile(candidate); });
+    if (!target) return failure("no local media listed in: " + path);
+    return resolveMediaFile(*target);
+}
+
+}  // namespace wavelon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/gst/FileTags.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wavelon {
+
+// What a path given to the engine plays.
+struct PlayableSource {
+    std::string filePath;         // the file to read, when memory is empty
+    std::vector<uint8_t> memory;  // bytes to play in place of the file (an unwrapped MIDI file)
+    FileTags tags;                // from the file's own header
+};
+
+struct SourceResolution {
+    std::optional<PlayableSource> source;
+    std::string error;  // why nothing can be played, when source is empty
+};
+
+// Follows a RealMedia metafile to the first local file it lists, refuses anything but a
+// regular file, unwraps RIFF MIDI, and reads the header texts GStreamer leaves out.
+// Reads at most a few megabytes, so it is quick enough for the UI thread.
+SourceResolution resolveSource(const std::string& path);
+
+}  // namespace wavelon
