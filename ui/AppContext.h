@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/WindowRegistry.h"
+
+#include <functional>
+
+namespace wavelon {
+
+class Beeper;
+class Clock;
+class MessageBox;
+class MoShell;
+class PlayInfo;
+class PlaybackEngine;
+class Playlist;
+class PowerService;
+class VolumeControl;
+class VolumeMixer;
+
+// The operating-system services the windows reach; tests hand in recorders.
+struct AppServices {
+    MessageBox& messages;
+    MoShell& shell;
+    PowerService& power;
+    VolumeMixer& mixer;
+    Clock& clock;
+    Beeper& beeper;
+};
+
+// What every window of the player shares: the registry of windows, the engine, the
+// play list, the services, and the sequencer once the main window has loaded. Made by
+// the composition root (or a test) and outliving every window.
+class AppContext {
+public:
+    AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeControl& volume,
+               Playlist& playlist, const AppServices& services);
+
+    WindowRegistry& windows() { return windows_; }
+    PlaybackEngine& engine() { return engine_; }
+    VolumeControl& volume() { return volume_; }
+    Playlist& playlist() { return playlist_; }
+    const AppServices& services() const { return services_; }
+
+    // The sequencer; the main window sets it in its load step and clears it on unload.
+    PlayInfo& player();
+    bool hasPlayer() const { return player_ != nullptr; }
+    void setPlayer(PlayInfo* player) { player_ = player; }
+
+    // The exit sequence (exit image, menu item, unload of the main window). The main
+    // window installs it; calling it again while it runs does nothing.
+    void exitProgram();
+    void setExitSequence(std::function<void()> sequence) { exitSequence_ = std::move(sequence); }
+
+private:
+    WindowRegistry& windows_;
+    PlaybackEngine& engine_;
+    VolumeControl& volume_;
+    Playlist& playlist_;
+    AppServices services_;
+    PlayInfo* player_ = nullptr;
+    std::function<void()> exitSequence_;
+    bool exiting_ = false;
+};
+
+}  // namespace wavelon
