@@ -1,0 +1,59 @@
+# Shared helpers for end-to-end scripts: tone files in every format the player plays,
+# generated at test time.
+#
+#   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
+#   media_tone out.mp3 [seconds=2] [frequency=440]
+#   MEDIA_TITLE="제목" MEDIA_ARTIST=... MEDIA_COPYRIGHT=... media_tone out.wma 3
+#   media_metafile list.ram entry...   # a RealMedia metafile, one location a line
+#
+# mp3, mp2, wma, wav and rm are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
+# old .ra header), mid and rmi are written by the engine tests' own tool, which
+# media_tone finds in $WAVELON_BUILD_DIR (or $MEDIA_TOOL). The tone is a sine at half
+# of full scale, stereo where the format allows.
+
+media_tool() {
+    local tool=${MEDIA_TOOL:-${WAVELON_BUILD_DIR:-}/tests/engine/engine_test_media}
+    [[ -x "$tool" ]] || { echo "media.sh: no media tool at $tool (build engine_test_media)" >&2; return 1; }
+    echo "$tool"
+}
+
+media_tone() {
+    local out=$1 seconds=${2:-2} frequency=${3:-440}
+    local extension=${out##*.}
+    extension=${extension,,}
+    local codec=()
+    case "$extension" in
+        mp3) codec=(-c:a libmp3lame -b:a 128k -id3v2_version 3 -f mp3) ;;
+        mp2) codec=(-c:a mp2 -b:a 192k -f mp2) ;;
+        wma) codec=(-c:a wmav2 -b:a 128k -f asf) ;;
+        wav) codec=(-c:a pcm_s16le -f wav) ;;
+        rm) codec=(-c:a real_144 -ar 8000 -ac 1 -f rm) ;;
+        mp1 | ra | mid | midi | rmi)
+            local tool
+            tool=$(media_tool) || return 1
+            "$tool" "$out" "$seconds" "$frequency" \
+                "${MEDIA_TITLE:-}" "${MEDIA_ARTIST:-}" "${MEDIA_COPYRIGHT:-}"
+            return
+            ;;
+        *)
+            echo "media.sh: no tone for .$extension" >&2
+            return 1
+            ;;
+    esac
+    local tags=()
+    [[ -n "${MEDIA_TITLE:-}" ]] && tags+=(-metadata "title=$MEDIA_TITLE")
+    [[ -n "${MEDIA_ARTIST:-}" ]] && tags+=(-metadata "artist=$MEDIA_ARTIST")
+    [[ -n "${MEDIA_COPYRIGHT:-}" ]] && tags+=(-metadata "copyright=$MEDIA_COPYRIGHT")
+    ffmpeg -nostdin -hide_banner -loglevel error -y \
+        -f lavfi -i "aevalsrc=0.5*sin(2*PI*${frequency}*t):s=44100:d=${seconds}" \
+        -ac 2 "${tags[@]}" "${codec[@]}" "$out"
+}
+
+# Writes a metafile listing the given locations, one a line, with CR LF line ends as
+# the files of the old platform had.
+media_metafile() {
+    local out=$1; shift
+    : >"$out"
+    local entry
+    for entry in "$@"; do printf '%s\r\n' "$entry" >>"$out"; done
+}

@@ -1,0 +1,149 @@
+# Shared helpers for end-to-end scripts: a private X server and a private PulseAudio
+# server with a null sink, recording that sink, and cleaning up everything started.
+#
+#   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
+#   session_init                 # temp dir in $SESSION_DIR, cleanup trap on EXIT
+#   session_start_xvfb           # exports DISPLAY
+#   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
+#   session_record_start out.wav # records the null sink's monitor
+#   ...play something...
+#   session_record_stop
+#   session_wav_rms out.wav      # prints the RMS amplitude (0..1)
+#
+# Several scripts may run at once (ctest -j): nothing here uses a fixed display
+# number, socket or path. Only processes started here are stopped, by their pid.
+
+SESSION_DIR=""
+SESSION_SINK="wavelon_null"
+SESSION_PIDS=()
+SESSION_RECORD_PID=""
+SESSION_RECORD_FILE=""
+
+session_log() { echo "[$(basename "${0}")] $*" >&2; }
+
+session_fail() {
+    session_log "FAIL: $*"
+    exit 1
+}
+
+# Creates the private temp dir and installs the cleanup trap. An existing EXIT trap of
+# the caller can be chained by calling session_cleanup from it instead.
+session_init() {
+    SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wavelon-e2e.XXXXXX")
+    trap session_cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+session_cleanup() {
+    local pid
+    session_record_stop
+    for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${SESSION_PIDS[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    SESSION_PIDS=()
+    if [[ -n "$SESSION_DIR" && -d "$SESSION_DIR" ]]; then
+        [[ -n "${SESSION_KEEP:-}" ]] && session_log "kept $SESSION_DIR" || rm -rf "$SESSION_DIR"
+    fi
+}
+
+# Remembers a pid so that cleanup stops it (most recent first).
+session_track() { SESSION_PIDS+=("$1"); }
+
+# Waits up to $1 seconds (fractions allowed) for the command after it to succeed.
+session_wait_for() {
+    local timeout=$1; shift
+    local deadline=$((SECONDS + ${timeout%.*} + 1))
+    while ((SECONDS < deadline)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on a free display chosen by the server itself and exports DISPLAY.
+session_start_xvfb() {
+    local fd_file="$SESSION_DIR/xvfb.display"
+    local geometry=${1:-1280x1024x24}
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fd_file" \
+        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    session_track $!
+    session_wait_for 10 test -s "$fd_file" || session_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    session_log "Xvfb on $DISPLAY"
+}
+
+# Starts a private PulseAudio with one null sink as the default and exports what its
+# clients need. Works as root (no system mode) and without any user session.
+session_start_pulse() {
+    local runtime="$SESSION_DIR/pulse"
+    mkdir -p "$runtime/home"
+    chmod 700 "$runtime"
+    cat >"$runtime/default.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$runtime/native
+load-module module-null-sink sink_name=$SESSION_SINK rate=44100 channels=2
+set-default-sink $SESSION_SINK
+PA
+    HOME="$runtime/home" XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime" \
+        XDG_CONFIG_HOME="$runtime/home" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --use-pid-file=no --log-target=stderr -F "$runtime/default.pa" \
+        >"$SESSION_DIR/pulse.log" 2>&1 &
+    session_track $!
+    export PULSE_SERVER="unix:$runtime/native"
+    export PULSE_RUNTIME_PATH="$runtime"
+    export XDG_RUNTIME_DIR="$runtime"
+    # no cookie is needed with anonymous auth; keep clients from looking for one
+    export PULSE_COOKIE="$runtime/home/cookie"
+    : >"$PULSE_COOKIE"
+    session_wait_for 10 pactl info || {
+        cat "$SESSION_DIR/pulse.log" >&2
+        session_fail "PulseAudio did not start"
+    }
+    session_log "PulseAudio at $PULSE_SERVER, sink $SESSION_SINK"
+}
+
+# Records the null sink's monitor into a WAV file (44.1 kHz, stereo, 16 bit) until
+# session_record_stop.
+session_record_start() {
+    # raw with a short latency: parec's own WAV writer buffers too much to be stopped
+    SESSION_RECORD_FILE=$1
+    parec -d "$SESSION_SINK.monitor" --rate=44100 --channels=2 --format=s16le --raw \
+        --latency-msec=20 >"$SESSION_DIR/record.raw" 2>"$SESSION_DIR/parec.log" &
+    SESSION_RECORD_PID=$!
+    session_track "$SESSION_RECORD_PID"
+    # parec needs a moment to connect before sound is worth playing
+    session_wait_for 5 session_has_recorder || session_fail "parec did not connect"
+}
+
+session_has_recorder() { [[ -n "$(pactl list short source-outputs 2>/dev/null)" ]]; }
+
+session_record_stop() {
+    [[ -z "$SESSION_RECORD_PID" ]] && return 0
+    # let the last fragments of sound reach the file before parec ends
+    sleep 0.3
+    kill -INT "$SESSION_RECORD_PID" 2>/dev/null && wait "$SESSION_RECORD_PID" 2>/dev/null
+    SESSION_RECORD_PID=""
+    sox -t raw -r 44100 -c 2 -e signed-integer -b 16 -L "$SESSION_DIR/record.raw" \
+        "$SESSION_RECORD_FILE"
+    return 0
+}
+
+# RMS amplitude (0..1) of a sound file, as sox measures it over all channels.
+session_wav_rms() {
+    sox "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# Sox's rough estimate of the dominant frequency in Hz, over the sound without the
+# silence before and after it, on the first channel (sox misreads interleaved stereo).
+session_wav_frequency() {
+    sox "$1" -n remix 1 silence 1 0.05 1% reverse silence 1 0.05 1% reverse stat 2>&1 |
+        awk '/^Rough +frequency/ { print $3 }'
+}
+
+# Succeeds when a sound file's RMS amplitude is at least $2 (default 0.01).
+session_wav_is_audible() {
+    local rms
+    rms=$(session_wav_rms "$1")
+    [[ -n "$rms" ]] && awk -v r="$rms" -v m="${2:-0.01}" 'BEGIN { exit !(r >= m) }'
+}
