@@ -1,0 +1,242 @@
+#include "core/DropList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "core/Utf8.h"
+
+namespace wavelon {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isAsciiSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isAsciiSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 1 && static_cast<unsigned char>(text[i]) >= 0x80) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string decodedText(DropListKind kind, std::string_view bytes, const LegacyDecoder& legacy) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        return std::string(bytes.substr(kByteOrderMark.size()));
+    }
+    if (kind == DropListKind::M3u8 || isValidUtf8(bytes) || !legacy) {
+        return std::string(bytes);
+    }
+    if (std::optional<std::string> text = legacy(bytes)) {
+        return *text;
+    }
+    return std::string(bytes);
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+            lines.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// Length of a URL scheme and its ':' at the start of text ("http:" -> 5), 0 for none.
+// One letter before ':' is a drive letter, not a scheme.
+std::size_t schemeLength(std::string_view text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+        return 0;
+    }
+    std::size_t i = 1;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '+' ||
+                               text[i] == '-' || text[i] == '.')) {
+        ++i;
+    }
+    return i >= 2 && i < text.size() && text[i] == ':' ? i + 1 : 0;
+}
+
+bool isWindowsOnlyPath(std::string_view entry) {
+    const bool driveLetter = entry.size() >= 2 && std::isalpha(static_cast<unsigned char>(entry[0])) &&
+                             entry[1] == ':';
+    return driveLetter || entry.substr(0, 2) == "\\\\";
+}
+
+// The absolute path an entry names, or nullopt when it names nothing here.
+std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
+    if (const std::size_t scheme = schemeLength(entry)) {
+        if (lowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {
+            return std::nullopt;
+        }
+        std::string_view rest = entry.substr(scheme + 2);
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string host = lowered(rest.substr(0, slash));
+        if (!host.empty() && host != "localhost") {
+            return std::nullopt;
+        }
+        return normalizedAbsolutePath(percentDecoded(rest.substr(slash)));
+    }
+    if (isWindowsOnlyPath(entry)) {
+        return std::nullopt;
+    }
+    std::string path(entry);
+    if (path.find('/') == std::string::npos) {
+        std::replace(path.begin(), path.end(), '\\', '/');
+    }
+    if (path.front() != '/') {
+        path = std::string(listDirectory) + "/" + path;
+    }
+    return normalizedAbsolutePath(path);
+}
+
+std::vector<std::string_view> m3uEntries(const std::vector<std::string_view>& lines) {
+    std::vector<std::string_view> entries;
+    for (std::string_view line : lines) {
+        line = trimmed(line);
+        if (!line.empty() && line.front() != '#') {
+            entries.push_back(line);
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string_view> plsEntries(const std::vector<std::string_view>& lines) {
+    std::vector<std::pair<long, std::string_view>> numbered;
+    for (std::string_view line : lines) {
+        line = trimmed(line);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals < 5 || lowered(line.substr(0, 4)) != "file") {
+            continue;
+        }
+        const std::string_view digits = trimmed(line.substr(4, equals - 4));
+        long number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const std::string_view value = trimmed(line.substr(equals + 1));
+        if (error == std::errc() && end == digits.data() + digits.size() && !value.empty()) {
+            numbered.emplace_back(number, value);
+        }
+    }
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> entries;
+    for (const auto& item : numbered) {
+        entries.push_back(item.second);
+    }
+    return entries;
+}
+
+}  // namespace
+
+DropListKind dropListKind(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) {
+        return DropListKind::None;
+    }
+    const std::string extension = lowered(fileName.substr(dot + 1));
+    if (extension == "m3u") return DropListKind::M3u;
+    if (extension == "m3u8") return DropListKind::M3u8;
+    if (extension == "pls") return DropListKind::Pls;
+    return DropListKind::None;
+}
+
+std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
+                                      std::string_view listDirectory, const LegacyDecoder& legacy) {
+    if (kind == DropListKind::None) {
+        return {};
+    }
+    const std::string text = decodedText(kind, bytes, legacy);
+    const std::vector<std::string_view> lines = linesOf(text);
+    const std::vector<std::string_view> entries = kind == DropListKind::Pls ? plsEntries(lines) : m3uEntries(lines);
+    std::vector<std::string> paths;
+    for (std::string_view entry : entries) {
+        if (std::optional<std::string> path = resolvedEntry(entry, listDirectory)) {
+            paths.push_back(std::move(*path));
+        }
+    }
+    return paths;
+}
+
+std::string normalizedAbsolutePath(std::string_view absolutePath) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= absolutePath.size()) {
+        std::size_t slash = absolutePath.find('/', start);
+        if (slash == std::string_view::npos) {
+            slash = absolutePath.size();
+        }
+        const std::string_view part = absolutePath.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (std::string_view part : parts) {
+        result += '/';
+        result += part;
+    }
+    return result.empty() ? std::string("/") : result;
+}
+
+std::optional<EntryPath> entryPathOf(std::string_view absolutePath) {
+    const std::size_t slash = absolutePath.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 == absolutePath.size()) {
+        return std::nullopt;
+    }
+    std::string directory(slash == 0 ? std::string_view("/") : absolutePath.substr(0, slash));
+    return EntryPath{std::move(directory), std::string(absolutePath.substr(slash + 1))};
+}
+
+}  // namespace wavelon

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DropList.h"
+
+namespace wavelon {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+// Stands in for the Korean code page: accepts only the two bytes of "가" (B0 A1).
+std::optional<std::string> fakeLegacy(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes.substr(i, 2) == "\xB0\xA1") {
+            out += "\xEA\xB0\x80";
+            ++i;
+        } else if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            out += bytes[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+Paths read(DropListKind kind, std::string_view bytes) {
+    return readDropList(kind, bytes, "/music/lists", fakeLegacy);
+}
+
+TEST(DropList, KindComesFromTheExtensionWithCaseIgnored) {
+    EXPECT_EQ(dropListKind("a.m3u"), DropListKind::M3u);
+    EXPECT_EQ(dropListKind("A.M3U8"), DropListKind::M3u8);
+    EXPECT_EQ(dropListKind("x.y.Pls"), DropListKind::Pls);
+    EXPECT_EQ(dropListKind("song.mp3"), DropListKind::None);
+    EXPECT_EQ(dropListKind("m3u"), DropListKind::None);
+}
+
+TEST(DropList, M3uEntriesResolveAgainstTheListFolder) {
+    const Paths paths = read(DropListKind::M3u,
+                             "#EXTM3U\r\n"
+                             "#EXTINF:123,Artist - Title\r\n"
+                             "a.mp3\r\n"
+                             "\r\n"
+                             "  ../other/./b.wav  \n"
+                             "/abs//c.mid\r"
+                             "sub\\d.wma\n"
+                             "file:///x/with%20space.mp3\n"
+                             "file://localhost/y.mp3\n");
+    EXPECT_EQ(paths, (Paths{"/music/lists/a.mp3", "/music/other/b.wav", "/abs/c.mid",
+                            "/music/lists/sub/d.wma", "/x/with space.mp3", "/y.mp3"}));
+}
+
+TEST(DropList, EntriesThatNameNothingHereAreLeftOut) {
+    const Paths paths = read(DropListKind::M3u,
+                             "http://radio.example/stream\n"
+                             "file://otherhost/z.mp3\n"
+                             "C:\\Music\\a.mp3\n"
+                             "\\\\server\\share\\b.mp3\n"
+                             "kept.mp3\n");
+    EXPECT_EQ(paths, Paths{"/music/lists/kept.mp3"});
+}
+
+TEST(DropList, M3uIsUtf8WhenValidElseTheLegacyCodePage) {
+    // "가.mp3" as UTF-8 and as CP949
+    EXPECT_EQ(read(DropListKind::M3u, "\xEA\xB0\x80.mp3\n"), Paths{"/music/lists/\xEA\xB0\x80.mp3"});
+    EXPECT_EQ(read(DropListKind::M3u, "\xB0\xA1.mp3\n"), Paths{"/music/lists/\xEA\xB0\x80.mp3"});
+    // a byte-order mark means UTF-8 and is not part of the first entry
+    EXPECT_EQ(read(DropListKind::M3u, "\xEF\xBB\xBF" "a.mp3\n"), Paths{"/music/lists/a.mp3"});
+    // .m3u8 never goes through the code page; bytes nothing can read stay as they are
+    EXPECT_EQ(read(DropListKind::M3u8, "\xB0\xA1.mp3\n"), Paths{"/music/lists/\xB0\xA1.mp3"});
+    EXPECT_EQ(read(DropListKind::M3u, "\xFF.mp3\n"), Paths{"/music/lists/\xFF.mp3"});
+}
+
+TEST(DropList, PlsGivesItsFileValuesInNumberOrder) {
+    const Paths paths = read(DropListKind::Pls,
+                             "[playlist]\r\n"
+                             "NumberOfEntries=3\r\n"
+                             "File2=second.mp3\r\n"
+                             "Title2=Second\r\n"
+                             "file1=/abs/first.mp3\r\n"
+                             "File10=tenth.mp3\r\n"
+                             "FileX=broken.mp3\r\n"
+                             "File3=\r\n"
+                             "Version=2\r\n");
+    EXPECT_EQ(paths, (Paths{"/abs/first.mp3", "/music/lists/second.mp3", "/music/lists/tenth.mp3"}));
+}
+
+TEST(DropList, NormalisedPathsAndTheirEntryParts) {
+    EXPECT_EQ(normalizedAbsolutePath("/a/./b/../c//d/"), "/a/c/d");
+    EXPECT_EQ(normalizedAbsolutePath("/../.."), "/");
+    EXPECT_EQ(entryPathOf("/a/b.mp3"), (EntryPath{"/a", "b.mp3"}));
+    EXPECT_EQ(entryPathOf("/b.mp3"), (EntryPath{"/", "b.mp3"}));
+    EXPECT_EQ(entryPathOf("/"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace wavelon
