@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/WindowRegistry.h"
+#include "ui/main/ListWindowHooks.h"
 
 #include <functional>
 
@@ -50,6 +51,10 @@ public:
     // window installs it; calling it again while it runs does nothing.
     void exitProgram();
     void setExitSequence(std::function<void()> sequence) { exitSequence_ = std::move(sequence); }
+    bool exiting() const { return exiting_; }
+
+    // The main window's calls into the list windows; their registration fills them in.
+    ListWindowHooks& listWindowHooks() { return listWindowHooks_; }
 
 private:
     WindowRegistry& windows_;
@@ -60,6 +65,7 @@ private:
     PlayInfo* player_ = nullptr;
     std::function<void()> exitSequence_;
     bool exiting_ = false;
+    ListWindowHooks listWindowHooks_;
 };
 
 }  // namespace wavelon

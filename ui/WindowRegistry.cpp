@@ -10,6 +10,8 @@ std::size_t slot(WindowId id) { return static_cast<std::size_t>(id); }
 
 void WindowRegistry::setFactory(WindowId id, Factory factory) { factories_[slot(id)] = std::move(factory); }
 
+bool WindowRegistry::hasFactory(WindowId id) const { return static_cast<bool>(factories_[slot(id)]); }
+
 QWidget& WindowRegistry::window(WindowId id) {
     auto& held = windows_[slot(id)];
     if (!held) {

@@ -21,6 +21,8 @@ public:
     using Factory = std::function<std::unique_ptr<QWidget>()>;
 
     void setFactory(WindowId id, Factory factory);
+    // Whether the window can be created (its folder has registered it).
+    bool hasFactory(WindowId id) const;
 
     // The window, created and loaded on first reference.
     QWidget& window(WindowId id);

@@ -17,6 +17,11 @@ bool SingleInstance::acquire()
     return lock_.isLocked() || lock_.tryLock(0);
 }
 
+bool SingleInstance::heldByAnother() const
+{
+    return lock_.error() == QLockFile::LockFailedError;
+}
+
 QString SingleInstance::defaultLockPath()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

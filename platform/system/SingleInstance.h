@@ -17,6 +17,10 @@ public:
     // another live process holds it or the lock cannot be created.
     bool acquire();
 
+    // After a failed acquire: true when a live process holds the lock, false when the
+    // lock file could not be made at all (no runtime directory, no permission).
+    bool heldByAnother() const;
+
     // "wavelon.lock" in $XDG_RUNTIME_DIR (Qt's fallback runtime directory when unset).
     static QString defaultLockPath();
 

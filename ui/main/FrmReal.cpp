@@ -1,0 +1,210 @@
+#include "ui/main/FrmReal.h"
+
+#include "core/Playlist.h"
+#include "engine/PlaybackEngine.h"
+#include "platform/controls/ImageControl.h"
+#include "resources/Art.h"
+#include "skin/PaintSkin.h"
+#include "skin/SkinSet.h"
+#include "ui/AppContext.h"
+#include "ui/main/AlbumOpenDialog.h"
+#include "ui/main/ProgressPicture.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace wavelon {
+namespace {
+
+const SkinSet& skinSet()
+{
+    static const SkinSet skins;
+    return skins;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* path : art::icon::wavelon)
+        icon.addFile(QString::fromLatin1(path));
+    return icon;
+}
+
+// Shut-down window, directory add, file registration, play list: the order of unloading.
+constexpr WindowId kUnloadOrder[] = {WindowId::Down, WindowId::frmdir, WindowId::frmlist,
+                                     WindowId::frmlist2};
+
+}  // namespace
+
+FrmReal::FrmReal(AppContext& context)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      context_(context),
+      skins_(skinSet()),
+      controls_(buildFrmRealControls(*this, context.volume())),
+      toggles_(controls_),
+      timers_(tmrisplay_, TmrPlay_, Timer1_),
+      texts_(*this, controls_),
+      canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
+      chooseAlbum_(askAlbumToOpen)
+{
+    setObjectName(QStringLiteral("FrmReal"));
+    setWindowTitle(QStringLiteral("Wavelon"));
+    setWindowIcon(programIcon());
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    // the persistent image covers every pixel; nothing beneath needs painting
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    marquee_ = std::make_unique<Marquee>(context.engine(), context.playlist(), timers_, texts_);
+    player_ = std::make_unique<PlayInfo>(PlayInfoLinks{context.engine(), context.playlist(),
+                                                       toggles_, timers_, texts_, *marquee_,
+                                                       random_});
+    context.setPlayer(player_.get());
+    connectTimers();
+    connectControls();
+
+    // load step: topmost (the window flag), the first title text, skin 2, the skin
+    // buttons, the caption, the frame
+    controls_.LblIndex->setCaption(QStringLiteral("앨범을 여세요...!!"));
+    skin_ = 2;
+    InitSkinButtons(*this, canvas_, fpaint_);
+    setWindowTitle(QStringLiteral("Wavelon"));
+    repaintSkin();
+}
+
+FrmReal::~FrmReal()
+{
+    if (context_.hasPlayer() && &context_.player() == player_.get())
+        context_.setPlayer(nullptr);
+}
+
+void FrmReal::registerWindow(AppContext& context)
+{
+    context.windows().setFactory(WindowId::FrmReal,
+                                 [&context] { return std::make_unique<FrmReal>(context); });
+    context.setExitSequence([&context] { runExitSequence(context); });
+}
+
+void FrmReal::runExitSequence(AppContext& context)
+{
+    context.engine().stop();
+    for (WindowId id : kUnloadOrder)
+        context.windows().unload(id);
+    // the main window may be the one whose close event runs this: hide it now and let
+    // the composition root delete it once the event loop has ended
+    if (QWidget* main = context.windows().existing(WindowId::FrmReal))
+        main->hide();
+    QCoreApplication::quit();
+}
+
+void FrmReal::connectTimers()
+{
+    tmrForm_.setInterval(10);
+    tmrisplay_.setInterval(1000);
+    TmrPlayStatus_.setInterval(100);
+    // about 30 frames a second looks continuous; the bar is redrawn only when it grows
+    TmrPlay_.setInterval(33);
+    Timer1_.setInterval(400);
+    connect(&tmrForm_, &QTimer::timeout, this, &FrmReal::tmrForm_Timer);
+    connect(&tmrisplay_, &QTimer::timeout, this, &FrmReal::tmrisplay_Timer);
+    connect(&TmrPlayStatus_, &QTimer::timeout, this, &FrmReal::TmrPlayStatus_Timer);
+    connect(&TmrPlay_, &QTimer::timeout, this, &FrmReal::TmrPlay_Timer);
+    connect(&Timer1_, &QTimer::timeout, this, &FrmReal::Timer1_Timer);
+    TmrPlayStatus_.start();
+}
+
+void FrmReal::connectControls()
+{
+    const FrmRealControls& c = controls_;
+    connect(c.ImgPlay, &ImageControl::click, this, &FrmReal::ImgPlay_Click);
+    connect(c.ImgPause, &ImageControl::click, this, &FrmReal::ImgPause_Click);
+    connect(c.ImgS, &ImageControl::click, this, &FrmReal::ImgS_Click);
+    connect(c.ImgN, &ImageControl::click, this, &FrmReal::ImgN_Click);
+    connect(c.ImgB, &ImageControl::click, this, &FrmReal::ImgB_Click);
+    connect(c.ImgAOpen, &ImageControl::click, this, &FrmReal::ImgAOpen_Click);
+    connect(c.ImgList, &ImageControl::click, this, &FrmReal::ImgList_Click);
+    connect(c.ImgList2, &ImageControl::click, this, &FrmReal::ImgList2_Click);
+    connect(c.ImgMin, &ImageControl::click, this, &FrmReal::ImgMin_Click);
+    connect(c.ImgExit, &ImageControl::click, this, &FrmReal::ImgExit_Click);
+    connect(c.ImgMute, &ImageControl::click, this, &FrmReal::ImgMute_Click);
+    connect(c.ImgRandom, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgRandom); });
+    connect(c.ImgRepeat, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
+    connect(c.ImgIntro, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgIntro); });
+    connect(c.LblIndex, &VbLabel::clicked, this, &FrmReal::LblIndex_Click);
+    connect(c.Picstatus, &ProgressPicture::clicked, this, &FrmReal::Picstatus_Click);
+
+    for (ImageControl* image : c.pressImages()) {
+        connect(image, &ImageControl::mouseDown, image, [image] { image->setBorderStyle(1); });
+        connect(image, &ImageControl::mouseUp, image, [image] { image->setBorderStyle(0); });
+    }
+    for (ImageControl* image : c.hoverImages()) {
+        connect(image, &ImageControl::mouseMove, this, [this, image] {
+            const QRect g = image->geometry();
+            Show3DFrame(controls_.lines, g.top(), g.left(), g.width(), g.height());
+        });
+    }
+    connect(c.ImgMove, &ImageControl::mouseDown, this,
+            [this](int, int, float x, float y) { imgMoveStart_.press(x, y); });
+    connect(c.ImgMove, &ImageControl::mouseMove, this, [this](int button, int, float x, float y) {
+        if (const auto& hook = context_.listWindowHooks().ImgMove_MouseMove)
+            hook(*this, button, x, y);
+    });
+}
+
+void FrmReal::ImgExit_Click() { context_.exitProgram(); }
+
+void FrmReal::closeEvent(QCloseEvent* event)
+{
+    // any unload of the main window is the exit; the sequence hides it, never deletes it
+    // here, and ends the event loop
+    if (!context_.exiting()) {
+        event->ignore();
+        context_.exitProgram();
+        return;
+    }
+    event->accept();
+}
+
+void FrmReal::ImgMin_Click()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (const auto& hook = context_.listWindowHooks().hideListWindowsOnMinimise)
+        hook(*this);
+    else
+        restoreListWindow = false;
+    tmrForm_.start();
+}
+
+void FrmReal::tmrForm_Timer()
+{
+    if (isMinimized())
+        return;
+    // restored with no list window to bring back: every later tick would do nothing
+    // until the next minimise arms the timer again
+    if (!restoreListWindow) {
+        tmrForm_.stop();
+        return;
+    }
+    if (const auto& hook = context_.listWindowHooks().restorePlayListWindow)
+        hook(*this);
+    tmrForm_.stop();
+}
+
+void FrmReal::ImgList_Click()
+{
+    if (const auto& hook = context_.listWindowHooks().ImgList_Click)
+        hook(*this);
+}
+
+void FrmReal::ImgList2_Click()
+{
+    if (const auto& hook = context_.listWindowHooks().ImgList2_Click)
+        hook(*this);
+}
+
+}  // namespace wavelon

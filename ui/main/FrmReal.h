@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/Marquee.h"
+#include "core/PlayInfo.h"
+#include "core/UniformRandom.h"
+#include "skin/FpaintState.h"
+#include "skin/SkinButtons.h"
+#include "skin/TitleDrag.h"
+#include "skin/WindowCanvas.h"
+#include "ui/WindowRegistry.h"
+#include "ui/main/FrmRealBindings.h"
+#include "ui/main/FrmRealControls.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace wavelon {
+
+class AppContext;
+class SkinSet;
+
+// The main window: the skinned frame, the transport, the status display and the
+// timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
+// sequencer to the context while it lives. Construction is its load step.
+class FrmReal final : public QWidget, private SkinButtonHost {
+    Q_OBJECT
+public:
+    static constexpr WindowId kId = WindowId::FrmReal;
+    static constexpr int kWidth = 237;
+    static constexpr int kHeight = 156;
+
+    explicit FrmReal(AppContext& context);
+    ~FrmReal() override;
+
+    // Registers the main window with the context's registry and installs the exit
+    // sequence.
+    static void registerWindow(AppContext& context);
+
+    // The album chooser behind ImgAOpen: returns the path picked, "" on cancel.
+    using AlbumChooser = std::function<QString(QWidget*)>;
+    void setAlbumChooser(AlbumChooser chooser) { chooseAlbum_ = std::move(chooser); }
+
+    int Skin() const { return skin_; }
+    // The minimise step found a list window visible; the restore brings the play list back.
+    bool restoreListWindow = false;
+    QTimer& tmrForm() { return tmrForm_; }
+    // The last press on the drag strip ImgMove.
+    const TitleDrag& imgMoveStart() const { return imgMoveStart_; }
+    // Hides the hover frame (Hide3DFrames), as a move over frmlist's surface does.
+    void hideHoverFrame();
+
+    const FrmRealControls& controls() const { return controls_; }
+    PlayInfo& player() { return *player_; }
+    const Marquee& marquee() const { return *marquee_; }
+    const WindowCanvas& canvas() const { return canvas_; }
+    const FpaintState& fpaint() const { return fpaint_; }
+    std::int32_t progressPercent() const { return progressPercent_; }
+    QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
+
+    // Handlers, one per control event.
+    void ImgPlay_Click();
+    void ImgPause_Click();
+    void ImgS_Click();
+    void ImgN_Click();
+    void ImgB_Click();
+    void ImgAOpen_Click();
+    void ImgMute_Click();
+    void ImgList_Click();
+    void ImgList2_Click();
+    void ImgMin_Click();
+    void ImgExit_Click();
+    void LblIndex_Click();
+    void Picstatus_Click();
+    void TmrPlayStatus_Timer();
+    void TmrPlay_Timer();
+    void Timer1_Timer();
+    void tmrisplay_Timer();
+    void tmrForm_Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setSkin(int skin) override { skin_ = skin; }
+    void hideMainWindow() override;
+    void connectControls();
+    void connectTimers();
+    void repaintSkin();
+    static void runExitSequence(AppContext& context);
+
+    AppContext& context_;
+    const SkinSet& skins_;
+    FrmRealControls controls_;
+    QTimer tmrForm_;
+    QTimer tmrisplay_;
+    QTimer TmrPlayStatus_;
+    QTimer TmrPlay_;
+    QTimer Timer1_;
+    ToggleImages toggles_;
+    WindowTimers timers_;
+    WindowTexts texts_;
+    UniformRandom random_;
+    std::unique_ptr<Marquee> marquee_;
+    std::unique_ptr<PlayInfo> player_;
+    WindowCanvas canvas_;
+    QImage picBuff_;
+    FpaintState fpaint_;
+    TitleDrag imgMoveStart_;
+    int skin_ = 2;
+    std::int32_t progressPercent_ = 0;
+    AlbumChooser chooseAlbum_;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/MainDisplay.h"
+#include "core/PlayToggles.h"
+#include "core/PlayerTimers.h"
+
+class QTimer;
+class QWidget;
+
+namespace wavelon {
+
+struct FrmRealControls;
+
+// The toggle images as the sequencer sees them: on while they show their border.
+class ToggleImages final : public PlayToggles {
+public:
+    explicit ToggleImages(const FrmRealControls& controls) : controls_(controls) {}
+    bool isOn(PlayToggle toggle) const override;
+    void setOn(PlayToggle toggle, bool on) override;
+
+private:
+    const FrmRealControls& controls_;
+};
+
+// tmrisplay, TmrPlay and Timer1 as the sequencer switches them.
+class WindowTimers final : public PlayerTimers {
+public:
+    WindowTimers(QTimer& tmrisplay, QTimer& TmrPlay, QTimer& Timer1)
+        : tmrisplay_(tmrisplay), TmrPlay_(TmrPlay), Timer1_(Timer1) {}
+    void enable(PlayerTimer timer) override;
+    void disable(PlayerTimer timer) override;
+    bool isEnabled(PlayerTimer timer) const override;
+
+private:
+    QTimer& timer(PlayerTimer which) const;
+    QTimer& tmrisplay_;
+    QTimer& TmrPlay_;
+    QTimer& Timer1_;
+};
+
+// The texts and the status picture that the sequencer and the marquee set.
+class WindowTexts final : public MainDisplay {
+public:
+    WindowTexts(QWidget& window, const FrmRealControls& controls)
+        : window_(window), controls_(controls) {}
+    void setLblIndexCaption(const std::string& text) override;
+    void setLblIndexToolTip(const std::string& text) override;
+    void setWindowCaption(const std::string& text) override;
+    void setLblRealCaption(const std::string& text) override;
+    void clearPicstatus() override;
+
+private:
+    QWidget& window_;
+    const FrmRealControls& controls_;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "skin/HoverFrame.h"
+
+#include <QLabel>
+
+#include <array>
+
+class QPushButton;
+class QWidget;
+
+namespace wavelon {
+
+class ImageControl;
+class LineControl;
+class ProgressPicture;
+class VolumeControl;
+class VolumeSlider;
+
+// A label of the window designs: it takes its own mouse events (they never reach the
+// window beneath) and raises Click on a left release over it.
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget* parent = nullptr);
+    // Sets the caption; a label that sizes to its text grows or shrinks to it.
+    void setCaption(const QString& text);
+    void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+// Every control of the main window, created at its place in the window's stacking
+// order (later ones lie above earlier ones).
+struct FrmRealControls {
+    ImageControl* Image4;
+    ImageControl* ImgB;
+    ImageControl* ImgS;
+    ImageControl* ImgPlay;
+    ImageControl* ImgPause;
+    ImageControl* ImgN;
+    ImageControl* ImgAOpen;
+    ImageControl* ImgList2;
+    ImageControl* ImgList;
+    ImageControl* ImgRandom;
+    ImageControl* ImgRepeat;
+    ImageControl* ImgIntro;
+    ImageControl* ImgMute;
+    ImageControl* ImgMove;
+    ImageControl* ImgMin;
+    ImageControl* ImgExit;
+    HoverLines lines;
+    VbLabel* LblIndex;
+    VbLabel* LblReal;
+    VbLabel* LblNTime;
+    VbLabel* LblPTime;
+    VbLabel* lblptime2;
+    VbLabel* LblCurrenti;
+    ProgressPicture* Picstatus;
+    VolumeSlider* RP;
+    // Command1(0..3), by index
+    std::array<QPushButton*, 4> Command1;
+
+    // The images that show a border while pressed.
+    std::array<ImageControl*, 10> pressImages() const;
+    // The images that raise the hover frame.
+    std::array<ImageControl*, 8> hoverImages() const;
+};
+
+FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume);
+
+}  // namespace wavelon

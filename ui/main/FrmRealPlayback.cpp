@@ -1,0 +1,66 @@
+#include "ui/main/FrmReal.h"
+
+#include "core/AlbumCommands.h"
+#include "core/Playlist.h"
+#include "core/StatusText.h"
+#include "core/StatusTick.h"
+#include "engine/PlaybackEngine.h"
+#include "platform/system/Clock.h"
+#include "ui/AppContext.h"
+#include "ui/main/ProgressPicture.h"
+
+#include <QTime>
+
+namespace wavelon {
+
+void FrmReal::ImgPlay_Click() { player_->play(); }
+void FrmReal::ImgPause_Click() { player_->pause(); }
+void FrmReal::ImgS_Click() { player_->stop(); }
+void FrmReal::ImgN_Click() { player_->next(); }
+void FrmReal::ImgB_Click() { player_->previous(); }
+void FrmReal::ImgMute_Click() { player_->toggleMute(); }
+void FrmReal::LblIndex_Click() { marquee_->titleClicked(); }
+void FrmReal::Timer1_Timer() { marquee_->tick(); }
+void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
+
+void FrmReal::ImgAOpen_Click()
+{
+    // the album dialog belongs to the file registration window, which exists from here on
+    if (context_.windows().hasFactory(WindowId::frmlist))
+        context_.windows().window(WindowId::frmlist);
+    const QString path = chooseAlbum_(this);
+    if (path.isEmpty() || !context_.hasPlayer())
+        return;
+    openAlbum(path.toStdString(), context_.playlist(), context_.player());
+}
+
+void FrmReal::TmrPlayStatus_Timer()
+{
+    const Clock& clock = context_.services().clock;
+    const QTime now = clock.now();
+    const DayDesignators designators{clock.amText().toStdString(), clock.pmText().toStdString()};
+    const StatusTexts texts = statusTick(context_.engine(), ClockTime{now.hour(), now.minute()},
+                                         designators, marquee_->currentNumber(),
+                                         context_.playlist().count());
+    controls_.LblNTime->setCaption(QString::fromStdString(texts.clock));
+    controls_.LblReal->setCaption(QString::fromStdString(texts.rate));
+    controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
+    controls_.lblptime2->setCaption(QString::fromStdString(texts.total));
+    controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
+}
+
+void FrmReal::TmrPlay_Timer()
+{
+    const ProgressTick tick = progressTick(context_.engine());
+    progressPercent_ = tick.percent;
+    if (tick.draw)
+        controls_.Picstatus->updateProgress(progressPercent_);
+}
+
+void FrmReal::Picstatus_Click()
+{
+    PlaybackEngine& engine = context_.engine();
+    engine.seekMs(seekTarget(engine.lengthMs(), controls_.Picstatus->seekX()));
+}
+
+}  // namespace wavelon

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace wavelon {
+
+// The status picture Picstatus: a back-buffered picture on which the progress bar is
+// drawn with the not-xor pen, and whose mouse position in hundredths of its width is
+// the seek point.
+class ProgressPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressPicture(QWidget* parent = nullptr);
+
+    // Cls: the back colour everywhere; the bar is gone.
+    void clear();
+    // UpDateProGress: clears, then draws the box from 0 to `percent` hundredths of the
+    // width with the fore colour through the not-xor pen (percent above 100 fills it
+    // all). A bar of the length already shown is not drawn again, which looks the same.
+    void updateProgress(std::int32_t percent);
+
+    // Width in pixels of the bar that `percent` draws on a picture `width` pixels wide.
+    static int barWidth(std::int32_t percent, int width);
+    // not-xor of the pen with the present pixel: ~(pen ^ present), in RGB.
+    static QRgb notXor(QRgb pen, QRgb present);
+
+    QColor backColor() const { return backColor_; }
+    QColor foreColor() const { return foreColor_; }
+    const QImage& image() const { return image_; }
+    // The last MouseMove position in hundredths of the width (seekX).
+    std::int32_t seekX() const { return seekX_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor backColor_;
+    QColor foreColor_;
+    QImage image_;
+    int shownBar_ = 0;  // width of the bar in image_, 0 when cleared
+    std::int32_t seekX_ = 0;
+};
+
+}  // namespace wavelon
