@@ -1,0 +1,139 @@
+// The controls of the shutdown window as its design places them (twips).
+#include "ui/shutdown/Down.h"
+
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/Twips.h"
+#include "platform/controls/VbColor.h"
+#include "resources/Art.h"
+#include "ui/shutdown/ShutdownTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace wavelon {
+
+namespace {
+
+constexpr std::uint32_t kBackColor = 0x00400040;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+template <class W>
+W* placed(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+
+void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std::uint32_t> back)
+{
+    QPalette palette = widget->palette();
+    if (text) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, vbColor(*text));
+    }
+    if (back) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(role, vbColor(*back));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+ImageControl* picture(QWidget* parent, const char* name, const char* art, int left, int top,
+                      int width, int height)
+{
+    auto* image = placed(new ImageControl(parent), name, left, top, width, height);
+    image->setPicture(QImage(QString::fromLatin1(art)));
+    image->setUnitScale(twipsPerPixel);
+    return image;
+}
+
+QPushButton* option(QWidget* parent, const char* name, const char* text, int top)
+{
+    auto* button = placed(new QPushButton(QString::fromUtf8(text), parent), name, 120, top, 3015, 375);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    paint(button, kWhite, 0x00004000);
+    return button;
+}
+
+QScrollBar* spin(QWidget* parent, const char* name, int left)
+{
+    auto* bar = placed(new QScrollBar(Qt::Vertical, parent), name, left, 2160, 255, 255);
+    // the arrows step 2 to 1 (up) or 3 (down); the handler sets it back to 2
+    bar->setRange(1, 3);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int left)
+{
+    auto* edit = placed(new QLineEdit(parent), name, left, 2160, 615, 270);
+    paint(edit, std::nullopt, 0x00C0FFC0);
+    return edit;
+}
+
+}  // namespace
+
+void Down::buildControls()
+{
+    using namespace shutdown_texts;
+    // back to front: each widget made later lies above the ones before it
+    ImgBatang = picture(this, "ImgBatang", art::down::ImgBatang, 0, 0, 3280, 2625);
+    ImgBatang->setBorderStyle(1);
+    ImgBatang->setEnabled(false);
+    Image1 = picture(this, "Image1", art::down::Image1, 0, 0, 3300, 255);
+
+    Label3 = placed(new QLabel(QString::fromUtf8(kLabel3), this), "Label3", 30, 45, 1860, 180);
+    paint(Label3, 0x00C00000, std::nullopt);
+    Label3->adjustSize();
+
+    ImgExit = picture(this, "ImgExit", art::down::ImgExit, 3060, 30, 195, 180);
+
+    OptDown = option(this, "OptDown", kOptDown, 360);
+    OptReboot = option(this, "OptReboot", kOptReboot, 720);
+    OptLog = option(this, "OptLog", kOptLog, 1080);
+
+    CmdOK = placed(new QPushButton(QString::fromUtf8(kCmdOK), this), "CmdOK", 2400, 1680, 735, 855);
+    CmdOK->setDefault(true);
+    paint(CmdOK, std::nullopt, 0x000040C0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+
+    Frame1 = placed(new QGroupBox(QString::fromUtf8(kFrame1), this), "Frame1", 120, 1560, 2235, 975);
+    paint(Frame1, kWhite, 0x00400000);
+
+    ChkDown = placed(new QCheckBox(QString::fromUtf8(kChkDown), this), "ChkDown", 240, 1800, 1335, 255);
+    ChkDown->setToolTip(QString::fromUtf8(kChkDownTip));
+    paint(ChkDown, kWhite, 0x00400000);
+
+    // each spin lies over the right end of its box
+    TxtH = box(this, "TxtH", 1080);
+    VSH = spin(this, "VSH", 1440);
+    TxtM = box(this, "TxtM", 1680);
+    VSM = spin(this, "VSM", 2040);
+
+    CboAM = placed(new QComboBox(this), "CboAM", 240, 2160, 735, 300);
+    CboAM->setEditable(true);
+    CboAM->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
+    paint(CboAM, std::nullopt, 0x00C0FFFF);
+
+    QWidget* const tabOrder[] = {OptDown, OptReboot, OptLog, CmdOK, VSM, VSH, CboAM, TxtH, TxtM, ChkDown};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Frame1->setFocusPolicy(Qt::NoFocus);
+
+    paint(this, std::nullopt, kBackColor);
+}
+
+}  // namespace wavelon
