@@ -1,0 +1,105 @@
+#!/bin/bash
+# The real player under a private X server and sound server: the main window's size
+# and caption, the second-instance message, an album opened through the real dialog
+# playing audibly with a scrolling caption, Stop, Next, and the exit image.
+set -u
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
+
+session_init
+session_start_xvfb 800x600x24
+session_start_pulse
+PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
+[[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+main_window() { xdotool search --onlyvisible --name '^Wavelon' 2>/dev/null | head -n1; }
+has_main_window() { [[ -n "$(main_window)" ]]; }
+window_name() { xdotool getwindowname "$1" 2>/dev/null; }
+# click at (x, y) of window $1, in its own pixels
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+    sleep 0.2
+}
+
+media_dir="$SESSION_DIR/media"
+mkdir -p "$media_dir"
+MEDIA_TITLE="tone one" media_tone "$media_dir/one.wav" 30 440 || session_fail "no tone"
+MEDIA_TITLE="tone two" media_tone "$media_dir/two.wav" 30 660 || session_fail "no tone"
+album="$SESSION_DIR/test.wvl"
+printf '%s\r\n%s\r\n%s\r\n%s\r\n' "$media_dir" one.wav "$media_dir" two.wav >"$album"
+
+"$PLAYER" >"$SESSION_DIR/player.log" 2>&1 &
+player=$!
+session_track "$player"
+session_wait_for 10 has_main_window || session_fail "no main window"
+wid=$(main_window)
+geometry=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+[[ "$geometry" == "237x156" ]] || session_fail "main window is $geometry"
+[[ "$(window_name "$wid")" == "Wavelon" ]] || session_fail "caption is '$(window_name "$wid")'"
+session_log "main window $wid, $geometry, caption Wavelon"
+
+# a second start shows the message and ends after OK; the first runs on
+"$PLAYER" >"$SESSION_DIR/second.log" 2>&1 &
+second=$!
+session_track "$second"
+session_wait_for 10 xdotool search --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
+box=$(xdotool search --name '^Wavelon\(6\.1\.2\)$' | head -n1)
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+xdotool key Return
+session_wait_for 10 bash -c "! kill -0 $second 2>/dev/null" || session_fail "second start did not end"
+kill -0 "$player" || session_fail "the first player ended too"
+session_log "second start refused"
+
+# album image -> the real open dialog -> type the album's path into its name box
+session_record_start "$SESSION_DIR/play.wav"
+click_at "$wid" 163 122
+session_wait_for 10 xdotool search --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
+dialog=$(xdotool search --name 'Wavelon 연주리스트 열기' | head -n1)
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+sleep 0.3
+xdotool type --delay 5 "$album"
+xdotool key Return
+session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" || {
+    import -window root "$SESSION_DIR/dialog.png"; SESSION_KEEP=1; session_fail "dialog stayed open"; }
+
+# the caption scrolls while the album plays
+sleep 1.5
+first=$(window_name "$wid")
+sleep 0.9
+later=$(window_name "$wid")
+[[ "$first" == *"tone one"* || "$later" == *"tone one"* || "$first" == *"one"* ]] ||
+    session_log "caption does not show the title: '$first'"
+[[ -n "$first" && "$first" != "$later" && "$first" != "Wavelon" ]] ||
+    session_fail "caption does not scroll: '$first' then '$later'"
+session_record_stop
+session_wav_is_audible "$SESSION_DIR/play.wav" 0.05 || session_fail "album not audible (rms $(session_wav_rms "$SESSION_DIR/play.wav"))"
+[[ "$(session_wav_frequency "$SESSION_DIR/play.wav" | cut -d. -f1)" -lt 550 ]] ||
+    session_fail "the first entry is not the one playing"
+session_log "album plays, caption scrolls: '$later'"
+
+# Stop: caption "Wavelon", silence
+click_at "$wid" 42 122
+caption_is() { [[ "$(window_name "$wid")" == "$1" ]]; }
+session_wait_for 3 caption_is Wavelon || session_fail "stop left caption '$(window_name "$wid")'"
+sleep 0.5
+session_record_start "$SESSION_DIR/stopped.wav"
+sleep 1
+session_record_stop
+! session_wav_is_audible "$SESSION_DIR/stopped.wav" 0.01 || session_fail "still sounding after stop"
+session_log "stop silences"
+
+# Next: the second entry (660 Hz) plays
+session_record_start "$SESSION_DIR/next.wav"
+click_at "$wid" 114 122
+sleep 2
+session_record_stop
+session_wav_is_audible "$SESSION_DIR/next.wav" 0.05 || session_fail "next not audible"
+freq=$(session_wav_frequency "$SESSION_DIR/next.wav" | cut -d. -f1)
+[[ "$freq" -gt 550 ]] || session_fail "next plays ${freq} Hz, not the second entry"
+session_log "next plays the second entry"
+
+# the exit image ends the program
+click_at "$wid" 226 7
+session_wait_for 10 bash -c "! kill -0 $player 2>/dev/null" || session_fail "exit image did not end the program"
+session_log "exit image ends the program"
