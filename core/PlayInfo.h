@@ -107,6 +107,8 @@ public:
     bool advancePending() const { return advancePending_; }
     bool entryStarted() const { return entryStarted_; }
     int lastRandomIndex() const { return lastRandomIndex_; }
+    // The entry that the last random or sequential start began; -1 before any.
+    int lastStartedIndex() const { return lastStartedIndex_; }
 
 private:
     void randomStart();

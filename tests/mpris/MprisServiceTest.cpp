@@ -1,0 +1,317 @@
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/Marquee.h"
+#include "core/PlayInfo.h"
+#include "core/Playlist.h"
+#include "core/UniformRandom.h"
+#include "platform/mpris/MprisService.h"
+#include "platform/mpris/SequencerMediaControl.h"
+#include "tests/core/FakeMainWindow.h"
+#include "tests/mpris/PrivateBus.h"
+#include "tests/mpris/SignalRecorder.h"
+#include "tests/support/ScriptedEngine.h"
+
+namespace wavelon {
+namespace {
+
+using testing::FakeMainWindow;
+using testing::PrivateBus;
+using testing::ScriptedEngine;
+using testing::SignalRecorder;
+
+const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kService = QString::fromLatin1(MprisService::kServiceName);
+const QString kPath = QString::fromLatin1(MprisService::kObjectPath);
+
+class FakeVolume final : public VolumeControl {
+public:
+    double level = 1.0;
+    double volume() const override { return level; }
+    void setVolume(double v) override { level = std::clamp(v, 0.0, 1.0); }
+    void addVolumeObserver(VolumeObserver*) override {}
+    void removeVolumeObserver(VolumeObserver*) override {}
+};
+
+QVariantMap asMap(const QVariant& value) { return qdbus_cast<QVariantMap>(value); }
+
+class MprisServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { bus = std::make_unique<PrivateBus>(); }
+    static void TearDownTestSuite() { bus.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus->started()) << "dbus-daemon did not start";
+        serviceBus = std::make_unique<QDBusConnection>(bus->connect(QStringLiteral("service")));
+        clientBus = std::make_unique<QDBusConnection>(bus->connect(QStringLiteral("client")));
+        ASSERT_TRUE(serviceBus->isConnected());
+        service = std::make_unique<MprisService>(control, *serviceBus);
+        ASSERT_TRUE(service->isRegistered());
+        ASSERT_TRUE(clientBus->connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("PropertiesChanged"), &recorder, SLOT(record(QDBusMessage))));
+        ASSERT_TRUE(clientBus->connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), &recorder,
+                                       SLOT(record(QDBusMessage))));
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        serviceBus.reset();
+        clientBus.reset();
+        PrivateBus::disconnect(QStringLiteral("service"));
+        PrivateBus::disconnect(QStringLiteral("client"));
+    }
+
+    QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
+        message.setArguments(args);
+        return clientBus->call(message, QDBus::BlockWithGui, 5000);
+    }
+    QVariant property(const QString& interface, const QString& name)
+    {
+        const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                        {interface, name});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+    // One status-timer tick, then time for the recorder to come round the bus.
+    QVariantMap tickAndTakeChanges()
+    {
+        service->tick();
+        QTest::qWait(100);
+        return recorder.takeChanges();
+    }
+    void addEntries(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            playlist.appendEntry("/m", "e" + std::to_string(i) + ".mp3");
+    }
+    std::vector<std::string> takeCalls()
+    {
+        std::vector<std::string> calls = engine.calls;
+        engine.calls.clear();
+        return calls;
+    }
+
+    static std::unique_ptr<PrivateBus> bus;
+    std::unique_ptr<QDBusConnection> serviceBus;
+    std::unique_ptr<QDBusConnection> clientBus;
+
+    ScriptedEngine engine;
+    FakeVolume volume;
+    FakeMainWindow window;
+    Playlist playlist{window};
+    Marquee marquee{engine, playlist, window, window};
+    UniformRandom random;
+    PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
+    int raised = 0;
+    int quits = 0;
+    SequencerMediaControl control{{engine, volume, playlist, [this] { return &sequencer; },
+                                   [this] { ++quits; }, [this] { ++raised; }}};
+    std::unique_ptr<MprisService> service;
+    SignalRecorder recorder;
+};
+
+std::unique_ptr<PrivateBus> MprisServiceTest::bus;
+
+TEST_F(MprisServiceTest, RootInterface_NamesThePlayer_RaisesAndQuitsAfterReplying)
+{
+    EXPECT_TRUE(clientBus->interface()->isServiceRegistered(kService).value());
+    EXPECT_EQ(property(kRoot, QStringLiteral("Identity")).toString(), QStringLiteral("Wavelon"));
+    EXPECT_EQ(property(kRoot, QStringLiteral("DesktopEntry")).toString(), QStringLiteral("wavelon"));
+    EXPECT_TRUE(property(kRoot, QStringLiteral("CanQuit")).toBool());
+    EXPECT_FALSE(property(kRoot, QStringLiteral("HasTrackList")).toBool());
+
+    EXPECT_EQ(call(kRoot, QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(call(kRoot, QStringLiteral("Quit")).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 2000);
+}
+
+TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands)
+{
+    addEntries(3);
+    call(kPlayer, QStringLiteral("Play"));
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "setPath:/m/e0.mp3", "start"}));
+    engine.raiseClipOpened();
+
+    call(kPlayer, QStringLiteral("PlayPause"));
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"pause"});
+    EXPECT_EQ(window.lblIndexCaption, "일시정지..!!");
+    call(kPlayer, QStringLiteral("PlayPause"));
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"start"});  // resumed, no new entry
+
+    call(kPlayer, QStringLiteral("Next"));
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
+    call(kPlayer, QStringLiteral("Previous"));
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "setPath:/m/e0.mp3", "start"}));
+
+    call(kPlayer, QStringLiteral("Stop"));
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"stop"});
+    EXPECT_EQ(window.windowCaption, "Wavelon");
+    call(kPlayer, QStringLiteral("Pause"));  // stopped: the sequencer's pause does nothing
+    EXPECT_TRUE(takeCalls().empty());
+}
+
+TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted)
+{
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Stopped"));
+    EXPECT_EQ(asMap(property(kPlayer, QStringLiteral("Metadata"))).value(QStringLiteral("mpris:trackid"))
+                  .value<QDBusObjectPath>().path(),
+              QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
+    EXPECT_FALSE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
+
+    playlist.appendEntry("/음악/a b", "노래.mp3");
+    playlist.appendEntry("/", "root.mp3");
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.length = 61000;
+    engine.position = 1500;
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+    EXPECT_EQ(property(kPlayer, QStringLiteral("Position")).toLongLong(), 1500000);
+    QVariantMap metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("1. 노래.mp3"));
+    EXPECT_FALSE(metadata.contains(QStringLiteral("xesam:artist")));
+    EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")).toLongLong(), 61000000);
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(),
+              QStringLiteral("file:///%EC%9D%8C%EC%95%85/a%20b/%EB%85%B8%EB%9E%98.mp3"));
+    const QString firstTrack = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+
+    // a click in a list while it plays changes nothing of what is shown
+    playlist.selectInView(PlaylistView::list1, 1);
+    engine.title = "Song";
+    engine.author = "Singer";
+    metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("Song"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{QStringLiteral("Singer")});
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString().left(11), QStringLiteral("file:///%EC"));
+
+    sequencer.next();
+    engine.title.clear();
+    metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("2. root.mp3"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(), QStringLiteral("file:///root.mp3"));
+    EXPECT_NE(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), firstTrack);
+
+    engine.pause();
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+}
+
+TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume)
+{
+    volume.level = 0.25;
+    EXPECT_DOUBLE_EQ(property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.25);
+    const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+                                    {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.5))});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_DOUBLE_EQ(volume.level, 1.0);
+}
+
+TEST_F(MprisServiceTest, Tick_SignalsWhatChangedAndNothingWhenNothingDid)
+{
+    EXPECT_TRUE(tickAndTakeChanges().isEmpty());
+
+    addEntries(2);
+    QVariantMap changes = tickAndTakeChanges();
+    EXPECT_TRUE(changes.value(QStringLiteral("CanPlay")).toBool());
+    EXPECT_TRUE(changes.value(QStringLiteral("CanGoNext")).toBool());
+
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.length = 30000;
+    changes = tickAndTakeChanges();
+    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+    EXPECT_EQ(asMap(changes.value(QStringLiteral("Metadata"))).value(QStringLiteral("xesam:title")).toString(),
+              QStringLiteral("1. e0.mp3"));
+    EXPECT_TRUE(changes.value(QStringLiteral("CanSeek")).toBool());
+    EXPECT_TRUE(changes.value(QStringLiteral("CanPause")).toBool());
+
+    EXPECT_TRUE(tickAndTakeChanges().isEmpty());
+
+    volume.level = 0.5;
+    sequencer.pause();
+    changes = tickAndTakeChanges();
+    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+    EXPECT_DOUBLE_EQ(changes.value(QStringLiteral("Volume")).toDouble(), 0.5);
+    EXPECT_FALSE(changes.contains(QStringLiteral("Metadata")));
+}
+
+TEST_F(MprisServiceTest, SeekAndSetPosition_UseTheEnginesSeek)
+{
+    addEntries(2);
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.length = 60000;
+    engine.position = 10000;
+    service->tick();
+    const QDBusObjectPath track = asMap(property(kPlayer, QStringLiteral("Metadata")))
+                                      .value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>();
+    takeCalls();
+
+    call(kPlayer, QStringLiteral("Seek"), {qlonglong(5000000)});
+    call(kPlayer, QStringLiteral("Seek"), {qlonglong(-20000000)});
+    call(kPlayer, QStringLiteral("SetPosition"), {QVariant::fromValue(track), qlonglong(42000000)});
+    call(kPlayer, QStringLiteral("SetPosition"),
+         {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/other"))), qlonglong(1000000)});
+    call(kPlayer, QStringLiteral("SetPosition"), {QVariant::fromValue(track), qlonglong(61000000)});
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"seekMs:15000", "seekMs:0", "seekMs:42000"}));
+    QTest::qWait(100);
+    std::vector<qlonglong> seeked;
+    for (const QDBusMessage& message : recorder.messages) {
+        if (message.member() == QLatin1String("Seeked"))
+            seeked.push_back(message.arguments().value(0).toLongLong());
+    }
+    EXPECT_EQ(seeked, (std::vector<qlonglong>{15000000, 0, 42000000}));
+
+    // past the end acts as next
+    call(kPlayer, QStringLiteral("Seek"), {qlonglong(100000000)});
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
+}
+
+TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps)
+{
+    addEntries(1);
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.length = 300000;
+    engine.position = 1000;
+    service->tick();
+    QTest::qWait(50);
+    recorder.messages.clear();
+
+    engine.position = 1100;  // playing on
+    service->tick();
+    engine.position = 200000;  // the progress bar moved it
+    service->tick();
+    QTest::qWait(100);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].member(), QStringLiteral("Seeked"));
+    EXPECT_EQ(recorder.messages[0].arguments().value(0).toLongLong(), 200000000);
+}
+
+TEST(MprisServiceWithoutBus, DoesNothing)
+{
+    ScriptedEngine engine;
+    FakeVolume volume;
+    FakeMainWindow window;
+    Playlist playlist{window};
+    SequencerMediaControl control{{engine, volume, playlist, [] { return nullptr; }, {}, {}}};
+    MprisService service(control, QDBusConnection(QStringLiteral("never connected")));
+    EXPECT_FALSE(service.isRegistered());
+    service.tick();
+    control.play();  // no sequencer yet: nothing to run
+    EXPECT_TRUE(engine.calls.empty());
+}
+
+}  // namespace
+}  // namespace wavelon
