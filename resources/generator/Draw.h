@@ -27,11 +27,11 @@ void dot(QImage& image, int x, int y, const QColor& color);
 // Colours of a raised key: a light ring on top and left, a darker one on bottom and
 // right, a highlight row inside the top edge and a vertical gradient face.
 struct KeyColors {
-  QColor ringLight;
-  QColor ringDark;
-  QColor highlight;
-  QColor faceTop;
-  QColor faceBottom;
+    QColor ringLight;
+    QColor ringDark;
+    QColor highlight;
+    QColor faceTop;
+    QColor faceBottom;
 };
 
 // The graphite keys of the image buttons, and the small red and silver title keys.
@@ -39,8 +39,13 @@ KeyColors graphiteKey();
 KeyColors silverKey();
 KeyColors redKey();
 
-// A key filling `area`, its corner pixels left transparent so it looks rounded.
-void key(QImage& image, const QRect& area, const KeyColors& colors);
+// The same key pushed in: rings swapped, face darker at the top.
+KeyColors pressedKey(const KeyColors& colors);
+
+// A key filling `area`, its corner pixels set to `corner` (transparent by default) so
+// that it looks rounded.
+void key(QImage& image, const QRect& area, const KeyColors& colors,
+         const QColor& corner = Qt::transparent);
 
 // Glyph colours shared by every control.
 QColor glyphWhite();
@@ -59,5 +64,9 @@ void strokeGlyph(QImage& image, const QPainterPath& path, const QColor& color, d
 // A recessed panel: dark inside, shadow on top and left, highlight on bottom and right.
 void recessedPanel(QImage& image, const QRect& area, const QColor& top, const QColor& bottom,
                    const QColor& shadow, const QColor& highlight);
+
+// The light title strip of the secondary windows (their captions are dark blue on it):
+// a gloss row, a silver-blue gradient and a dark bottom line.
+QImage titleStrip(int width, int height);
 
 }  // namespace wavelon::artgen
