@@ -2,6 +2,7 @@
 
 #include "engine/gst/Metafile.h"
 #include "engine/gst/MidiFile.h"
+#include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealAudioHeader.h"
 
 #include <filesystem>
@@ -30,6 +31,16 @@ std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes)
     Bytes bytes(maxBytes);
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(maxBytes));
     if (file.bad()) return std::nullopt;
+    bytes.resize(size_t(file.gcount()));
+    return bytes;
+}
+
+std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !file.seekg(std::streamoff(offset))) return std::nullopt;
+    Bytes bytes(maxBytes);
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(maxBytes));
     bytes.resize(size_t(file.gcount()));
     return bytes;
 }
@@ -73,6 +84,8 @@ SourceResolution resolveMediaFile(const std::string& path)
     } else if (isRealAudioFile(*head)) {
         const auto header = readPrefix(path, kRealAudioHeaderBytes);
         if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt) source.tags = *tags;
+    } else if (const auto frame = readAt(path, id3v2TagSize(*head), 4)) {
+        source.tags.bitRate = mpegAudioFrameBitRate(*frame).value_or(0);
     }
     return SourceResolution{std::move(source), {}};
 }

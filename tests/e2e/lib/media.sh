@@ -27,7 +27,8 @@ media_tone() {
         mp2) codec=(-c:a mp2 -b:a 192k -f mp2) ;;
         wma) codec=(-c:a wmav2 -b:a 128k -f asf) ;;
         wav) codec=(-c:a pcm_s16le -f wav) ;;
-        rm) codec=(-c:a real_144 -ar 8000 -ac 1 -f rm) ;;
+        # GStreamer's RealMedia demuxer does not know ffmpeg's tag for 14.4 audio
+        rm) codec=(-c:a ac3 -b:a 96k -f rm) ;;
         mp1 | ra | mid | midi | rmi)
             local tool
             tool=$(media_tool) || return 1
@@ -42,7 +43,10 @@ media_tone() {
     esac
     local tags=()
     [[ -n "${MEDIA_TITLE:-}" ]] && tags+=(-metadata "title=$MEDIA_TITLE")
-    [[ -n "${MEDIA_ARTIST:-}" ]] && tags+=(-metadata "artist=$MEDIA_ARTIST")
+    # asf and rm keep the artist in what ffmpeg calls "author"
+    local artist_key=artist
+    [[ "$extension" == wma || "$extension" == rm ]] && artist_key=author
+    [[ -n "${MEDIA_ARTIST:-}" ]] && tags+=(-metadata "$artist_key=$MEDIA_ARTIST")
     [[ -n "${MEDIA_COPYRIGHT:-}" ]] && tags+=(-metadata "copyright=$MEDIA_COPYRIGHT")
     ffmpeg -nostdin -hide_banner -loglevel error -y \
         -f lavfi -i "aevalsrc=0.5*sin(2*PI*${frequency}*t):s=44100:d=${seconds}" \

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "TestMedia.h"
+#include "engine/gst/GstPlaybackEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wavelon::enginetest {
+
+struct EngineEvent {
+    enum Kind { Opened, Closed, Mute } kind;
+    std::string location;
+    bool muted = false;
+};
+
+class RecordingListener : public PlaybackListener {
+public:
+    void clipOpened(const std::string& location, const std::string&) override
+    {
+        events.push_back({EngineEvent::Opened, location});
+    }
+    void clipClosed() override { events.push_back({EngineEvent::Closed, {}}); }
+    void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
+
+    int count(EngineEvent::Kind kind) const;
+
+    std::vector<EngineEvent> events;
+};
+
+// Runs the Qt event loop until `done` holds or `timeoutMs` passes; returns done().
+bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+void runFor(int ms);
+
+// Tagged tone files, made once per test run in a shared temporary folder.
+inline const testmedia::ToneTags kTags = {"제목 Title", "Artist 가수", "(c) 2026 저작권"};
+std::string mediaFile(const std::string& extension, double seconds = 1.0);
+// A fresh, empty folder for files a test makes itself.
+std::string scratchDir();
+
+// An engine on a fake sink that keeps real time, with a recording listener.
+class EngineTest : public ::testing::Test {
+protected:
+    explicit EngineTest(const std::string& sink = "fakesink sync=true") : engine(sink)
+    {
+        engine.setListener(&listener);
+    }
+
+    // Sets the path, starts and waits for clipOpened.
+    bool startAndOpen(const std::string& path, int timeoutMs = 5000);
+    bool waitForClose(int timeoutMs = 5000);
+
+    GstPlaybackEngine engine;
+    RecordingListener listener;
+};
+
+}  // namespace wavelon::enginetest

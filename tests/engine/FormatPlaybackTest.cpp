@@ -1,0 +1,89 @@
+// Every file type the player lists plays from start to end, with its facts.
+#include "EngineFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace wavelon::enginetest {
+namespace {
+
+struct FormatCase {
+    std::string extension;
+    bool stereo;
+    int32_t bitRate;  // a synthesizer has none: MIDI reports 0
+    bool title, author, rights;
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c)
+{
+    return out << c.extension;
+}
+
+class FormatPlaybackTest : public EngineTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose)
+{
+    const FormatCase& c = GetParam();
+    const std::string path = mediaFile(c.extension);
+    ASSERT_TRUE(startAndOpen(path)) << engine.lastError();
+    EXPECT_EQ(listener.events.front().location, path);
+    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_FALSE(engine.canStart());
+
+    ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
+    EXPECT_NEAR(engine.lengthMs(), 1000, 100);
+    EXPECT_EQ(engine.isStereo(), c.stereo);
+    EXPECT_EQ(engine.bitRate(), c.bitRate);
+    EXPECT_EQ(engine.clipTitle(), c.title ? kTags.title : "");
+    EXPECT_EQ(engine.clipAuthor(), c.author ? kTags.artist : "");
+    EXPECT_EQ(engine.clipRights(), c.rights ? kTags.copyright : "");
+
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
+    EXPECT_EQ(listener.count(EngineEvent::Closed), 1);
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_TRUE(engine.canStart());
+    EXPECT_EQ(engine.clipTitle(), c.title ? kTags.title : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllTypes, FormatPlaybackTest,
+    ::testing::Values(FormatCase{"mp3", true, 128000, true, true, true},
+                      FormatCase{"mp2", true, 192000, false, false, false},
+                      FormatCase{"mp1", true, 128000, false, false, false},
+                      FormatCase{"wma", true, 128000, true, true, true},
+                      FormatCase{"wav", true, 1411200, true, true, true},
+                      FormatCase{"rm", true, 96000, true, true, true},
+                      FormatCase{"ra", false, 8000, true, true, true},
+                      FormatCase{"mid", true, 0, true, false, true},
+                      FormatCase{"rmi", true, 0, true, true, true}),
+    [](const auto& info) { return info.param.extension; });
+
+class MetafileTest : public EngineTest {};
+
+TEST_F(MetafileTest, PlaysTheFirstLocalEntry_RelativeToTheMetafile)
+{
+    const std::string dir = scratchDir();
+    std::filesystem::copy_file(mediaFile("mp3"), dir + "/곡 1.mp3");
+    for (const char* name : {"/list.ram", "/list.RMM"}) {
+        std::ofstream(dir + name) << "# a comment\r\n\r\nrtsp://example.invalid/live.rm\r\n"
+                                     "missing.mp3\r\n곡 1.mp3\r\n" << mediaFile("wav") << "\r\n";
+        listener.events.clear();
+        ASSERT_TRUE(startAndOpen(dir + name)) << name << ": " << engine.lastError();
+        EXPECT_EQ(engine.clipTitle(), kTags.title);
+        EXPECT_EQ(engine.bitRate(), 128000) << "the mp3, not the wav after it";
+        ASSERT_TRUE(waitForClose());
+    }
+}
+
+TEST_F(MetafileTest, FollowsFileUris)
+{
+    const std::string dir = scratchDir();
+    std::filesystem::copy_file(mediaFile("wma"), dir + "/a b.wma");
+    std::ofstream(dir + "/uri.ram") << "file://" << dir << "/a%20b.wma\n";
+    ASSERT_TRUE(startAndOpen(dir + "/uri.ram")) << engine.lastError();
+    EXPECT_EQ(engine.clipAuthor(), kTags.artist);
+}
+
+}  // namespace
+}  // namespace wavelon::enginetest

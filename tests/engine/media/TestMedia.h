@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wavelon::testmedia {
+
+using Bytes = std::vector<uint8_t>;
+
+struct ToneTags {
+    std::string title;
+    std::string artist;
+    std::string copyright;
+};
+
+// Writes a tone of `seconds` in the format named by the path's extension: mp3, mp2,
+// wma, wav, rm (AC-3 audio; ffmpeg encodes those), mp1, ra, mid, rmi (written here). The tone is a
+// sine at half of full scale; MIDI plays it as re-struck piano chords, and the MPEG
+// layer I writer puts it in one subband, so its pitch there is fixed (375 Hz).
+// Throws std::runtime_error when the file cannot be made.
+void writeTone(const std::string& path, double seconds, double frequency = 440, const ToneTags& tags = {});
+
+// A standard MIDI file (format 0) of piano chords on `frequency`'s note; the title is
+// the track name, the copyright a copyright meta event.
+Bytes midiTune(double seconds, double frequency, const ToneTags& tags);
+
+// The RIFF "RMID" form of a standard MIDI file, with an INFO list for the tags.
+Bytes riffMidi(const Bytes& smf, const ToneTags& tags);
+
+// MPEG-1 layer I, 48 kHz stereo, 128 kbit/s, a constant in the lowest subband.
+Bytes layerOneTone(double seconds);
+
+// RealAudio 1.0 (14.4) frames, 20 bytes each, inside the version 3 ".ra" header.
+Bytes realAudio1File(const Bytes& frames, const ToneTags& tags);
+
+void writeBytes(const std::string& path, const Bytes& bytes);
+Bytes readBytes(const std::string& path);
+
+}  // namespace wavelon::testmedia
