@@ -1,0 +1,181 @@
+#pragma once
+
+// The tool windows with recording services, a fake clock and stand-ins for the main
+// and list windows, wired as the program wires them. Nothing real is ever reached:
+// no power request, no opener, no volume control.
+
+#include "core/Marquee.h"
+#include "core/PlayInfo.h"
+#include "core/Playlist.h"
+#include "core/UniformRandom.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/MoShell.h"
+#include "platform/system/PowerService.h"
+#include "platform/system/ProcessRunner.h"
+#include "platform/system/VolumeMixer.h"
+#include "tests/core/FakeMainWindow.h"
+#include "tests/support/ScriptedEngine.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
+#include "ui/shutdown/ToolWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace wavelon::testing {
+
+class FakeClock final : public Clock {
+public:
+    QTime time{12, 0};
+    QTime now() const override { return time; }
+    QString amText() const override { return QStringLiteral("오전"); }
+    QString pmText() const override { return QStringLiteral("오후"); }
+};
+
+// Records each request and keeps its completion for the test to answer.
+class RecordingPower final : public PowerService {
+public:
+    struct Request {
+        PowerAction action;
+        Done done;
+    };
+    std::vector<Request> requests;
+
+    void powerOff(Done done) override { requests.push_back({PowerAction::PowerOff, std::move(done)}); }
+    void reboot(Done done) override { requests.push_back({PowerAction::Reboot, std::move(done)}); }
+    void logOff(Done done) override { requests.push_back({PowerAction::LogOff, std::move(done)}); }
+
+    std::vector<PowerAction> actions() const
+    {
+        std::vector<PowerAction> list;
+        for (const Request& request : requests)
+            list.push_back(request.action);
+        return list;
+    }
+};
+
+// Answers every box with `answer` and records what was shown.
+class RecordingMessages final : public MessageBox {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    std::vector<Shown> shown;
+    MessageAnswer answer = MessageAnswer::Yes;
+    // runs while the box is "open", as timer ticks may
+    std::function<void()> whileOpen;
+
+    MessageAnswer show(QWidget*, const QString& title, const QString& text, MessageIcon icon,
+                       MessageButtons buttons) override
+    {
+        shown.push_back({title, text, icon, buttons});
+        if (whileOpen)
+            whileOpen();
+        return buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
+    }
+};
+
+class RecordingMixer final : public VolumeMixer {
+public:
+    int opened = 0;
+    void open() override { ++opened; }
+};
+
+// Records the programs the shell would run; the test finishes them with an outcome.
+class RecordingRunner final : public ProcessRunner {
+public:
+    struct Run {
+        QString program;
+        QStringList arguments;
+        Finished finished;
+    };
+    std::vector<Run> runs;
+
+    void run(const QString& program, const QStringList& arguments, Finished finished) override
+    {
+        runs.push_back({program, arguments, std::move(finished)});
+    }
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        runs.push_back({program, arguments, {}});
+        return false;
+    }
+};
+
+class NullVolume final : public VolumeControl {
+public:
+    double volume() const override { return 1.0; }
+    void setVolume(double) override {}
+    void addVolumeObserver(VolumeObserver*) override {}
+    void removeVolumeObserver(VolumeObserver*) override {}
+};
+
+class ScriptedRandom final : public RandomSource {
+public:
+    double next() override { return generator.next(); }
+    UniformRandom generator;
+};
+
+class ToolFixture : public ::testing::Test {
+protected:
+    ToolFixture()
+    {
+        // plain stand-ins for the main and list windows: only their visibility and
+        // place matter here
+        for (WindowId id : {WindowId::FrmReal, WindowId::frmlist, WindowId::frmlist2})
+            windows.setFactory(id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
+        registerToolWindows(context);
+        context.setPlayer(&sequencer);
+        QWidget& main = windows.window(WindowId::FrmReal);
+        main.setGeometry(100, 80, 237, 156);
+        main.show();
+    }
+
+    ~ToolFixture() override
+    {
+        for (int i = 0; i < int(WindowId::Count); ++i)
+            windows.unload(WindowId(i));
+    }
+
+    QWidget& window(WindowId id) { return windows.window(id); }
+    bool shown(WindowId id) const
+    {
+        const QWidget* w = windows.existing(id);
+        return w != nullptr && w->isVisible();
+    }
+    void showListWindows()
+    {
+        window(WindowId::frmlist).show();
+        window(WindowId::frmlist2).show();
+    }
+
+    ScriptedEngine engine;
+    NullVolume volume;
+    FakeMainWindow mainWindow;
+    Playlist playlist{mainWindow};
+    Marquee marquee{engine, playlist, mainWindow, mainWindow};
+    ScriptedRandom random;
+    PlayInfo sequencer{{engine, playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
+
+    FakeClock clock;
+    RecordingPower power;
+    RecordingMessages messages;
+    RecordingMixer mixer;
+    RecordingRunner runner;
+    MoShell shell{runner, messages};
+    WindowRegistry windows;
+    AppContext context{windows, engine, volume, playlist,
+                       AppServices{messages, shell, power, mixer, clock, mainWindow}};
+};
+
+}  // namespace wavelon::testing
