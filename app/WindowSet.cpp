@@ -2,12 +2,14 @@
 
 #include "ui/AppContext.h"
 #include "ui/main/FrmReal.h"
+#include "ui/playlist/ListWindows.h"
 
 namespace wavelon {
 
 void registerWindows(AppContext& context)
 {
     FrmReal::registerWindow(context);
+    registerListWindows(context);
 }
 
 void unloadWindows(AppContext& context)

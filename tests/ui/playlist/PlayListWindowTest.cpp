@@ -1,0 +1,294 @@
+#include "tests/ui/playlist/ListWindowsFixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace wavelon::testing {
+namespace {
+
+using PlayListWindowTest = ListWindowsTest;
+
+QPoint rowCenter(PlaylistListView& list, int row)
+{
+    return list.visualRect(list.model()->index(row, 0)).center();
+}
+
+void sendMove(QWidget* viewport, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+TEST_F(PlayListWindowTest, BothViewsShowTheSameNumbersWhichRemovalsNeverRenew)
+{
+    addEntries({"a.mp3", "b.mp3", "c.mp3"});
+    PlaylistListView& ListInfo = registration().ListInfo();
+    PlaylistListView& list1 = playList().list1();
+    EXPECT_EQ(rows(list1), (QStringList{"1. a.mp3", "2. b.mp3", "3. c.mp3"}));
+
+    ui.playlist.selectInView(PlaylistView::ListInfo, 1);
+    ui.playlist.removeSelected(PlaylistView::ListInfo);
+    addEntries({"d.mp3"});
+    const QStringList expected{"1. a.mp3", "3. c.mp3", "3. d.mp3"};
+    EXPECT_EQ(rows(ListInfo), expected);
+    EXPECT_EQ(rows(list1), expected);
+    // the hidden columns keep step
+    auto* List1 = registration().findChild<PlaylistListView*>("List1");
+    auto* List2 = registration().findChild<PlaylistListView*>("List2");
+    ASSERT_TRUE(List1 && List2);
+    EXPECT_EQ(rows(*List1), (QStringList{"a.mp3", "c.mp3", "d.mp3"}));
+    EXPECT_EQ(rows(*List2), (QStringList{"/music", "/music", "/music"}));
+
+    ui.playlist.clearAll();
+    addEntries({"e.mp3"});
+    EXPECT_EQ(rows(ListInfo), QStringList{"1. e.mp3"});
+    EXPECT_EQ(rows(list1), QStringList{"1. e.mp3"});
+}
+
+TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays)
+{
+    addEntries({"a.mp3", "b.mp3", "c.mp3"});
+    PlaylistListView& ListInfo = registration().ListInfo();
+    PlaylistListView& list1 = playList().list1();
+    registration().show();
+    playList().show();
+
+    QTest::mouseClick(ListInfo.viewport(), Qt::LeftButton, {}, rowCenter(ListInfo, 1));
+    EXPECT_EQ(player().nextIndex(), 1);
+    QTest::mouseClick(list1.viewport(), Qt::LeftButton, {}, rowCenter(list1, 2));
+    EXPECT_EQ(player().nextIndex(), 2);
+    EXPECT_EQ(ListInfo.ListIndex(), 1);  // each list keeps its own selection
+    // a click on the row already selected is a Click as well
+    QTest::mouseClick(ListInfo.viewport(), Qt::LeftButton, {}, rowCenter(ListInfo, 1));
+    EXPECT_EQ(player().nextIndex(), 1);
+    QTest::keyClick(&list1, Qt::Key_Up);
+    EXPECT_EQ(player().nextIndex(), 1);
+
+    for (PlaylistListView* list : {&ListInfo, &list1}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 2));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 2));
+        EXPECT_EQ(ui.engine.path, "/music/c.mp3");
+        // the clip ends, so the next double-click starts afresh
+        ui.engine.raiseClipOpened();
+        ui.engine.raiseClipClosed();
+        ui.engine.path.clear();
+    }
+}
+
+TEST_F(PlayListWindowTest, SequencerSelectionShowsInBothViews)
+{
+    addEntries({"a.mp3", "b.mp3"});
+    ui.playlist.selectEntry(1);
+    EXPECT_EQ(registration().ListInfo().ListIndex(), 1);
+    EXPECT_EQ(playList().list1().ListIndex(), 1);
+}
+
+TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone)
+{
+    addEntries({"a.mp3", "b.mp3", "c.mp3"});
+    MnuMain& menu = playList().menu();
+    frmlist& window = registration();
+
+    ui.playlist.selectInView(PlaylistView::ListInfo, 0);
+    ui.playlist.selectInView(PlaylistView::list1, 2);
+    menu.item("mnuSD")->trigger();
+    EXPECT_EQ(rows(playList().list1()), (QStringList{"1. a.mp3", "2. b.mp3"}));
+    EXPECT_EQ(ui.beeper.beeps, 0);
+
+    auto* ImgOneDel = window.findChild<ImageControl*>("ImgOneDel");
+    ASSERT_NE(ImgOneDel, nullptr);
+    emit ImgOneDel->click();
+    EXPECT_EQ(rows(window.ListInfo()), QStringList{"2. b.mp3"});
+
+    // neither list has a selection now
+    menu.item("mnuSD")->trigger();
+    emit ImgOneDel->click();
+    EXPECT_EQ(ui.beeper.beeps, 2);
+    EXPECT_EQ(ui.playlist.count(), 1);
+    EXPECT_EQ(player().nextIndex(), 2);  // a removal is no selection
+
+    menu.item("mnuAD")->trigger();
+    menu.item("mnuAD")->trigger();
+    EXPECT_EQ(ui.playlist.count(), 0);
+    EXPECT_EQ(ui.beeper.beeps, 4);
+}
+
+TEST_F(PlayListWindowTest, MenuItemsAndCaptionsInOrder)
+{
+    const auto described = [](const QMenu& menu) {
+        QStringList items;
+        for (const QAction* action : menu.actions())
+            items << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->objectName() + u'=' + action->text());
+        return items;
+    };
+    MnuMain& menu = playList().menu();
+    EXPECT_EQ(described(menu),
+              (QStringList{"mnuPlay=재생", "mnuNext=다음곡 재생", "mnuPre=이전곡 재생",
+                           "mnuMute=음소거", "mnuPause=일시 정지", "-", "mnuAlbum=연주 리스트(앨범)",
+                           "-", "mnuAD=리스트 모두 지우기", "mnuSD=선택곡 지우기",
+                           "mnuDir=디렉토리 추가", "-", "mnuexit=타이머 & 컴퓨터 종료",
+                           "mnuVolume=윈도우 볼륨창 열기", "mnuInfo=프로그램 정보"}));
+    QMenu* album = menu.item("mnuAlbum")->menu();
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(described(*album), (QStringList{"mnuAlbumO=앨범 열기", "mnuAlbumS=앨범으로 저장하기"}));
+    for (const QAction* action : menu.actions())
+        EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow)
+{
+    addEntries({"a.mp3", "b.mp3"});
+    MnuMain& menu = playList().menu();
+    menu.item("mnuPlay")->trigger();
+    EXPECT_EQ(ui.engine.path, "/music/a.mp3");
+    ui.engine.raiseClipOpened();
+    menu.item("mnuNext")->trigger();
+    EXPECT_EQ(ui.engine.path, "/music/b.mp3");
+    menu.item("mnuPause")->trigger();
+    EXPECT_EQ(ui.engine.state, PlaybackEngine::kPaused);
+    menu.item("mnuMute")->trigger();
+    EXPECT_TRUE(ui.engine.muted);
+    menu.item("mnuPre")->trigger();
+    EXPECT_EQ(ui.engine.path, "/music/a.mp3");
+    menu.item("mnuVolume")->trigger();
+    EXPECT_EQ(ui.mixer.opened, 1);
+}
+
+TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow)
+{
+    addEntries({"a.mp3", "b.mp3"});
+    PlaylistListView& list1 = playList().list1();
+    playList().show();
+    ui.playlist.selectInView(PlaylistView::list1, 0);
+    QMenu* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    QTest::mousePress(list1.viewport(), Qt::RightButton, {}, rowCenter(list1, 1));
+    QTest::mouseRelease(list1.viewport(), Qt::RightButton, {}, rowCenter(list1, 1));
+    EXPECT_EQ(shown, &playList().menu());
+    EXPECT_EQ(list1.ListIndex(), 0);
+    playList().menu().item("mnuSD")->trigger();
+    EXPECT_EQ(rows(list1), QStringList{"2. b.mp3"});
+}
+
+TEST_F(PlayListWindowTest, RightPressOnMainSurfaceCreatesTheHiddenPlayListWindow)
+{
+    FrmReal& window = main();
+    window.show();
+    ASSERT_EQ(ui.windows.existing(WindowId::frmlist2), nullptr);
+    window.restoreListWindow = false;
+    QMenu* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    // below the title zone, clear of every control
+    QTest::mousePress(&window, Qt::RightButton, {}, QPoint(150, 40));
+    QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(150, 40));
+    ASSERT_NE(ui.windows.existing(WindowId::frmlist2), nullptr);
+    EXPECT_EQ(shown, &playList().menu());
+    EXPECT_FALSE(playList().isVisible());
+    EXPECT_TRUE(window.restoreListWindow);
+}
+
+TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons)
+{
+    addEntries({"a very long file name that the list cuts off somewhere.mp3"});
+    PlaylistListView& list1 = playList().list1();
+    playList().show();
+    sendMove(list1.viewport(), rowCenter(list1, 0), Qt::NoButton);
+    EXPECT_EQ(list1.toolTip(), "1. a very long file name that the list cuts off somewhere.mp3");
+    const QPoint below(10, list1.viewport()->height() - 3);
+    sendMove(list1.viewport(), below, Qt::LeftButton);
+    EXPECT_FALSE(list1.toolTip().isEmpty());
+    sendMove(list1.viewport(), below, Qt::NoButton);
+    EXPECT_TRUE(list1.toolTip().isEmpty());
+}
+
+class AlbumCommandsTest : public ListWindowsTest {
+protected:
+    QString albumPath(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(AlbumCommandsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
+{
+    addEntries({"a.mp3", "b.mp3", "c.mp3"});
+    ui.playlist.selectInView(PlaylistView::list1, 1);
+    ui.playlist.removeSelected(PlaylistView::list1);
+    addEntries({"d.mp3"});  // numbered 1, 3, 3
+    MnuMain& menu = playList().menu();
+    registration();  // the dialog lives there
+    dialogs->answers = {albumPath("mine.wvl")};
+    menu.item("mnuAlbumS")->trigger();
+
+    QFile file(albumPath("mine.wvl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("/music\r\na.mp3\r\n/music\r\nc.mp3\r\n/music\r\nd.mp3\r\n"));
+
+    dialogs->answers = {albumPath("mine.wvl")};
+    menu.item("mnuAlbumO")->trigger();
+    EXPECT_EQ(rows(playList().list1()), (QStringList{"1. a.mp3", "2. c.mp3", "3. d.mp3"}));
+    EXPECT_EQ(rows(registration().ListInfo()), rows(playList().list1()));
+    EXPECT_EQ(ui.engine.path, "/music/a.mp3");
+
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_TRUE(dialogs->shown[0].save);
+    EXPECT_EQ(dialogs->shown[0].title, "현재의 연주리스트 목록을 파일로 저장");
+    EXPECT_EQ(dialogs->shown[0].fileTypes, "WVL 파일(*.WVL)|*.WVL");
+    EXPECT_EQ(dialogs->shown[1].title, "Wavelon 연주리스트 열기");
+    EXPECT_EQ(dialogs->shown[1].fileTypes, "Wavelon 전용파일(*.WVL)|*.WVL|모든 파일(*.*)|*.*");
+    EXPECT_EQ(dialogs->shown[1].fileName, "");
+}
+
+TEST_F(AlbumCommandsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName)
+{
+    addEntries({"a.mp3"});
+    frmlist& window = registration();
+    auto* open = window.findChild<ImageControl*>("ImgAlbumOpen");
+    auto* save = window.findChild<ImageControl*>("ImgAlbumSave");
+    ASSERT_TRUE(open && save);
+    dialogs->answers = {albumPath("x.wvl")};
+    emit save->click();
+    emit save->click();  // cancelled
+    emit open->click();  // cancelled: nothing changes
+    EXPECT_EQ(ui.playlist.count(), 1);
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+    EXPECT_EQ(dialogs->shown[1].fileName, albumPath("x.wvl"));
+    EXPECT_EQ(dialogs->shown[2].fileTypes, "Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*");
+}
+
+TEST_F(AlbumCommandsTest, AFullAlbumFillsBothListsInOneGo)
+{
+    QByteArray bytes;
+    for (int i = 0; i < Playlist::kMaxEntries; ++i)
+        bytes += "/music\r\n" + QByteArray::number(i) + ".mp3\r\n";
+    QFile file(albumPath("big.wvl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    PlaylistListView& list1 = playList().list1();
+    PlaylistListView& ListInfo = registration().ListInfo();
+    int inserts = 0;
+    QObject::connect(list1.model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    dialogs->answers = {albumPath("big.wvl")};
+    playList().menu().item("mnuAlbumO")->trigger();
+    EXPECT_EQ(list1.ListCount(), Playlist::kMaxEntries);
+    EXPECT_EQ(ListInfo.ListCount(), Playlist::kMaxEntries);
+    EXPECT_EQ(ListInfo.List(32766), "32767. 32766.mp3");
+    EXPECT_EQ(inserts, 0);  // one reset, no row-by-row insertion
+}
+
+}  // namespace
+}  // namespace wavelon::testing

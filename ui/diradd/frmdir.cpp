@@ -1,0 +1,113 @@
+#include "ui/diradd/frmdir.h"
+
+#include "core/PlayInfo.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/Twips.h"
+#include "platform/controls/VbColor.h"
+#include "platform/files/DirListBox.h"
+#include "platform/files/DriveChange.h"
+#include "platform/files/DriveListBox.h"
+#include "platform/files/FileListBox.h"
+#include "platform/files/VolumeDirectories.h"
+#include "resources/Art.h"
+#include "ui/AppContext.h"
+#include "ui/filelist/BrowserFileList.h"
+#include "ui/playlist/ListWindows.h"
+#include "ui/playlist/PressedLook.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace wavelon {
+
+namespace {
+
+// six patterns, without *.wma and *.rmm, unlike the file registration window
+const QString kPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
+
+template <class W>
+W* place(W* control, const char* name, double left, double top, double width, double height)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(twipsRect(left, top, width, height));
+    return control;
+}
+
+ImageControl* image(QWidget* parent, const char* name, const char* picture, double left,
+                    double top, double width, double height)
+{
+    auto* control = place(new ImageControl(parent), name, left, top, width, height);
+    control->setUnitScale(twipsPerPixel);
+    control->setPicture(QImage(QString::fromLatin1(picture)));
+    return control;
+}
+
+}  // namespace
+
+frmdir::frmdir(AppContext& context)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), context_(context),
+      background_(QString::fromLatin1(art::frmdir::Background))
+{
+    setObjectName(QStringLiteral("frmdir"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsToPixels(3855), twipsToPixels(3720));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vbColor(0x00400000));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    image(this, "Image1", art::frmdir::Image1, -120, 0, 4845, 255);
+    auto* Label1 = place(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50, 40,
+                         1500, 180);
+    QPalette titleText = Label1->palette();
+    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    Label1->setPalette(titleText);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->adjustSize();
+
+    Drive1_ = place(new DriveListBox(this), "Drive1", 120, 360, 3615, 300);
+    Dir1_ = place(new DirListBox(this), "Dir1", 120, 720, 3615, 930);
+    File1_ = place(new FileListBox(this), "File1", 120, 1800, 3615, 1350);
+    File1_->setListsHiddenFiles(true);
+    File1_->setPattern(kPattern);
+    File1_->setSelectionMode(QAbstractItemView::NoSelection);
+
+    imgAll_ = image(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
+    imgExit_ = image(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
+    attachPressedLook(*imgAll_);
+    attachPressedLook(*imgExit_);
+
+    connect(Drive1_, &DriveListBox::Change, this,
+            [this] { changeDrive(*Drive1_, *Dir1_, DriveChangeFailure::Ignore); });
+    connect(Dir1_, &DirListBox::Change, this, [this] { File1_->setPathBytes(Dir1_->pathBytes()); });
+    connect(imgAll_, &ImageControl::click, this, &frmdir::imgAll_Click);
+    connect(imgExit_, &ImageControl::click, this, &frmdir::imgExit_Click);
+}
+
+void frmdir::imgAll_Click()
+{
+    // one add per opening: the window closes when it is done
+    if (adding_)
+        return;
+    adding_ = true;
+    VolumeDirectories::shared().changeCurrentDirectory(File1_->pathBytes());
+    QPointer<frmdir> self(this);
+    AppContext& context = context_;
+    addToPlaylist(context, BrowserFileList(*File1_), false, [self, &context] {
+        if (context.hasPlayer())
+            context.player().startNext();
+        if (self)
+            self->close();
+    });
+}
+
+void frmdir::imgExit_Click() { close(); }
+
+void frmdir::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(rect(), background_);
+}
+
+}  // namespace wavelon

@@ -1,0 +1,58 @@
+#include "ui/playlist/ListWindows.h"
+
+#include "ui/AppContext.h"
+#include "ui/diradd/frmdir.h"
+#include "ui/docking/GroupMove.h"
+#include "ui/docking/ListWindowActions.h"
+#include "ui/filelist/frmlist.h"
+#include "ui/main/FrmReal.h"
+#include "ui/playlist/ListAdder.h"
+#include "ui/playlist/frmlist2.h"
+
+#include <QCursor>
+
+namespace wavelon {
+
+void registerListWindows(AppContext& context)
+{
+    WindowRegistry& windows = context.windows();
+    windows.setFactory(WindowId::frmlist, [&context] { return std::make_unique<frmlist>(context); });
+    windows.setFactory(WindowId::frmlist2,
+                       [&context] { return std::make_unique<frmlist2>(context); });
+    windows.setFactory(WindowId::frmdir, [&context] { return std::make_unique<frmdir>(context); });
+
+    ListWindowHooks& hooks = context.listWindowHooks();
+    hooks.ImgList2_Click = [&context](FrmReal&) { togglePlayListWindow(context); };
+    hooks.ImgList_Click = [&context](FrmReal&) { toggleFileListWindow(context); };
+    hooks.hideListWindowsOnMinimise = [&context](FrmReal& main) {
+        hideListWindowsOnMinimise(context, main);
+    };
+    hooks.restorePlayListWindow = [&context](FrmReal&) { restorePlayListWindow(context); };
+    hooks.ImgMove_MouseMove = [&context](FrmReal& main, int button, float x, float y) {
+        moveWindowGroup(context, button, x, y, main.imgMoveStart().startX(),
+                        main.imgMoveStart().startY());
+    };
+    hooks.showCommandMenu = [&context](FrmReal&) {
+        context.windows().get<frmlist2>().popupMenu(QCursor::pos());
+    };
+}
+
+void ensureListWindows(AppContext& context)
+{
+    context.windows().window(WindowId::frmlist);
+    context.windows().window(WindowId::frmlist2);
+}
+
+ListAdder& listAdder(AppContext& context)
+{
+    ensureListWindows(context);
+    return context.windows().get<frmlist2>().adder();
+}
+
+void addToPlaylist(AppContext& context, const FileList& files, bool onlySelected,
+                   std::function<void()> done)
+{
+    listAdder(context).add(files, onlySelected, std::move(done));
+}
+
+}  // namespace wavelon

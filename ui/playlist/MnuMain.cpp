@@ -1,0 +1,79 @@
+#include "ui/playlist/MnuMain.h"
+
+#include "core/Playlist.h"
+#include "ui/AppContext.h"
+#include "ui/diradd/DirectoryAdd.h"
+#include "ui/filelist/frmlist.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/main/FrmReal.h"
+#include "ui/playlist/ListWindows.h"
+#include "ui/shutdown/ShutdownWindows.h"
+
+namespace wavelon {
+
+MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_(context)
+{
+    setObjectName(QStringLiteral("MnuMain"));
+    addItem(*this, "mnuPlay", QStringLiteral("재생"));
+    addItem(*this, "mnuNext", QStringLiteral("다음곡 재생"));
+    addItem(*this, "mnuPre", QStringLiteral("이전곡 재생"));
+    addItem(*this, "mnuMute", QStringLiteral("음소거"));
+    addItem(*this, "mnuPause", QStringLiteral("일시 정지"));
+    addSeparator();
+    QMenu* mnuAlbum = addMenu(QStringLiteral("연주 리스트(앨범)"));
+    mnuAlbum->setObjectName(QStringLiteral("mnuAlbum"));
+    mnuAlbum->menuAction()->setObjectName(QStringLiteral("mnuAlbum"));
+    addItem(*mnuAlbum, "mnuAlbumO", QStringLiteral("앨범 열기"));
+    addItem(*mnuAlbum, "mnuAlbumS", QStringLiteral("앨범으로 저장하기"));
+    addSeparator();
+    addItem(*this, "mnuAD", QStringLiteral("리스트 모두 지우기"));
+    addItem(*this, "mnuSD", QStringLiteral("선택곡 지우기"));
+    addItem(*this, "mnuDir", QStringLiteral("디렉토리 추가"));
+    addSeparator();
+    addItem(*this, "mnuexit", QStringLiteral("타이머 & 컴퓨터 종료"));
+    addItem(*this, "mnuVolume", QStringLiteral("윈도우 볼륨창 열기"));
+    addItem(*this, "mnuInfo", QStringLiteral("프로그램 정보"));
+    wire();
+}
+
+QAction* MnuMain::addItem(QMenu& menu, const char* name, const QString& caption)
+{
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* MnuMain::item(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MnuMain::wire()
+{
+    const auto on = [this](const char* name, auto command) {
+        connect(item(name), &QAction::triggered, this, command);
+    };
+    // the play commands are the main window's own image clicks
+    const auto main = [this]() -> FrmReal& { return context_.windows().get<FrmReal>(); };
+    on("mnuPlay", [main] { main().ImgPlay_Click(); });
+    on("mnuNext", [main] { main().ImgN_Click(); });
+    on("mnuPre", [main] { main().ImgB_Click(); });
+    on("mnuMute", [main] { main().ImgMute_Click(); });
+    on("mnuPause", [main] { main().ImgPause_Click(); });
+    on("mnuAlbumO", [this] { context_.windows().get<frmlist>().albumOpen(AlbumOpenVariant::B); });
+    on("mnuAlbumS", [this] { context_.windows().get<frmlist>().albumSave(); });
+    on("mnuAD", [this] {
+        ensureListWindows(context_);
+        context_.playlist().clearAll();
+    });
+    on("mnuSD", [this] {
+        ensureListWindows(context_);
+        context_.playlist().removeSelected(PlaylistView::list1);
+    });
+    on("mnuDir", [this] { openDirectoryAddWindow(context_); });
+    on("mnuexit", [this] { mnuexitClicked(context_, *item("mnuexit")); });
+    on("mnuVolume", [this] { openVolumeMixer(context_); });
+    on("mnuInfo", [this] { openInfoWindow(context_); });
+}
+
+}  // namespace wavelon

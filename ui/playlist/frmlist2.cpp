@@ -1,0 +1,68 @@
+#include "ui/playlist/frmlist2.h"
+
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/Twips.h"
+#include "platform/controls/VbColor.h"
+#include "resources/Art.h"
+#include "ui/AppContext.h"
+#include "ui/docking/RestoreFlag.h"
+#include "ui/playlist/ListAdder.h"
+#include "ui/playlist/MnuMain.h"
+#include "ui/playlist/PlaylistListView.h"
+
+#include <QLabel>
+
+namespace wavelon {
+
+frmlist2::frmlist2(AppContext& context)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      context_(context)
+{
+    setObjectName(QStringLiteral("frmlist2"));
+    setFixedSize(twipsToPixels(3525), twipsToPixels(2460));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vbColor(0x00800000));
+    setPalette(palette);
+
+    Image1_ = new ImageControl(this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(twipsRect(0, 0, 3550, 255));
+    Image1_->setUnitScale(twipsPerPixel);
+    Image1_->setPicture(QImage(QString::fromLatin1(art::frmlist2::Image1)));
+
+    auto* Label1 = new QLabel(QStringLiteral("연주 목록 리스트"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(120, 40, 1380, 180));
+    QPalette titleText = Label1->palette();
+    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    Label1->setPalette(titleText);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->adjustSize();
+
+    // 30 twips wider than the window: its right edge lies just outside
+    list1_ = new PlaylistListView(context.playlist(), PlaylistView::list1, this);
+    list1_->setObjectName(QStringLiteral("list1"));
+    list1_->setGeometry(twipsRect(0, 240, 3555, 2220));
+
+    menu_ = new MnuMain(context, this);
+    adder_ = new ListAdder(context.playlist(), this);
+
+    connect(Image1_, &ImageControl::mouseDown, this,
+            [this](int, int, float x, float y) { drag_.press(x, y); });
+    connect(Image1_, &ImageControl::mouseMove, this,
+            [this](int button, int, float x, float y) { drag_.move(*this, button, x, y); });
+    connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
+
+    // load step
+    setRestoreListWindow(context_, true);
+}
+
+frmlist2::~frmlist2()
+{
+    setRestoreListWindow(context_, false);
+}
+
+void frmlist2::popupMenu(const QPoint& globalPosition) { menu_->exec(globalPosition); }
+
+}  // namespace wavelon
