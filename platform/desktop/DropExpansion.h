@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "core/EntryPath.h"
+#include "platform/files/NamePattern.h"
+
+namespace wavelon {
+
+// Turns what was dropped on the player into play-list entries, a bounded piece of work
+// at a time, so a drop of a whole music collection never holds up the event loop.
+//
+//  1. The dropped paths are taken in name order (letter case ignored).
+//  2. A folder gives its files that match the pattern and its sub-folders, merged in
+//     name order, each sub-folder taken in its place; hidden names are left out, as
+//     in the file browsers. A folder reached twice (through a link) is read once.
+//  3. A dropped M3U, M3U8 or PLS list gives its entries in list order: existing files,
+//     whatever their type (the list chose them), but no further lists or folders.
+//  4. Any other dropped file is taken when it matches the pattern.
+// Paths that do not exist or cannot be read are passed over without a word.
+class DropExpansion {
+public:
+    // Paths are absolute, as the file system holds them (bytes).
+    DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern);
+
+    // Reads at most one folder or one list, or looks at up to a few hundred paths, and
+    // appends the entries found to `out`. Returns false once nothing is left to do.
+    bool step(std::vector<EntryPath>& out);
+    bool finished() const { return pending_.empty(); }
+
+private:
+    enum class Origin { Dropped, Folder, List };
+    struct Item {
+        QByteArray path;
+        Origin origin;
+        // a file its folder already listed as a matching regular file
+        bool knownFile = false;
+    };
+
+    // Returns true when the item read a folder or a list (the expensive kinds).
+    bool take(const Item& item, std::vector<EntryPath>& out);
+    void expandFolder(const QByteArray& path);
+    void expandList(const QByteArray& path);
+
+    NamePattern pattern_;
+    std::deque<Item> pending_;
+    std::set<QByteArray> foldersRead_;
+};
+
+}  // namespace wavelon

@@ -1,0 +1,171 @@
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Playlist.h"
+#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/DropTarget.h"
+#include "tests/platform/TempTree.h"
+
+namespace wavelon {
+namespace {
+
+using test::TempTree;
+
+class SilentBeeper final : public Beeper {
+public:
+    void beep() override {}
+};
+
+void writeFile(const QByteArray& path, const QByteArray& bytes)
+{
+    QFile file(QFile::decodeName(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class DropTest : public ::testing::Test {
+protected:
+    // The play list's entries as paths below the tree ("sub/a.mp3"), in order.
+    std::vector<std::string> entries() const
+    {
+        const std::string root = tree.root().toStdString();
+        std::vector<std::string> paths;
+        for (int i = 0; i < playlist.count(); ++i) {
+            std::string path = playlist.fullPath(i);
+            paths.push_back(path.rfind(root + "/", 0) == 0 ? path.substr(root.size() + 1) : path);
+        }
+        return paths;
+    }
+    void dropAndWait(const std::vector<QByteArray>& relatives)
+    {
+        std::vector<QByteArray> paths;
+        for (const QByteArray& relative : relatives)
+            paths.push_back(tree.path(relative));
+        adder.add(paths);
+        waitUntilDone();
+    }
+    void waitUntilDone() { ASSERT_TRUE(QTest::qWaitFor([this] { return !adder.busy(); }, 5000)); }
+
+    TempTree tree;
+    SilentBeeper beeper;
+    Playlist playlist{beeper};
+    DropAdder adder{playlist};
+};
+
+TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder)
+{
+    tree.dir("album");
+    tree.dir("album/CD2");
+    tree.dir("album/cd1");
+    tree.dir("album/.cache");
+    tree.files({"album/b.MP3", "album/A.wav", "album/notes.txt", "album/.hidden.mp3", "album/cd1/02.mid",
+                "album/cd1/01.wma", "album/CD2/x.rmi", "album/CD2/cover.jpg", "album/.cache/c.mp3", "album/z.rm"});
+    dropAndWait({"album"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"album/A.wav", "album/b.MP3", "album/cd1/01.wma",
+                                                   "album/cd1/02.mid", "album/CD2/x.rmi", "album/z.rm"}));
+    EXPECT_EQ(playlist.directory(2), tree.path("album/cd1").toStdString());
+    EXPECT_EQ(playlist.fileName(2), "01.wma");
+    EXPECT_EQ(playlist.displayText(5), "6. z.rm");
+}
+
+TEST_F(DropTest, DroppedItems_AreTakenInNameOrder_FilesByTheSamePatterns)
+{
+    tree.dir("Beta");
+    tree.files({"Beta/b.mp3", "alpha.mp3", "gamma.wav", "readme.txt", "missing-later.mp3"});
+    ASSERT_EQ(::remove(tree.path("missing-later.mp3").constData()), 0);
+    dropAndWait({"gamma.wav", "readme.txt", "Beta", "alpha.mp3", "missing-later.mp3"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"alpha.mp3", "Beta/b.mp3", "gamma.wav"}));
+}
+
+TEST_F(DropTest, FolderReachedAgainThroughALink_IsReadOnce)
+{
+    tree.dir("loop");
+    tree.file("loop/a.mp3");
+    tree.symlink(tree.path("loop"), "loop/again");
+    dropAndWait({"loop"});
+    EXPECT_EQ(entries(), std::vector<std::string>{"loop/a.mp3"});
+}
+
+TEST_F(DropTest, M3u_AddsItsExistingEntries_RelativeAndAbsolute_NoNestedListsOrFolders)
+{
+    tree.dir("lists");
+    tree.dir("music");
+    tree.files({"music/one.mp3", "music/two.flac", "lists/near.wav", "other.m3u"});
+    writeFile(tree.path("lists/mix.m3u"), "#EXTM3U\r\n#EXTINF:1,One\r\n../music/one.mp3\r\n" + tree.path("music/two.flac")
+                                               + "\r\nnear.wav\r\ngone.mp3\r\n../music\r\n../other.m3u\r\n");
+    dropAndWait({"lists/mix.m3u"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"music/one.mp3", "music/two.flac", "lists/near.wav"}));
+}
+
+TEST_F(DropTest, M3uInTheKoreanCodePage_AndPls)
+{
+    tree.file("\xEA\xB0\x80\xEC\x9A\x94.mp3");  // "가요.mp3" in UTF-8 on disk
+    tree.files({"first.mp3", "second.mp3"});
+    writeFile(tree.path("korean.m3u"), "\xB0\xA1\xBF\xE4.mp3\r\n");  // the same name in CP949
+    writeFile(tree.path("radio.pls"), "[playlist]\nFile2=second.mp3\nFile1=" + tree.path("first.mp3")
+                                          + "\nNumberOfEntries=2\n");
+    dropAndWait({"radio.pls", "korean.m3u"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"\xEA\xB0\x80\xEC\x9A\x94.mp3", "first.mp3", "second.mp3"}));
+}
+
+TEST_F(DropTest, ClearingThePlayList_DropsWhatIsStillToBeAdded)
+{
+    tree.dir("many");
+    for (int i = 0; i < 2000; ++i)
+        tree.file("many/" + QByteArray::number(i) + ".mp3");
+    adder.add({tree.path("many")});
+    playlist.clearEntries();
+    waitUntilDone();
+    EXPECT_EQ(playlist.count(), 0);
+}
+
+TEST_F(DropTest, FullPlayList_EndsTheDrop)
+{
+    tree.files({"a.mp3", "b.mp3"});
+    for (int i = 1; i < Playlist::kMaxEntries; ++i)
+        playlist.appendEntry("/m", "x.mp3");
+    dropAndWait({"a.mp3", "b.mp3"});
+    EXPECT_EQ(playlist.count(), Playlist::kMaxEntries);
+    EXPECT_EQ(playlist.fileName(Playlist::kMaxEntries - 1), "a.mp3");
+}
+
+TEST_F(DropTest, Window_AcceptsDraggedFilesAndAppendsTheDrop)
+{
+    tree.files({"b.mp3", "a.mp3"});
+    QWidget window;
+    DropTarget::install(window, adder);
+    EXPECT_TRUE(window.acceptDrops());
+
+    QMimeData text;
+    text.setText(QStringLiteral("just words"));
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QFile::decodeName(tree.path("b.mp3"))),
+                   QUrl::fromLocalFile(QFile::decodeName(tree.path("a.mp3"))),
+                   QUrl(QStringLiteral("https://example.org/c.mp3"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    waitUntilDone();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+}
+
+}  // namespace
+}  // namespace wavelon
