@@ -27,14 +27,14 @@ inline constexpr const char* Image4 = ":/art/frmreal/Image4.png";        // 225 
 
 // File registration window frmlist (307 x 322).
 namespace frmlist {
-inline constexpr const char* Image1 = ":/art/frmlist/Image1.png";              // 307 x 17 title
-inline constexpr const char* Image2 = ":/art/frmlist/Image2.png";              // 193 x 17 heading
-inline constexpr const char* Image3 = ":/art/frmlist/Image3.png";              // 85 x 22
-inline constexpr const char* Image4 = ":/art/frmlist/Image4.png";              // 289 x 22
-inline constexpr const char* ImgAll = ":/art/frmlist/ImgAll.png";              // 25 x 15 add all
-inline constexpr const char* ImgOne = ":/art/frmlist/ImgOne.png";              // 25 x 15 add selected
-inline constexpr const char* ImgAllDel = ":/art/frmlist/ImgAllDel.png";        // 27 x 19 delete all
-inline constexpr const char* ImgOneDel = ":/art/frmlist/ImgOneDel.png";        // 27 x 19 delete one
+inline constexpr const char* Image1 = ":/art/frmlist/Image1.png";        // 307 x 17 title
+inline constexpr const char* Image2 = ":/art/frmlist/Image2.png";        // 193 x 17 heading
+inline constexpr const char* Image3 = ":/art/frmlist/Image3.png";        // 85 x 22
+inline constexpr const char* Image4 = ":/art/frmlist/Image4.png";        // 289 x 22
+inline constexpr const char* ImgAll = ":/art/frmlist/ImgAll.png";        // 25 x 15 add all
+inline constexpr const char* ImgOne = ":/art/frmlist/ImgOne.png";        // 25 x 15 add selected
+inline constexpr const char* ImgAllDel = ":/art/frmlist/ImgAllDel.png";  // 27 x 19 delete all
+inline constexpr const char* ImgOneDel = ":/art/frmlist/ImgOneDel.png";  // 27 x 19 delete one
 inline constexpr const char* ImgAlbumOpen = ":/art/frmlist/ImgAlbumOpen.png";  // 25 x 17
 inline constexpr const char* ImgAlbumSave = ":/art/frmlist/ImgAlbumSave.png";  // 25 x 17
 }  // namespace frmlist
@@ -67,7 +67,8 @@ inline constexpr const char* Image2 = ":/art/tmrdown/Image2.png";  // 40 x 32
 // Information window frmaddinfo: the mouse pointer of its link labels.
 namespace frmaddinfo {
 inline constexpr const char* LinkCursor = ":/art/frmaddinfo/LinkCursor.png";  // 32 x 32
-inline constexpr int LinkCursorHotX = 10;  // the fingertip
+// its hot spot, the fingertip
+inline constexpr int LinkCursorHotX = 10;
 inline constexpr int LinkCursorHotY = 1;
 }  // namespace frmaddinfo
 
@@ -78,8 +79,7 @@ inline constexpr const char* picWin[3] = {":/art/skin/0/picWin.png", ":/art/skin
                                           ":/art/skin/2/picWin.png"};
 inline constexpr const char* picBut[3] = {":/art/skin/0/picBut.png", ":/art/skin/1/picBut.png",
                                           ":/art/skin/2/picBut.png"};
-inline constexpr const char* PicBack[3] = {":/art/skin/0/PicBack.png",
-                                           ":/art/skin/1/PicBack.png",
+inline constexpr const char* PicBack[3] = {":/art/skin/0/PicBack.png", ":/art/skin/1/PicBack.png",
                                            ":/art/skin/2/PicBack.png"};
 }  // namespace skin
 
@@ -87,7 +87,7 @@ inline constexpr const char* PicBack[3] = {":/art/skin/0/PicBack.png",
 namespace icon {
 inline constexpr int sizes[6] = {16, 32, 48, 64, 128, 256};
 inline constexpr const char* wavelon[6] = {
-    ":/art/icon/wavelon-16.png", ":/art/icon/wavelon-32.png", ":/art/icon/wavelon-48.png",
+    ":/art/icon/wavelon-16.png", ":/art/icon/wavelon-32.png",  ":/art/icon/wavelon-48.png",
     ":/art/icon/wavelon-64.png", ":/art/icon/wavelon-128.png", ":/art/icon/wavelon-256.png"};
 }  // namespace icon
 

@@ -12,15 +12,15 @@ namespace wavelon {
 QPoint systemCursorPos() { return QCursor::pos(); }
 
 void FollowCursor(QWidget& window, FpaintState& state, const CursorReader& readCursor) {
-  if (!state.dragActive) return;
-  state.cursorPos = readCursor();
-  QCoreApplication::processEvents();
-  // cursorPos again, not a copy: a nested run may have read a newer position
-  const double leftTwips = roundHalfEven(double(twipsPerPixel) * state.cursorPos.x() -
-                                         double(twipsPerPixel) * state.dragOriginX);
-  const double topTwips = roundHalfEven(double(twipsPerPixel) * state.cursorPos.y() -
-                                        double(twipsPerPixel) * state.dragOriginY);
-  window.move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+    if (!state.dragActive) return;
+    state.cursorPos = readCursor();
+    QCoreApplication::processEvents();
+    // cursorPos again, not a copy: a nested run may have read a newer position
+    const double leftTwips = roundHalfEven(double(twipsPerPixel) * state.cursorPos.x() -
+                                           double(twipsPerPixel) * state.dragOriginX);
+    const double topTwips = roundHalfEven(double(twipsPerPixel) * state.cursorPos.y() -
+                                          double(twipsPerPixel) * state.dragOriginY);
+    window.move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
 }
 
 }  // namespace wavelon

@@ -17,7 +17,7 @@ inline const QString skinCaption = QStringLiteral("Wavelon - 6.2.2");
 // set 16 high and hidden, drawn from its normal or disabled face). `picBuff` is left
 // holding the stretched strip, width x 1. The canvas is refitted to the window's size
 // first; the window is asked to repaint at the end.
-void PaintSkin(QWidget& window, WindowCanvas& canvas, const QImage& picWin,
-               const QImage& picBut, const QImage& picBack, QImage& picBuff);
+void PaintSkin(QWidget& window, WindowCanvas& canvas, const QImage& picWin, const QImage& picBut,
+               const QImage& picBack, QImage& picBuff);
 
 }  // namespace wavelon

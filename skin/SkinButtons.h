@@ -11,12 +11,12 @@ struct WindowCanvas;
 // What the skin buttons reach of the main window: its `Skin` index and what a release
 // on the painted close glyph does.
 class SkinButtonHost {
- public:
-  virtual void setSkin(int skin) = 0;
-  virtual void hideMainWindow() = 0;
+public:
+    virtual void setSkin(int skin) = 0;
+    virtual void hideMainWindow() = 0;
 
- protected:
-  ~SkinButtonHost() = default;
+protected:
+    ~SkinButtonHost() = default;
 };
 
 // Sets the print font to Times New Roman 10 bold (PaintSkin turns bold off before it
@@ -33,8 +33,8 @@ void SkinButtonDown(QWidget& window, WindowCanvas& canvas, const QImage& picBut,
 // A release at (x, y), wherever the press was: ends the drag, hides the main window
 // when the point is in the close zone, and releases every pressed skin button (normal
 // face, then its action) wherever the cursor is.
-void SkinButtonUp(QWidget& window, WindowCanvas& canvas, const QImage& picBut, float x,
-                  float y, FpaintState& state, SkinButtonHost& host);
+void SkinButtonUp(QWidget& window, WindowCanvas& canvas, const QImage& picBut, float x, float y,
+                  FpaintState& state, SkinButtonHost& host);
 
 // 0, 1 and 3 choose skins 0, 1 and 2; 2 toggles the other three between enabled and
 // disabled and captions itself "Disable" or "Enable" after the state of button 0.

@@ -11,17 +11,17 @@ namespace wavelon {
 // the painter copies pixels without conversion. A skin index outside 0..2 is taken
 // as the nearest valid one.
 class SkinSet {
- public:
-  SkinSet();
+public:
+    SkinSet();
 
-  const QImage& picWin(int skin) const;
-  const QImage& picBut(int skin) const;
-  const QImage& picBack(int skin) const;
+    const QImage& picWin(int skin) const;
+    const QImage& picBut(int skin) const;
+    const QImage& picBack(int skin) const;
 
- private:
-  std::array<QImage, 3> frames_;
-  std::array<QImage, 3> buttons_;
-  std::array<QImage, 3> strips_;
+private:
+    std::array<QImage, 3> frames_;
+    std::array<QImage, 3> buttons_;
+    std::array<QImage, 3> strips_;
 };
 
 }  // namespace wavelon

@@ -15,9 +15,9 @@ namespace wavelon {
 // The print font lives here, not on the QWidget, so that setting it does not cascade
 // into the window's labels.
 struct WindowCanvas {
-  QImage image;       // Format_RGB32, at 96 dots per inch (15 twips per pixel)
-  QFont font;         // the font Print uses
-  QColor foreColor;   // the window's foreground colour (the button-text colour)
+    QImage image;      // Format_RGB32, at 96 dots per inch (15 twips per pixel)
+    QFont font;        // the font Print uses
+    QColor foreColor;  // the window's foreground colour (the button-text colour)
 };
 
 // A canvas of the given size, black, printing in the application font and the

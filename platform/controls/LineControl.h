@@ -11,25 +11,25 @@ namespace wavelon {
 // line's bounding box, so it takes its place in the parent's stacking order like any
 // other control; it never takes the mouse.
 class LineControl : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit LineControl(QWidget* parent = nullptr);
+public:
+    explicit LineControl(QWidget* parent = nullptr);
 
-  void setLine(int x1, int y1, int x2, int y2);
-  QPoint start() const { return start_; }
-  QPoint end() const { return end_; }
+    void setLine(int x1, int y1, int x2, int y2);
+    QPoint start() const { return start_; }
+    QPoint end() const { return end_; }
 
-  void setColor(const QColor& color);
-  QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  QPoint start_;
-  QPoint end_;
-  QColor color_ = Qt::black;
+private:
+    QPoint start_;
+    QPoint end_;
+    QColor color_ = Qt::black;
 };
 
 }  // namespace wavelon

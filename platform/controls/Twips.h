@@ -14,15 +14,15 @@ inline constexpr int twipsPerPixel = 15;
 inline double roundHalfEven(double value) { return std::nearbyint(value); }
 
 inline int twipsToPixels(double twips) {
-  return static_cast<int>(roundHalfEven(twips / twipsPerPixel));
+    return static_cast<int>(roundHalfEven(twips / twipsPerPixel));
 }
 
 inline double pixelsToTwips(int pixels) { return static_cast<double>(pixels) * twipsPerPixel; }
 
 // A control's rectangle given in twips, as Qt needs it in pixels.
 inline QRect twipsRect(double left, double top, double width, double height) {
-  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-               twipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 }  // namespace wavelon

@@ -5,22 +5,22 @@
 namespace wavelon {
 
 void installFontFallbacks() {
-  static const bool installed = [] {
-    QFont::insertSubstitutions(gulimFamily, {QStringLiteral("NanumGothic"),
-                                             QStringLiteral("UnDotum"),
-                                             QStringLiteral("Noto Sans CJK KR")});
-    QFont::insertSubstitutions(timesNewRomanFamily, {QStringLiteral("Liberation Serif")});
-    return true;
-  }();
-  (void)installed;
+    static const bool installed = [] {
+        QFont::insertSubstitutions(gulimFamily,
+                                   {QStringLiteral("NanumGothic"), QStringLiteral("UnDotum"),
+                                    QStringLiteral("Noto Sans CJK KR")});
+        QFont::insertSubstitutions(timesNewRomanFamily, {QStringLiteral("Liberation Serif")});
+        return true;
+    }();
+    (void)installed;
 }
 
 QFont vbFont(const QString& family, qreal pointSize, bool bold) {
-  installFontFallbacks();
-  QFont font(family);
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
-  return font;
+    installFontFallbacks();
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
 }
 
 }  // namespace wavelon

@@ -91,14 +91,16 @@ QPainterPath note(const QRectF& box) {
     const double stemW = std::max(1.4, box.width() * 0.16);
     const double stemX = head.right() - stemW;
     path.addRect(QRectF(stemX, box.top(), stemW, box.height() - headH / 2));
-    path.addPath(polygon({{stemX, box.top()}, at(box, 1, 0.3), at(box, 1, 0.5),
+    path.addPath(polygon({{stemX, box.top()},
+                          at(box, 1, 0.3),
+                          at(box, 1, 0.5),
                           {stemX + stemW, box.top() + box.height() * 0.26}}));
     return path.simplified();
 }
 
 QPainterPath disk(const QRectF& box) {
-    QPainterPath outline = polygon({box.topLeft(), at(box, 0.82, 0), at(box, 1, 0.18),
-                                    box.bottomRight(), box.bottomLeft()});
+    QPainterPath outline = polygon(
+        {box.topLeft(), at(box, 0.82, 0), at(box, 1, 0.18), box.bottomRight(), box.bottomLeft()});
     QPainterPath holes;
     holes.addRect(QRectF(at(box, 0.24, 0), at(box, 0.7, 0.34)));      // shutter
     holes.addRect(QRectF(at(box, 0.18, 0.52), at(box, 0.82, 0.86)));  // label
@@ -109,11 +111,10 @@ QPainterPath bin(const QRectF& box) {
     QPainterPath path;
     path.addRect(QRectF(at(box, 0.36, 0), at(box, 0.64, 0.12)));  // handle
     path.addRect(QRectF(at(box, 0, 0.1), at(box, 1, 0.24)));      // lid
-    QPainterPath body = polygon({at(box, 0.1, 0.3), at(box, 0.9, 0.3), at(box, 0.8, 1),
-                                 at(box, 0.2, 1)});
+    QPainterPath body =
+        polygon({at(box, 0.1, 0.3), at(box, 0.9, 0.3), at(box, 0.8, 1), at(box, 0.2, 1)});
     QPainterPath gaps;
-    for (double fx : {0.34, 0.6})
-        gaps.addRect(QRectF(at(box, fx, 0.42), at(box, fx + 0.08, 0.88)));
+    for (double fx : {0.34, 0.6}) gaps.addRect(QRectF(at(box, fx, 0.42), at(box, fx + 0.08, 0.88)));
     path.addPath(body.subtracted(gaps));
     return path;
 }

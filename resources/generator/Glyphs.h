@@ -26,8 +26,8 @@ QPainterPath plus(const QRectF& box);
 QPainterPath minus(const QRectF& box);
 QPainterPath chevronsDown(const QRectF& box, int count);
 QPainterPath listLines(const QRectF& box, int lines);
-QPainterPath shuffle(const QRectF& box);  // two crossing tracks
-QPainterPath loop(const QRectF& box);     // a closed track with a gap for the arrow
+QPainterPath shuffle(const QRectF& box);   // two crossing tracks
+QPainterPath loop(const QRectF& box);      // a closed track with a gap for the arrow
 QPainterPath sequence(const QRectF& box);  // dots along a straight track
 QPainterPath soundWaves(const QRectF& box);
 QPainterPath power(const QRectF& box);  // the power symbol: an open ring and a bar

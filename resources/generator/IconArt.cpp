@@ -30,8 +30,8 @@ QImage icon(int size) {
     struct Bar {
         double x, y, h;
     };
-    for (const Bar& bar : {Bar{50, 112, 32}, Bar{78, 88, 80}, Bar{106, 60, 136},
-                           Bar{134, 80, 96}, Bar{162, 100, 56}, Bar{190, 116, 24}})
+    for (const Bar& bar : {Bar{50, 112, 32}, Bar{78, 88, 80}, Bar{106, 60, 136}, Bar{134, 80, 96},
+                           Bar{162, 100, 56}, Bar{190, 116, 24}})
         painter.drawRoundedRect(QRectF(bar.x, bar.y, 16, bar.h), 8, 8);
     return image;
 }

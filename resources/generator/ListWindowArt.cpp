@@ -23,7 +23,8 @@ QImage headingPlate(QSize size) {
 }
 
 QImage addKey(QSize size, int chevrons) {
-    return strokedKey(size, glyph::chevronsDown(centredBox(size, 9, chevrons > 1 ? 7 : 4), chevrons),
+    return strokedKey(size,
+                      glyph::chevronsDown(centredBox(size, 9, chevrons > 1 ? 7 : 4), chevrons),
                       glyphMint(), 1.5);
 }
 
@@ -39,7 +40,9 @@ QImage folderKey(QSize size, double width, double height) {
     return filledKey(size, glyph::folder(centredBox(size, width, height)), glyphAmber());
 }
 
-QImage saveKey(QSize size) { return filledKey(size, glyph::disk(centredBox(size, 9, 9)), glyphSky()); }
+QImage saveKey(QSize size) {
+    return filledKey(size, glyph::disk(centredBox(size, 9, 9)), glyphSky());
+}
 
 QImage addFolderKey() {
     const QSize size{41, 25};
@@ -84,7 +87,8 @@ std::vector<Picture> listWindowPictures() {
         {fd::Background, directoryBackground()},
         {fd::Image1, titleStrip(323, 17)},
         {fd::imgAll, addFolderKey()},
-        {fd::imgExit, strokedKey({41, 25}, glyph::cross(centredBox({41, 25}, 8, 8)), glyphRose(), 2)},
+        {fd::imgExit,
+         strokedKey({41, 25}, glyph::cross(centredBox({41, 25}, 8, 8)), glyphRose(), 2)},
     };
 }
 

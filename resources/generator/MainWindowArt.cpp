@@ -41,9 +41,10 @@ QImage sequentialKey() {
     QImage image = graphiteKeyImage(toggle);
     const QRectF box = centredBox(toggle, 13, 6);
     strokeGlyph(image, glyph::sequence(box), glyphSky(), 1.3);
-    fillGlyph(image,
-              glyph::arrowHead({box.right(), box.center().y()}, {box.left(), box.center().y()}, 3.4),
-              glyphSky());
+    fillGlyph(
+        image,
+        glyph::arrowHead({box.right(), box.center().y()}, {box.left(), box.center().y()}, 3.4),
+        glyphSky());
     QPainterPath dots;
     for (double x : {0.15, 0.45, 0.75})
         dots.addEllipse(QPointF(box.left() + box.width() * x * 0.8, box.center().y() - 2.6), 0.9,
@@ -115,8 +116,7 @@ std::vector<Picture> mainWindowPictures() {
         {ImgIntro, sequentialKey()},
         {ImgMute, muteKey()},
         {ImgMin, titleKey({13, 11}, silverKey(), glyph::minus(QRectF(3.5, 5.5, 6, 1)), glyphInk())},
-        {ImgExit,
-         titleKey({12, 11}, redKey(), glyph::cross(QRectF(3.5, 3, 5, 5)), glyphWhite())},
+        {ImgExit, titleKey({12, 11}, redKey(), glyph::cross(QRectF(3.5, 3, 5, 5)), glyphWhite())},
         {Image4, buttonTray()},
     };
 }

@@ -33,9 +33,8 @@ TEST(FollowCursor, KeepsThePressPointUnderTheCursor) {
         QPoint cursor;
         float originX, originY;
         QPoint expected;
-    } cases[] = {{{500, 300}, 10, 12, {490, 288}},
-                 {{5, 3}, 100, 13, {-95, -10}},
-                 {{0, 0}, 0, 0, {0, 0}}};
+    } cases[] = {
+        {{500, 300}, 10, 12, {490, 288}}, {{5, 3}, 100, 13, {-95, -10}}, {{0, 0}, 0, 0, {0, 0}}};
     for (const auto& c : cases) {
         QWidget window;
         FpaintState state;
