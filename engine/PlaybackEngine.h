@@ -89,7 +89,8 @@ public:
     virtual void setMuted(bool muted) = 0;
 
     // Moves the play position to timeMs (clamped to the clip), within 100 ms. Does
-    // nothing while stopped; before the clip is ready the move waits for it.
+    // nothing while stopped or for a clip that cannot seek; before the clip is ready
+    // the move waits for it.
     virtual void seekMs(int32_t timeMs) = 0;
 };
 

@@ -149,7 +149,7 @@ void GstPlaybackEngine::setMuted(bool muted)
 
 void GstPlaybackEngine::seekMs(int32_t timeMs)
 {
-    if (phase_ == Phase::Stopped) return;
+    if (phase_ == Phase::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
     if (!prerolled_) {
@@ -191,6 +191,7 @@ void GstPlaybackEngine::openSource()
     sourcePath_ = path_;
     SourceResolution resolution = resolveSource(path_);
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
+    seekable_ = resolution.source && resolution.source->seekable;
     if (!resolution.source) {
         lastError_ = resolution.error;
         return;

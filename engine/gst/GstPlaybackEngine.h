@@ -94,6 +94,7 @@ private:
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source
     bool prerolled_ = false;  // the pipeline can take a seek
+    bool seekable_ = true;    // false for a file whose demuxer would stall on a seek
     std::optional<int32_t> pendingSeekMs_;
     std::optional<int32_t> seekingToMs_;  // reported as the position until the seek is done
     mutable int32_t lengthMs_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/gst/MidiFile.h"
 #include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealAudioHeader.h"
+#include "engine/gst/RealMediaHeader.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@ namespace {
 constexpr size_t kSniffBytes = 16;
 constexpr size_t kMetafileBytes = 64 * 1024;
 constexpr size_t kRealAudioHeaderBytes = 64 * 1024;
+constexpr size_t kRealMediaHeaderBytes = 4 * 1024;
 // Far beyond any real MIDI file; a larger one plays from disk without its header texts.
 constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 
@@ -84,6 +86,9 @@ SourceResolution resolveMediaFile(const std::string& path)
     } else if (isRealAudioFile(*head)) {
         const auto header = readPrefix(path, kRealAudioHeaderBytes);
         if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt) source.tags = *tags;
+    } else if (isRealMediaFile(*head)) {
+        const auto header = readPrefix(path, kRealMediaHeaderBytes);
+        source.seekable = header && realMediaHasIndex(*header);
     } else if (const auto frame = readAt(path, id3v2TagSize(*head), 4)) {
         source.tags.bitRate = mpegAudioFrameBitRate(*frame).value_or(0);
     }

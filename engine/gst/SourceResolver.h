@@ -14,6 +14,7 @@ struct PlayableSource {
     std::string filePath;         // the file to read, when memory is empty
     std::vector<uint8_t> memory;  // bytes to play in place of the file (an unwrapped MIDI file)
     FileTags tags;                // from the file's own header
+    bool seekable = true;         // false where seeking is known to stall the demuxer
 };
 
 struct SourceResolution {

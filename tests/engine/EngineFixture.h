@@ -23,12 +23,17 @@ public:
     {
         events.push_back({EngineEvent::Opened, location});
     }
-    void clipClosed() override { events.push_back({EngineEvent::Closed, {}}); }
+    void clipClosed() override
+    {
+        events.push_back({EngineEvent::Closed, {}});
+        if (onClosed) onClosed();
+    }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
 
     int count(EngineEvent::Kind kind) const;
 
     std::vector<EngineEvent> events;
+    std::function<void()> onClosed;  // runs inside the clipClosed handler
 };
 
 // Runs the Qt event loop until `done` holds or `timeoutMs` passes; returns done().
