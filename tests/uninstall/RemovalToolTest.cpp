@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -136,6 +137,14 @@ TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile)
     for (const char* expected : {"bin/st6unst.log", "bin/st6unst", "bin/wavelon-uninstall",
                                  "share/applications/wavelon.desktop"})
         EXPECT_TRUE(listed.count(expected)) << expected;
+    if (WAVELON_WITH_PLAYER) {
+        EXPECT_TRUE(listed.count("bin/wavelon"));
+    }
+    const bool icon = std::any_of(listed.begin(), listed.end(), [](const std::string& file) {
+        return file.starts_with("share/icons/hicolor/")
+            && (file.ends_with("/apps/wavelon.png") || file.ends_with("/apps/wavelon.svg"));
+    });
+    EXPECT_TRUE(icon);
 }
 
 TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie)
