@@ -5,6 +5,7 @@
 #
 #   <bin>/wavelon, wavelon-uninstall, st6unst, st6unst.log
 #   <data>/applications/wavelon.desktop
+#   <data>/metainfo/org.wavelon.Wavelon.metainfo.xml
 #   <data>/icons/hicolor/<N>x<N>/apps/wavelon.png    (the generated art, when built)
 #   <data>/icons/hicolor/scalable/apps/wavelon.svg    (otherwise)
 #
@@ -20,6 +21,7 @@ if(TARGET wavelon)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/wavelon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopIntegration.cmake)
 
 if(NOT DEFINED WAVELON_ICON_PNG_DIR)
   set(WAVELON_ICON_PNG_DIR ${CMAKE_BINARY_DIR}/resources/icons)

@@ -17,7 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox ffmpeg
-  dbus dbus-bin dbus-x11 xdg-utils pavucontrol
+  dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
 )
 
 missing=()

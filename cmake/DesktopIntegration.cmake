@@ -1,0 +1,4 @@
+# The player's AppStream description, so software centres list it with its desktop
+# entry. Included by WavelonInstall.cmake before the install log is written.
+install(FILES ${PROJECT_SOURCE_DIR}/data/metainfo/org.wavelon.Wavelon.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
