@@ -3,6 +3,7 @@
 #include "ui/AppContext.h"
 #include "ui/main/FrmReal.h"
 #include "ui/playlist/ListWindows.h"
+#include "ui/shutdown/ToolWindows.h"
 
 namespace wavelon {
 
@@ -10,6 +11,7 @@ void registerWindows(AppContext& context)
 {
     FrmReal::registerWindow(context);
     registerListWindows(context);
+    registerToolWindows(context);
 }
 
 void unloadWindows(AppContext& context)
