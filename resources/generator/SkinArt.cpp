@@ -28,7 +28,7 @@ struct Scheme {
     QColor titleGloss() const { return tone(8, 255); }
     QColor titleTop() const { return tone(28, 246); }
     QColor titleBottom() const { return tone(74, 196); }
-    QColor titleSeparator() const { return tone(160, 70); }
+    QColor titleSeparator() const { return tone(100, 150); }
 
     // Button faces, also under black captions.
     QColor faceRingDark() const { return tone(130, 60); }
