@@ -17,8 +17,8 @@ public:
     // source's location and its title) are informative only.
     virtual void clipOpened(const std::string& location, const std::string& title) = 0;
 
-    // The open clip has played to its end. stop() raises no clipClosed, so stop and
-    // start replays the same clip.
+    // The open clip has played to its end, or failed after it opened. stop() raises no
+    // clipClosed, so stop and start replays the same clip.
     virtual void clipClosed() = 0;
 
     // The mute state changed, by setMuted or through the engine's own volume control.
@@ -28,8 +28,8 @@ public:
 // One clip at a time: decoding, output and volume are the engine's. Texts are UTF-8.
 // A source that cannot be opened or decoded raises no event at all; the engine then
 // reports the stopped state and can be given another path at once. A clip that fails
-// while it plays (a decoding error, its file going away) also ends in the stopped state
-// without clipClosed: only a clip that played to its end raises it.
+// after clipOpened (a decoding error, its file going away) is closed: it raises
+// clipClosed as if it had ended, so that whoever plays a list moves on.
 class PlaybackEngine {
 public:
     // playState values; callers only rely on 0 meaning "nothing active".

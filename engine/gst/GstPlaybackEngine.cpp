@@ -245,7 +245,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message)
     if (generation != generation_ || phase_ == Phase::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ERROR:
-        fail(errorText(message));
+        onError(errorText(message));
         break;
     case GST_MESSAGE_EOS:
         onEndOfStream();
@@ -269,6 +269,15 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message)
     default:
         break;
     }
+}
+
+void GstPlaybackEngine::onError(const std::string& reason)
+{
+    // an opened clip that breaks is closed all the same: the play list waits for that
+    // event to move on, and would otherwise stand still on a damaged file
+    const bool wasOpen = opened_;
+    fail(reason);
+    if (wasOpen && listener_) listener_->clipClosed();
 }
 
 void GstPlaybackEngine::onStateChanged(GstMessage* message)

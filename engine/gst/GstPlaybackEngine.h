@@ -23,8 +23,9 @@ class BusRelay;
 //
 // clipOpened comes once per start, when the pipeline has prerolled and plays (for a
 // source paused before that, when it is resumed); clipClosed when the clip has played
-// to its end, after which the engine is stopped. A source that fails, before or after
-// clipOpened, stops the engine without any event; the reason is kept in lastError().
+// to its end or broke after it opened, after which the engine is stopped. A source
+// that fails before clipOpened stops the engine without any event. The reason of a
+// failure is kept in lastError().
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
@@ -73,6 +74,7 @@ private:
     void shutDownPipeline();
     void fail(const std::string& reason);
     void handleMessage(uint64_t generation, GstMessage* message);
+    void onError(const std::string& reason);
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
