@@ -1,0 +1,57 @@
+#include "platform/controls/Twips.h"
+#include "platform/controls/VbColor.h"
+#include "platform/controls/VbMouse.h"
+
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+namespace wavelon {
+namespace {
+
+TEST(VbColor, PlainColoursAreBlueGreenRed) {
+    const struct {
+        std::uint32_t value;
+        QColor expected;
+    } cases[] = {
+        {0x00FFFF80, QColor(0x80, 0xFF, 0xFF)}, {0x00800080, QColor(0x80, 0x00, 0x80)},
+        {0x00C00000, QColor(0x00, 0x00, 0xC0)}, {0x0000FFFF, QColor(0xFF, 0xFF, 0x00)},
+        {0x01C0FFC0, QColor(0xC0, 0xFF, 0xC0)},  // other high bytes are ignored
+    };
+    for (const auto& c : cases) EXPECT_EQ(vbColor(c.value), c.expected) << std::hex << c.value;
+}
+
+TEST(VbColor, SystemColoursTakeThePalettesRoles) {
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(1, 2, 3));
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(4, 5, 6));
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(7, 8, 9));
+    EXPECT_EQ(vbColor(0x80000012, palette), QColor(1, 2, 3));  // button text
+    EXPECT_EQ(vbColor(0x80000001, palette), QColor(4, 5, 6));  // desktop
+    EXPECT_EQ(vbColor(0x80000000, palette), QColor(7, 8, 9));  // scroll bars
+    EXPECT_EQ(vbColor(0x80000063, palette), QColor(Qt::black));
+}
+
+TEST(Twips, RoundingIsHalfToEven) {
+    const struct {
+        double value;
+        double rounded;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {7342.5, 7342}, {0.49, 0}, {-0.5, 0}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+    EXPECT_EQ(twipsToPixels(22.5), 2);  // 1.5 pixels
+    EXPECT_EQ(twipsToPixels(7.5), 0);   // 0.5 pixels
+    EXPECT_EQ(twipsRect(75, 2040, 1065, 240), QRect(5, 136, 71, 16));
+    EXPECT_EQ(twipsRect(-120, 0, 4845, 255), QRect(-8, 0, 323, 17));
+}
+
+TEST(VbMouse, CodesAddUp) {
+    EXPECT_EQ(vbButtons(Qt::LeftButton), 1);
+    EXPECT_EQ(vbButtons(Qt::LeftButton | Qt::RightButton), 3);
+    EXPECT_EQ(vbButtons(Qt::MiddleButton | Qt::BackButton), 4);
+    EXPECT_EQ(vbButtons(Qt::NoButton), 0);
+    EXPECT_EQ(vbShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(vbShift(Qt::ControlModifier | Qt::MetaModifier), 2);
+}
+
+}  // namespace
+}  // namespace wavelon
