@@ -1,5 +1,6 @@
 #include "platform/desktop/DropTarget.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -20,41 +21,51 @@ std::vector<QByteArray> droppedLocalPaths(const QMimeData& data)
     return paths;
 }
 
-void DropTarget::install(QWidget& window, DropAdder& adder)
+DropTarget::DropTarget(DropAdder& adder, QStringList windowNames, QObject* parent)
+    : QObject(parent), adder_(adder), windowNames_(std::move(windowNames))
 {
-    window.setAcceptDrops(true);
-    window.installEventFilter(new DropTarget(window, adder));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (isTargetWindow(window))
+            window->setAcceptDrops(true);
+    }
+    qApp->installEventFilter(this);
 }
 
-DropTarget::DropTarget(QWidget& window, DropAdder& adder) : QObject(&window), adder_(adder) {}
+DropTarget::~DropTarget()
+{
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
+}
+
+bool DropTarget::isTargetWindow(const QWidget* window) const
+{
+    return window != nullptr && window->isWindow() && windowNames_.contains(window->objectName());
+}
 
 bool DropTarget::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() == nullptr || droppedLocalPaths(*drag->mimeData()).empty())
-            return false;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !isTargetWindow(widget->window()))
+        return false;
+    if (type == QEvent::Show) {
+        if (widget->isWindow())
+            widget->setAcceptDrops(true);
+        return false;
     }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData() == nullptr)
-            return false;
-        std::vector<QByteArray> paths = droppedLocalPaths(*drop->mimeData());
-        if (paths.empty())
-            return false;
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (drop->mimeData() == nullptr)
+        return false;
+    std::vector<QByteArray> paths = droppedLocalPaths(*drop->mimeData());
+    if (paths.empty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop)
         adder_.add(std::move(paths));
-        return true;
-    }
-    default:
-        return QObject::eventFilter(watched, event);
-    }
+    return true;
 }
 
 }  // namespace wavelon

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,22 +16,25 @@ class DropAdder;
 // The local files and folders a drag carries, as the file system names them.
 std::vector<QByteArray> droppedLocalPaths(const QMimeData& data);
 
-// Lets a window take files, folders and play lists dragged onto it (its children pass
-// drags on to it unless they take drops themselves) and hands them to the adder.
+// Lets the windows of the given object names take files, folders and play lists
+// dragged onto them or onto any of their controls, and hands them to the adder. It
+// watches the whole application, so a window the registry makes later takes drops
+// from the moment it is first shown.
 class DropTarget final : public QObject {
     Q_OBJECT
 
 public:
-    // Makes `window` accept drops; the target lives as long as the window.
-    static void install(QWidget& window, DropAdder& adder);
+    DropTarget(DropAdder& adder, QStringList windowNames, QObject* parent = nullptr);
+    ~DropTarget() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DropTarget(QWidget& window, DropAdder& adder);
+    bool isTargetWindow(const QWidget* window) const;
 
     DropAdder& adder_;
+    QStringList windowNames_;
 };
 
 }  // namespace wavelon

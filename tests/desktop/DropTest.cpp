@@ -138,30 +138,39 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop)
     EXPECT_EQ(playlist.fileName(Playlist::kMaxEntries - 1), "a.mp3");
 }
 
-TEST_F(DropTest, Window_AcceptsDraggedFilesAndAppendsTheDrop)
+TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop)
 {
-    tree.files({"b.mp3", "a.mp3"});
-    QWidget window;
-    DropTarget::install(window, adder);
+    tree.files({"b.mp3", "a.mp3", "c.mp3"});
+    DropTarget target(adder, {QStringLiteral("frmlist2")});
+    QWidget window;  // made after the target, as the registry makes the list windows
+    window.setObjectName(QStringLiteral("frmlist2"));
+    auto* control = new QWidget(&window);
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmdir"));
+    window.show();
+    other.show();
     EXPECT_TRUE(window.acceptDrops());
+    EXPECT_FALSE(other.acceptDrops());
 
     QMimeData text;
     text.setText(QStringLiteral("just words"));
-    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &refused);
-    EXPECT_FALSE(refused.isAccepted());
-
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QFile::decodeName(tree.path("b.mp3"))),
                    QUrl::fromLocalFile(QFile::decodeName(tree.path("a.mp3"))),
                    QUrl(QStringLiteral("https://example.org/c.mp3"))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    const auto entered = [](QWidget& receiver, QMimeData& data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(&receiver, &enter);
+        return enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    };
+    EXPECT_FALSE(entered(window, text));
+    EXPECT_FALSE(entered(other, files));
+    EXPECT_TRUE(entered(window, files));
+    EXPECT_TRUE(entered(*control, files));
 
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &drop);
+    QCoreApplication::sendEvent(control, &drop);
     EXPECT_TRUE(drop.isAccepted());
     waitUntilDone();
     EXPECT_EQ(entries(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
