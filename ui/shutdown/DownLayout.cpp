@@ -60,7 +60,13 @@ QPushButton* option(QWidget* parent, const char* name, const char* text, int top
     auto* button = placed(new QPushButton(QString::fromUtf8(text), parent), name, 120, top, 3015, 375);
     button->setCheckable(true);
     button->setAutoExclusive(true);
-    paint(button, kWhite, 0x00004000);
+    // a graphical option button stays pressed in while it is the selected one
+    const QString face = vbColor(0x00004000).name();
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1;"
+                                         " border: 1px outset %2; }"
+                                         " QPushButton:checked { border: 2px inset %3; background-color: %4; }")
+                              .arg(face, vbColor(0x00008000).name(), vbColor(0x00C0FFC0).name(),
+                                   vbColor(0x00006000).name()));
     return button;
 }
 
@@ -116,6 +122,11 @@ void Down::buildControls()
     ChkDown = placed(new QCheckBox(QString::fromUtf8(kChkDown), this), "ChkDown", 240, 1800, 1335, 255);
     ChkDown->setToolTip(QString::fromUtf8(kChkDownTip));
     paint(ChkDown, kWhite, 0x00400000);
+    // the tick box itself keeps a light face, or it would vanish into the back colour
+    QPalette tickBox = ChkDown->palette();
+    tickBox.setColor(QPalette::Base, Qt::white);
+    tickBox.setColor(QPalette::Text, Qt::black);
+    ChkDown->setPalette(tickBox);
 
     // each spin lies over the right end of its box
     TxtH = box(this, "TxtH", 1080);
