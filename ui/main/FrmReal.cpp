@@ -83,14 +83,17 @@ FrmReal::~FrmReal()
         context_.setPlayer(nullptr);
 }
 
-void FrmReal::registerWindow(AppContext& context)
+void FrmReal::registerWindow(AppContext& context, std::function<void()> endProcess)
 {
+    if (!endProcess)
+        endProcess = [] { QCoreApplication::quit(); };
     context.windows().setFactory(WindowId::FrmReal,
                                  [&context] { return std::make_unique<FrmReal>(context); });
-    context.setExitSequence([&context] { runExitSequence(context); });
+    context.setExitSequence(
+        [&context, endProcess] { runExitSequence(context, endProcess); });
 }
 
-void FrmReal::runExitSequence(AppContext& context)
+void FrmReal::runExitSequence(AppContext& context, const std::function<void()>& endProcess)
 {
     context.engine().stop();
     for (WindowId id : kUnloadOrder)
@@ -99,7 +102,7 @@ void FrmReal::runExitSequence(AppContext& context)
     // the composition root delete it once the event loop has ended
     if (QWidget* main = context.windows().existing(WindowId::FrmReal))
         main->hide();
-    QCoreApplication::quit();
+    endProcess();
 }
 
 void FrmReal::connectTimers()
@@ -116,6 +119,16 @@ void FrmReal::connectTimers()
     connect(&TmrPlay_, &QTimer::timeout, this, &FrmReal::TmrPlay_Timer);
     connect(&Timer1_, &QTimer::timeout, this, &FrmReal::Timer1_Timer);
     TmrPlayStatus_.start();
+}
+
+QTimer& FrmReal::playerTimer(PlayerTimer timer)
+{
+    switch (timer) {
+    case PlayerTimer::tmrisplay: return tmrisplay_;
+    case PlayerTimer::TmrPlay: return TmrPlay_;
+    case PlayerTimer::Timer1: return Timer1_;
+    }
+    return Timer1_;
 }
 
 void FrmReal::connectControls()

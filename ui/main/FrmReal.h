@@ -38,8 +38,8 @@ public:
     ~FrmReal() override;
 
     // Registers the main window with the context's registry and installs the exit
-    // sequence.
-    static void registerWindow(AppContext& context);
+    // sequence, which ends with `endProcess` (by default the end of the event loop).
+    static void registerWindow(AppContext& context, std::function<void()> endProcess = {});
 
     // The album chooser behind ImgAOpen: returns the path picked, "" on cancel.
     using AlbumChooser = std::function<QString(QWidget*)>;
@@ -61,6 +61,8 @@ public:
     const FpaintState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }
     QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
+    // tmrisplay, TmrPlay or Timer1.
+    QTimer& playerTimer(PlayerTimer timer);
 
     // Handlers, one per control event.
     void ImgPlay_Click();
@@ -96,7 +98,7 @@ private:
     void connectControls();
     void connectTimers();
     void repaintSkin();
-    static void runExitSequence(AppContext& context);
+    static void runExitSequence(AppContext& context, const std::function<void()>& endProcess);
 
     AppContext& context_;
     const SkinSet& skins_;
