@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace wavelon::testing {
+namespace wavelon::testing::tool_windows {
 namespace {
 
 const QColor kMagenta(0xFF, 0x00, 0xFF);
@@ -156,4 +156,4 @@ TEST_F(InfoWindowTest, VolumeItem_StartsTheMixerAndShowsNothing)
 }
 
 }  // namespace
-}  // namespace wavelon::testing
+}  // namespace wavelon::testing::tool_windows

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace wavelon::testing {
+namespace wavelon::testing::tool_windows {
 namespace {
 
 using namespace shutdown_texts;
@@ -299,4 +299,4 @@ TEST(TmrDown, NoticeTextsAndLook)
 }
 
 }  // namespace
-}  // namespace wavelon::testing
+}  // namespace wavelon::testing::tool_windows

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace wavelon::testing {
+namespace wavelon::testing::tool_windows {
 namespace {
 
 using namespace shutdown_texts;
@@ -55,4 +55,4 @@ TEST_F(ShutdownMenuTest, ClosedByImgExit_KeepsCaptionAndNextChoiceShowsItAgain)
 }
 
 }  // namespace
-}  // namespace wavelon::testing
+}  // namespace wavelon::testing::tool_windows

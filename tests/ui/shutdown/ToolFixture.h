@@ -29,7 +29,7 @@
 #include <memory>
 #include <vector>
 
-namespace wavelon::testing {
+namespace wavelon::testing::tool_windows {
 
 class FakeClock final : public Clock {
 public:
@@ -178,4 +178,4 @@ protected:
                        AppServices{messages, shell, power, mixer, clock, mainWindow}};
 };
 
-}  // namespace wavelon::testing
+}  // namespace wavelon::testing::tool_windows
