@@ -32,42 +32,43 @@ struct SessionManagerCall {
 
 // Logout(1): without the desktop's confirmation dialog; ksmserver's logout(0, 0, 0):
 // no confirmation, log off only
-const std::array<SessionManagerCall, 3>& sessionManagerCalls()
-{
+const std::array<SessionManagerCall, 3>& sessionManagerCalls() {
     static const std::array<SessionManagerCall, 3> calls{{
-        {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
-         "Logout", {QVariant::fromValue(quint32(1))}},
+        {"org.gnome.SessionManager",
+         "/org/gnome/SessionManager",
+         "org.gnome.SessionManager",
+         "Logout",
+         {QVariant::fromValue(quint32(1))}},
         {"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout", {}},
-        {"org.kde.ksmserver", "/KSMServer", "org.kde.KSMServerInterface", "logout",
+        {"org.kde.ksmserver",
+         "/KSMServer",
+         "org.kde.KSMServerInterface",
+         "logout",
          {QVariant(0), QVariant(0), QVariant(0)}},
     }};
     return calls;
 }
 
 // The service, object or method is not there, as opposed to a refusal.
-bool isAbsent(const QDBusError& error)
-{
+bool isAbsent(const QDBusError& error) {
     switch (error.type()) {
-    case QDBusError::ServiceUnknown:
-    case QDBusError::UnknownObject:
-    case QDBusError::UnknownInterface:
-    case QDBusError::UnknownMethod:
-    case QDBusError::Disconnected:
-        return true;
-    default:
-        return false;
+        case QDBusError::ServiceUnknown:
+        case QDBusError::UnknownObject:
+        case QDBusError::UnknownInterface:
+        case QDBusError::UnknownMethod:
+        case QDBusError::Disconnected:
+            return true;
+        default:
+            return false;
     }
 }
 
-QString describe(const QDBusError& error)
-{
+QString describe(const QDBusError& error) {
     return error.message().isEmpty() ? error.name() : error.message();
 }
 
-void finish(const PowerService::Done& done, const PowerResult& result)
-{
-    if (done)
-        done(result);
+void finish(const PowerService::Done& done, const PowerResult& result) {
+    if (done) done(result);
 }
 
 }  // namespace
@@ -75,34 +76,37 @@ void finish(const PowerService::Done& done, const PowerResult& result)
 LogindPowerService::LogindPowerService(const QDBusConnection& systemBus,
                                        const QDBusConnection& sessionBus, quint32 callerPid,
                                        QObject* parent)
-    : QObject(parent), systemBus_(systemBus), sessionBus_(sessionBus), callerPid_(callerPid)
-{
-}
+    : QObject(parent), systemBus_(systemBus), sessionBus_(sessionBus), callerPid_(callerPid) {}
 
 LogindPowerService::LogindPowerService(QObject* parent)
     : LogindPowerService(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-                         quint32(::getpid()), parent)
-{
+                         quint32(::getpid()), parent) {}
+
+void LogindPowerService::powerOff(Done done) {
+    callManager(QStringLiteral("PowerOff"), std::move(done));
 }
 
-void LogindPowerService::powerOff(Done done) { callManager(QStringLiteral("PowerOff"), std::move(done)); }
-
-void LogindPowerService::reboot(Done done) { callManager(QStringLiteral("Reboot"), std::move(done)); }
+void LogindPowerService::reboot(Done done) {
+    callManager(QStringLiteral("Reboot"), std::move(done));
+}
 
 void LogindPowerService::logOff(Done done) { logOffStep(0, std::move(done)); }
 
-void LogindPowerService::callManager(const QString& method, Done done)
-{
+void LogindPowerService::callManager(const QString& method, Done done) {
     QDBusMessage message = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager, method);
     message << true;  // interactive
     message.setInteractiveAuthorizationAllowed(true);
-    send(systemBus_, message, kInteractiveTimeoutMs,
-         [done](const QDBusMessage&) { finish(done, {true, {}}); },
-         [done](const QDBusError& error) { finish(done, {false, describe(error)}); });
+    send(
+        systemBus_, message, kInteractiveTimeoutMs,
+        [done](const QDBusMessage&) {
+            finish(done, {true, {}});
+        },
+        [done](const QDBusError& error) {
+            finish(done, {false, describe(error)});
+        });
 }
 
-void LogindPowerService::logOffStep(int step, Done done)
-{
+void LogindPowerService::logOffStep(int step, Done done) {
     const auto& calls = sessionManagerCalls();
     if (step >= int(calls.size())) {
         terminateOwnSession(std::move(done));
@@ -113,46 +117,50 @@ void LogindPowerService::logOffStep(int step, Done done)
         QString::fromLatin1(call.service), QString::fromLatin1(call.path),
         QString::fromLatin1(call.interface), QString::fromLatin1(call.method));
     message.setArguments(call.arguments);
-    send(sessionBus_, message, kTimeoutMs,
-         [done](const QDBusMessage&) { finish(done, {true, {}}); },
-         [this, step, done](const QDBusError& error) {
-             if (isAbsent(error))
-                 logOffStep(step + 1, done);
-             else
-                 finish(done, {false, describe(error)});
-         });
+    send(
+        sessionBus_, message, kTimeoutMs,
+        [done](const QDBusMessage&) {
+            finish(done, {true, {}});
+        },
+        [this, step, done](const QDBusError& error) {
+            if (isAbsent(error))
+                logOffStep(step + 1, done);
+            else
+                finish(done, {false, describe(error)});
+        });
 }
 
-void LogindPowerService::terminateOwnSession(Done done)
-{
+void LogindPowerService::terminateOwnSession(Done done) {
     QDBusMessage lookup = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
                                                          QStringLiteral("GetSessionByPID"));
     lookup << callerPid_;
-    const auto failed = [done](const QDBusError& error) {
-        finish(done, {false, describe(error)});
-    };
-    send(systemBus_, lookup, kTimeoutMs,
-         [this, done, failed](const QDBusMessage& reply) {
-             const QString session = reply.arguments().value(0).value<QDBusObjectPath>().path();
-             if (session.isEmpty()) {
-                 finish(done, {false, QStringLiteral("no login session for this process")});
-                 return;
-             }
-             const QDBusMessage terminate = QDBusMessage::createMethodCall(
-                 kLogind, session, kSession, QStringLiteral("Terminate"));
-             send(systemBus_, terminate, kTimeoutMs,
-                  [done](const QDBusMessage&) { finish(done, {true, {}}); }, failed);
-         },
-         failed);
+    const auto failed = [done](const QDBusError& error) { finish(done, {false, describe(error)}); };
+    send(
+        systemBus_, lookup, kTimeoutMs,
+        [this, done, failed](const QDBusMessage& reply) {
+            const QString session = reply.arguments().value(0).value<QDBusObjectPath>().path();
+            if (session.isEmpty()) {
+                finish(done, {false, QStringLiteral("no login session for this process")});
+                return;
+            }
+            const QDBusMessage terminate = QDBusMessage::createMethodCall(
+                kLogind, session, kSession, QStringLiteral("Terminate"));
+            send(
+                systemBus_, terminate, kTimeoutMs,
+                [done](const QDBusMessage&) {
+                    finish(done, {true, {}});
+                },
+                failed);
+        },
+        failed);
 }
 
 void LogindPowerService::send(const QDBusConnection& bus, const QDBusMessage& message,
-                              int timeoutMs, OnReply onReply, OnError onError)
-{
+                              int timeoutMs, OnReply onReply, OnError onError) {
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [onReply = std::move(onReply), onError = std::move(onError)](
-                QDBusPendingCallWatcher* finished) {
+            [onReply = std::move(onReply),
+             onError = std::move(onError)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusMessage reply = finished->reply();
                 if (reply.type() == QDBusMessage::ErrorMessage)

@@ -6,8 +6,7 @@ namespace wavelon {
 
 PavucontrolMixer::PavucontrolMixer(ProcessRunner& runner) : runner_(runner) {}
 
-void PavucontrolMixer::open()
-{
+void PavucontrolMixer::open() {
     // a missing mixer is not the player's business: nothing is reported
     (void)runner_.startDetached(QStringLiteral("pavucontrol"), {});
 }

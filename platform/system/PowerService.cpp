@@ -2,12 +2,17 @@
 
 namespace wavelon {
 
-void requestPower(PowerService& service, PowerAction action, PowerService::Done done)
-{
+void requestPower(PowerService& service, PowerAction action, PowerService::Done done) {
     switch (action) {
-    case PowerAction::LogOff: service.logOff(std::move(done)); return;
-    case PowerAction::PowerOff: service.powerOff(std::move(done)); return;
-    case PowerAction::Reboot: service.reboot(std::move(done)); return;
+        case PowerAction::LogOff:
+            service.logOff(std::move(done));
+            return;
+        case PowerAction::PowerOff:
+            service.powerOff(std::move(done));
+            return;
+        case PowerAction::Reboot:
+            service.reboot(std::move(done));
+            return;
     }
 }
 

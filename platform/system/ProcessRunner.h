@@ -30,8 +30,7 @@ public:
 
     // Starts program and returns at once; finished runs later on this thread, exactly
     // once, unless the runner is destroyed first.
-    virtual void run(const QString& program, const QStringList& arguments,
-                     Finished finished) = 0;
+    virtual void run(const QString& program, const QStringList& arguments, Finished finished) = 0;
 
     // Starts program detached from this process; false when it could not be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;

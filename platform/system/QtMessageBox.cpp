@@ -6,14 +6,18 @@ namespace wavelon {
 
 namespace {
 
-QMessageBox::Icon toQt(MessageIcon icon)
-{
+QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -21,14 +25,12 @@ QMessageBox::Icon toQt(MessageIcon icon)
 }  // namespace
 
 MessageAnswer QtMessageBox::show(QWidget* owner, const QString& title, const QString& text,
-                                 MessageIcon icon, MessageButtons buttons)
-{
+                                 MessageIcon icon, MessageButtons buttons) {
     const bool yesNo = buttons == MessageButtons::YesNo;
     QMessageBox box(toQt(icon), title, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     const int chosen = box.exec();
-    if (!yesNo)
-        return MessageAnswer::Ok;
+    if (!yesNo) return MessageAnswer::Ok;
     return chosen == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 

@@ -9,8 +9,7 @@ namespace wavelon {
 
 QtProcessRunner::QtProcessRunner(QObject* parent) : QObject(parent) {}
 
-QtProcessRunner::~QtProcessRunner()
-{
+QtProcessRunner::~QtProcessRunner() {
     // a program still running (a browser started in the foreground by its opener) is
     // left to run: only the outcome is dropped
     for (QProcess* process : findChildren<QProcess*>()) {
@@ -20,9 +19,7 @@ QtProcessRunner::~QtProcessRunner()
     }
 }
 
-void QtProcessRunner::run(const QString& program, const QStringList& arguments,
-                          Finished finished)
-{
+void QtProcessRunner::run(const QString& program, const QStringList& arguments, Finished finished) {
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -31,28 +28,24 @@ void QtProcessRunner::run(const QString& program, const QStringList& arguments,
     connect(process, &QProcess::finished, this,
             [process, deliver](int exitCode, QProcess::ExitStatus exitStatus) {
                 ProcessOutcome outcome;
-                outcome.status = exitStatus == QProcess::CrashExit
-                                     ? ProcessOutcome::Status::Crashed
-                                     : ProcessOutcome::Status::Exited;
+                outcome.status = exitStatus == QProcess::CrashExit ? ProcessOutcome::Status::Crashed
+                                                                   : ProcessOutcome::Status::Exited;
                 outcome.exitCode = exitCode;
                 process->deleteLater();
-                if (*deliver)
-                    std::exchange(*deliver, nullptr)(outcome);
+                if (*deliver) std::exchange(*deliver, nullptr)(outcome);
             });
-    connect(process, &QProcess::errorOccurred, this,
-            [process, deliver](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
-                    return;  // the other errors end in finished
-                process->deleteLater();
-                if (*deliver)
-                    std::exchange(*deliver, nullptr)(
-                        ProcessOutcome{ProcessOutcome::Status::FailedToStart, -1});
-            });
+    connect(
+        process, &QProcess::errorOccurred, this, [process, deliver](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;  // the other errors end in finished
+            process->deleteLater();
+            if (*deliver)
+                std::exchange(*deliver,
+                              nullptr)(ProcessOutcome{ProcessOutcome::Status::FailedToStart, -1});
+        });
     process->start(program, arguments);
 }
 
-bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments)
-{
+bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);

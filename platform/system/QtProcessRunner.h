@@ -14,8 +14,7 @@ public:
     explicit QtProcessRunner(QObject* parent = nullptr);
     ~QtProcessRunner() override;
 
-    void run(const QString& program, const QStringList& arguments,
-             Finished finished) override;
+    void run(const QString& program, const QStringList& arguments, Finished finished) override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
 };
 

@@ -27,21 +27,22 @@ public:
     bool lastCallInteractive = false;
 
 public slots:
-    void PowerOff(bool interactive) { record(QStringLiteral("PowerOff:") + (interactive ? "true" : "false")); }
-    void Reboot(bool interactive) { record(QStringLiteral("Reboot:") + (interactive ? "true" : "false")); }
-    QDBusObjectPath GetSessionByPID(uint pid)
-    {
+    void PowerOff(bool interactive) {
+        record(QStringLiteral("PowerOff:") + (interactive ? "true" : "false"));
+    }
+    void Reboot(bool interactive) {
+        record(QStringLiteral("Reboot:") + (interactive ? "true" : "false"));
+    }
+    QDBusObjectPath GetSessionByPID(uint pid) {
         record(QStringLiteral("GetSessionByPID:%1").arg(pid));
         return QDBusObjectPath(kSessionPath);
     }
 
 private:
-    void record(const QString& call)
-    {
+    void record(const QString& call) {
         calls << call;
         lastCallInteractive = message().isInteractiveAuthorizationAllowed();
-        if (!refusal.isEmpty())
-            sendErrorReply(refusal, QStringLiteral("refused by the test"));
+        if (!refusal.isEmpty()) sendErrorReply(refusal, QStringLiteral("refused by the test"));
     }
 };
 
@@ -67,8 +68,7 @@ public slots:
 // and (when asked) GNOME's session manager answer on it from their own connection.
 class LogindPowerServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(bus.started()) << "dbus-daemon did not start";
         services = bus.connect(QStringLiteral("fake-services"));
         client = bus.connect(QStringLiteral("client"));
@@ -78,18 +78,18 @@ protected:
         services.registerObject(kSessionPath, &session, QDBusConnection::ExportAllSlots);
         power = std::make_unique<LogindPowerService>(client, client, 4242);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         power.reset();
         PrivateBus::disconnect(QStringLiteral("client"));
         PrivateBus::disconnect(QStringLiteral("fake-services"));
     }
 
-    void startLogind() { ASSERT_TRUE(services.registerService(QStringLiteral("org.freedesktop.login1"))); }
+    void startLogind() {
+        ASSERT_TRUE(services.registerService(QStringLiteral("org.freedesktop.login1")));
+    }
 
     // Sends one request and waits for its outcome.
-    PowerResult await(void (PowerService::*request)(PowerService::Done))
-    {
+    PowerResult await(void (PowerService::*request)(PowerService::Done)) {
         std::optional<PowerResult> result;
         (power.get()->*request)([&](const PowerResult& r) { result = r; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
@@ -104,17 +104,16 @@ protected:
     std::unique_ptr<LogindPowerService> power;
 };
 
-TEST_F(LogindPowerServiceTest, PowerOffAndReboot_AskLogindInteractively)
-{
+TEST_F(LogindPowerServiceTest, PowerOffAndReboot_AskLogindInteractively) {
     startLogind();
     EXPECT_TRUE(await(&PowerService::powerOff).ok);
     EXPECT_TRUE(logind.lastCallInteractive);
     EXPECT_TRUE(await(&PowerService::reboot).ok);
-    EXPECT_EQ(logind.calls, (QStringList{QStringLiteral("PowerOff:true"), QStringLiteral("Reboot:true")}));
+    EXPECT_EQ(logind.calls,
+              (QStringList{QStringLiteral("PowerOff:true"), QStringLiteral("Reboot:true")}));
 }
 
-TEST_F(LogindPowerServiceTest, Refusal_ComesBackAsAnError)
-{
+TEST_F(LogindPowerServiceTest, Refusal_ComesBackAsAnError) {
     startLogind();
     logind.refusal = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
     const PowerResult result = await(&PowerService::powerOff);
@@ -122,26 +121,24 @@ TEST_F(LogindPowerServiceTest, Refusal_ComesBackAsAnError)
     EXPECT_FALSE(result.error.isEmpty());
 }
 
-TEST_F(LogindPowerServiceTest, NoLogind_ComesBackAsAnError)
-{
+TEST_F(LogindPowerServiceTest, NoLogind_ComesBackAsAnError) {
     EXPECT_FALSE(await(&PowerService::powerOff).ok);
     EXPECT_FALSE(await(&PowerService::logOff).ok);
 }
 
-TEST_F(LogindPowerServiceTest, LogOffWithoutSessionManager_TerminatesTheCallersOwnSession)
-{
+TEST_F(LogindPowerServiceTest, LogOffWithoutSessionManager_TerminatesTheCallersOwnSession) {
     startLogind();
     EXPECT_TRUE(await(&PowerService::logOff).ok);
     EXPECT_EQ(logind.calls, QStringList{QStringLiteral("GetSessionByPID:4242")});
     EXPECT_EQ(session.terminated, 1);
 }
 
-TEST_F(LogindPowerServiceTest, LogOffWithDesktopSessionManager_AsksItAndLeavesLogindAlone)
-{
+TEST_F(LogindPowerServiceTest, LogOffWithDesktopSessionManager_AsksItAndLeavesLogindAlone) {
     startLogind();
     FakeGnomeSession gnome;
     QDBusConnection desktop = bus.connect(QStringLiteral("gnome"));
-    desktop.registerObject(QStringLiteral("/org/gnome/SessionManager"), &gnome, QDBusConnection::ExportAllSlots);
+    desktop.registerObject(QStringLiteral("/org/gnome/SessionManager"), &gnome,
+                           QDBusConnection::ExportAllSlots);
     ASSERT_TRUE(desktop.registerService(QStringLiteral("org.gnome.SessionManager")));
 
     EXPECT_TRUE(await(&PowerService::logOff).ok);

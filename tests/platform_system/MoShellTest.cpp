@@ -24,12 +24,10 @@ public:
     std::vector<Run> runs;
     bool startsDetached = true;
 
-    void run(const QString& program, const QStringList& arguments, Finished finished) override
-    {
+    void run(const QString& program, const QStringList& arguments, Finished finished) override {
         runs.push_back({program, arguments, std::move(finished)});
     }
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
         runs.push_back({program, arguments, {}});
         return startsDetached;
     }
@@ -47,8 +45,7 @@ public:
     std::vector<Shown> shown;
 
     MessageAnswer show(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
-                       MessageButtons buttons) override
-    {
+                       MessageButtons buttons) override {
         shown.push_back({owner, title, text, icon, buttons});
         return MessageAnswer::Ok;
     }
@@ -56,8 +53,7 @@ public:
 
 using Status = ProcessOutcome::Status;
 
-TEST(MoShell, EachOutcomeOfTheOpener_ShowsItsMessageOrNothing)
-{
+TEST(MoShell, EachOutcomeOfTheOpener_ShowsItsMessageOrNothing) {
     struct Case {
         ProcessOutcome outcome;
         const char* message;  // null: nothing shown
@@ -96,8 +92,7 @@ TEST(MoShell, EachOutcomeOfTheOpener_ShowsItsMessageOrNothing)
     }
 }
 
-TEST(MoShell, Target_IsTheOpenersOnlyArgumentAndNeverAnOption)
-{
+TEST(MoShell, Target_IsTheOpenersOnlyArgumentAndNeverAnOption) {
     struct Case {
         const char* target;
         const char* argument;
@@ -119,8 +114,7 @@ TEST(MoShell, Target_IsTheOpenersOnlyArgumentAndNeverAnOption)
     }
 }
 
-TEST(MoShell, OwnerClosedBeforeTheOpenerEnds_MessageShownWithoutOwner)
-{
+TEST(MoShell, OwnerClosedBeforeTheOpenerEnds_MessageShownWithoutOwner) {
     RecordingRunner runner;
     RecordingMessages messages;
     MoShell shell(runner, messages);
@@ -132,8 +126,7 @@ TEST(MoShell, OwnerClosedBeforeTheOpenerEnds_MessageShownWithoutOwner)
     EXPECT_EQ(messages.shown[0].owner, nullptr);
 }
 
-TEST(PavucontrolMixer, StartsTheVolumeControlDetachedAndIgnoresFailure)
-{
+TEST(PavucontrolMixer, StartsTheVolumeControlDetachedAndIgnoresFailure) {
     for (bool starts : {true, false}) {
         RecordingRunner runner;
         runner.startsDetached = starts;

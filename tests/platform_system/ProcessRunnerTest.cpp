@@ -15,8 +15,8 @@ using Status = ProcessOutcome::Status;
 
 // Runs one program to its end through the runner and returns how it ended, and how
 // many times the runner reported it.
-std::pair<std::optional<ProcessOutcome>, int> runToEnd(const QString& program, const QStringList& arguments)
-{
+std::pair<std::optional<ProcessOutcome>, int> runToEnd(const QString& program,
+                                                       const QStringList& arguments) {
     QtProcessRunner runner;
     std::optional<ProcessOutcome> outcome;
     int reports = 0;
@@ -29,8 +29,7 @@ std::pair<std::optional<ProcessOutcome>, int> runToEnd(const QString& program, c
     return {outcome, reports};
 }
 
-TEST(QtProcessRunner, ReportsHowTheProgramEndedExactlyOnce)
-{
+TEST(QtProcessRunner, ReportsHowTheProgramEndedExactlyOnce) {
     struct Case {
         const char* name;
         QString program;
@@ -38,11 +37,17 @@ TEST(QtProcessRunner, ReportsHowTheProgramEndedExactlyOnce)
         ProcessOutcome expected;
     };
     const Case cases[] = {
-        {"exit status", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")},
+        {"exit status",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("exit 3")},
          {Status::Exited, 3}},
-        {"success", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")},
+        {"success",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("exit 0")},
          {Status::Exited, 0}},
-        {"signal", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -KILL $$")},
+        {"signal",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("kill -KILL $$")},
          {Status::Crashed, 9}},
         {"missing", QStringLiteral("/nonexistent/wavelon-opener"), {}, {Status::FailedToStart, -1}},
     };
@@ -58,15 +63,16 @@ TEST(QtProcessRunner, ReportsHowTheProgramEndedExactlyOnce)
     }
 }
 
-TEST(QtProcessRunner, ArgumentsReachTheProgramUntouchedByAnyShell)
-{
+TEST(QtProcessRunner, ArgumentsReachTheProgramUntouchedByAnyShell) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath(QStringLiteral("argument"));
-    const QString tricky = QStringLiteral("a b \"c\" '$(touch %1/pwned)'; `x` 노래").arg(dir.path());
-    const auto [outcome, reports] = runToEnd(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$2\""), QStringLiteral("sh"), tricky, out});
+    const QString tricky =
+        QStringLiteral("a b \"c\" '$(touch %1/pwned)'; `x` 노래").arg(dir.path());
+    const auto [outcome, reports] =
+        runToEnd(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$2\""),
+                  QStringLiteral("sh"), tricky, out});
     ASSERT_TRUE(outcome.has_value());
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -74,15 +80,13 @@ TEST(QtProcessRunner, ArgumentsReachTheProgramUntouchedByAnyShell)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pwned"))));
 }
 
-TEST(QtProcessRunner, StartDetachedTellsWhetherTheProgramStarted)
-{
+TEST(QtProcessRunner, StartDetachedTellsWhetherTheProgramStarted) {
     QtProcessRunner runner;
     EXPECT_TRUE(runner.startDetached(QStringLiteral("/bin/true"), {}));
     EXPECT_FALSE(runner.startDetached(QStringLiteral("/nonexistent/wavelon-mixer"), {}));
 }
 
-TEST(QtProcessRunner, DestroyedWhileAProgramRuns_DropsTheOutcomeQuietly)
-{
+TEST(QtProcessRunner, DestroyedWhileAProgramRuns_DropsTheOutcomeQuietly) {
     bool reported = false;
     {
         QtProcessRunner runner;

@@ -15,13 +15,11 @@ namespace wavelon {
 namespace {
 
 // Runs `answer` on the message box once it is up, from inside its own event loop.
-void whenBoxShows(std::function<void(QMessageBox&)> answer)
-{
+void whenBoxShows(std::function<void(QMessageBox&)> answer) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         answer(*box);
@@ -29,8 +27,7 @@ void whenBoxShows(std::function<void(QMessageBox&)> answer)
     poll->start(10);
 }
 
-TEST(MessageBoxDialogs, Question_TitleTextNoIconYesNoWithYesDefault)
-{
+TEST(MessageBoxDialogs, Question_TitleTextNoIconYesNoWithYesDefault) {
     whenBoxShows([](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Wavelon 제거하기"));
         EXPECT_EQ(box.text(), QStringLiteral("Wavelon 을 삭제하시겠습니까..?"));
@@ -42,8 +39,7 @@ TEST(MessageBoxDialogs, Question_TitleTextNoIconYesNoWithYesDefault)
     EXPECT_TRUE(MessageBoxDialogs().confirmRemoval());
 }
 
-TEST(MessageBoxDialogs, Question_NoOrEscapeIsNotYes)
-{
+TEST(MessageBoxDialogs, Question_NoOrEscapeIsNotYes) {
     whenBoxShows([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     EXPECT_FALSE(MessageBoxDialogs().confirmRemoval());
 
@@ -51,8 +47,7 @@ TEST(MessageBoxDialogs, Question_NoOrEscapeIsNotYes)
     EXPECT_FALSE(MessageBoxDialogs().confirmRemoval());
 }
 
-TEST(MessageBoxDialogs, ToolNotStarted_NamesTheTool)
-{
+TEST(MessageBoxDialogs, ToolNotStarted_NamesTheTool) {
     whenBoxShows([](QMessageBox& box) {
         EXPECT_TRUE(box.text().contains(QStringLiteral("/opt/음악/st6unst")));
         EXPECT_EQ(box.icon(), QMessageBox::Warning);

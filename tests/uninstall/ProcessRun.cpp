@@ -6,14 +6,12 @@
 namespace wavelon::testing {
 
 ProcessRun runHeadless(const QString& program, const QStringList& arguments, int timeoutMs,
-                       const Environment& extra)
-{
+                       const Environment& extra) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const auto& [name, value] : extra)
-        environment.insert(name, value);
+    for (const auto& [name, value] : extra) environment.insert(name, value);
 
     QProcess process;
     process.setProcessEnvironment(environment);

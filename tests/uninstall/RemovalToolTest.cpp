@@ -21,44 +21,37 @@ using testing::runHeadless;
 
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-void writeFile(const fs::path& path, const std::string& text)
-{
+void writeFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::vector<std::string> lines(const std::string& text)
-{
+std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
     return result;
 }
 
-bool below(const fs::path& path, const fs::path& folder)
-{
+bool below(const fs::path& path, const fs::path& folder) {
     const fs::path relative = path.lexically_relative(folder);
     return !relative.empty() && *relative.begin() != "..";
 }
 
-bool present(const fs::path& path)
-{
+bool present(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
 // Everything below `root` without following links: "dir/", "file", "link -> target".
-std::set<std::string> treeOf(const fs::path& root)
-{
+std::set<std::string> treeOf(const fs::path& root) {
     std::set<std::string> items;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         std::string item = entry.path().lexically_relative(root).string();
@@ -75,8 +68,7 @@ std::set<std::string> treeOf(const fs::path& root)
 // removal may touch.
 class RemovalTool : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(temp_.isValid());
         root_ = fs::path(temp_.path().toStdString());
         prefix_ = root_ / "설치 \"위치\" 1";
@@ -87,28 +79,24 @@ protected:
     }
 
     // `stage`, when given, is DESTDIR
-    void install(const fs::path& stage = {})
-    {
+    void install(const fs::path& stage = {}) {
         testing::Environment environment;
-        if (!stage.empty())
-            environment.append({QStringLiteral("DESTDIR"), q(stage)});
-        const ProcessRun run = runHeadless(QStringLiteral(WAVELON_CMAKE_COMMAND),
-                                           {QStringLiteral("--install"), QStringLiteral(WAVELON_BUILD_DIR),
-                                            QStringLiteral("--prefix"), q(prefix_)},
-                                           60000, environment);
+        if (!stage.empty()) environment.append({QStringLiteral("DESTDIR"), q(stage)});
+        const ProcessRun run =
+            runHeadless(QStringLiteral(WAVELON_CMAKE_COMMAND),
+                        {QStringLiteral("--install"), QStringLiteral(WAVELON_BUILD_DIR),
+                         QStringLiteral("--prefix"), q(prefix_)},
+                        60000, environment);
         ASSERT_TRUE(run.finished && run.exitCode == 0) << run.output.toStdString();
         ASSERT_TRUE(fs::is_regular_file(stage.empty() ? log_ : stage / log_.relative_path()));
     }
 
-    void appendToLog(const std::vector<std::string>& entries)
-    {
+    void appendToLog(const std::vector<std::string>& entries) {
         std::ofstream out(log_, std::ios::binary | std::ios::app);
-        for (const std::string& entry : entries)
-            out << entry << "\n";
+        for (const std::string& entry : entries) out << entry << "\n";
     }
 
-    ProcessRun runInstalledTool()
-    {
+    ProcessRun runInstalledTool() {
         return runHeadless(q(prefix_ / "bin" / "st6unst"), {QStringLiteral("-n"), q(log_)});
     }
 
@@ -119,8 +107,7 @@ protected:
     fs::path log_;
 };
 
-TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile)
-{
+TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile) {
     install();
     const std::vector<std::string> log = lines(readFile(log_));
 
@@ -131,8 +118,7 @@ TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile)
         listed.insert(fs::path(*line).lexically_relative(prefix_).string());
     std::set<std::string> installedFiles;
     for (const std::string& item : treeOf(prefix_))
-        if (item.back() != '/')
-            installedFiles.insert(item);
+        if (item.back() != '/') installedFiles.insert(item);
     EXPECT_EQ(listed, installedFiles);
     for (const char* expected : {"bin/st6unst.log", "bin/st6unst", "bin/wavelon-uninstall",
                                  "share/applications/wavelon.desktop"})
@@ -141,14 +127,13 @@ TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile)
         EXPECT_TRUE(listed.count("bin/wavelon"));
     }
     const bool icon = std::any_of(listed.begin(), listed.end(), [](const std::string& file) {
-        return file.starts_with("share/icons/hicolor/")
-            && (file.ends_with("/apps/wavelon.png") || file.ends_with("/apps/wavelon.svg"));
+        return file.starts_with("share/icons/hicolor/") &&
+               (file.ends_with("/apps/wavelon.png") || file.ends_with("/apps/wavelon.svg"));
     });
     EXPECT_TRUE(icon);
 }
 
-TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie)
-{
+TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie) {
     const fs::path stage = root_ / "stage";
     install(stage);
     const std::vector<std::string> log = lines(readFile(stage / log_.relative_path()));
@@ -162,8 +147,7 @@ TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie)
     }
 }
 
-TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore)
-{
+TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore) {
     writeFile(prefix_ / "keep.txt", "mine");
     writeFile(prefix_ / "share" / "notes" / "keep.txt", "mine too");
     const std::set<std::string> before = treeOf(prefix_);
@@ -177,8 +161,7 @@ TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore)
     EXPECT_EQ(treeOf(prefix_), before);
 }
 
-TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched)
-{
+TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched) {
     install();
     std::vector<std::string> installed = lines(readFile(log_));
     installed.erase(installed.begin());
@@ -191,11 +174,11 @@ TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched)
     fs::create_symlink(outside_ / "target.txt", prefix_ / "bin" / "link-out");
     fs::create_symlink(outside_ / "dir", prefix_ / "linked-dir");
     appendToLog({
-        (outside_ / "victim.txt").string(),                          // plainly outside
+        (outside_ / "victim.txt").string(),                                   // plainly outside
         (prefix_ / "bin" / ".." / ".." / "outside" / "victim.txt").string(),  // climbs out
-        (prefix_ / "bin" / ".." / "planted.txt").string(),           // ".." even when it stays inside
-        (prefix_ / "linked-dir" / "inner.txt").string(),             // resolves outside
-        (prefix_ / "bin" / "link-out").string(),                     // a link inside: removed as a link
+        (prefix_ / "bin" / ".." / "planted.txt").string(),  // ".." even when it stays inside
+        (prefix_ / "linked-dir" / "inner.txt").string(),    // resolves outside
+        (prefix_ / "bin" / "link-out").string(),            // a link inside: removed as a link
         "share/relative.txt",
         prefix_.string(),
         sibling.string(),
@@ -210,13 +193,12 @@ TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched)
     EXPECT_EQ(readFile(outside_ / "target.txt"), "link target");
     EXPECT_EQ(readFile(outside_ / "dir" / "inner.txt"), "behind a linked folder");
     EXPECT_TRUE(present(sibling));
-    for (const std::string& file : installed)
-        EXPECT_FALSE(present(file)) << file;
-    EXPECT_EQ(treeOf(prefix_), (std::set<std::string>{"planted.txt", "linked-dir -> " + (outside_ / "dir").string()}));
+    for (const std::string& file : installed) EXPECT_FALSE(present(file)) << file;
+    EXPECT_EQ(treeOf(prefix_), (std::set<std::string>{
+                                   "planted.txt", "linked-dir -> " + (outside_ / "dir").string()}));
 }
 
-TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated)
-{
+TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated) {
     install();
     const std::string logText = readFile(log_);
     appendToLog({(prefix_ / "bin" / std::string(300, 'x')).string()});
@@ -224,7 +206,8 @@ TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated)
     const ProcessRun failed = runInstalledTool();
 
     EXPECT_EQ(failed.exitCode, 1) << failed.output.toStdString();
-    EXPECT_TRUE(failed.output.contains(QStringLiteral("제거하지 못했습니다"))) << failed.output.toStdString();
+    EXPECT_TRUE(failed.output.contains(QStringLiteral("제거하지 못했습니다")))
+        << failed.output.toStdString();
     EXPECT_FALSE(present(prefix_ / "share" / "applications" / "wavelon.desktop"));
     for (const char* kept : {"st6unst.log", "st6unst", "wavelon-uninstall"})
         EXPECT_TRUE(present(prefix_ / "bin" / kept)) << kept;
@@ -237,16 +220,16 @@ TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated)
 }
 
 // Command lines and logs the tool refuses before it touches anything.
-TEST_F(RemovalTool, UnusableCommandOrLog_ReportedAndNothingRemoved)
-{
+TEST_F(RemovalTool, UnusableCommandOrLog_ReportedAndNothingRemoved) {
     const fs::path bystander = outside_ / "bystander.txt";
     writeFile(bystander, "listed in every log below");
     const std::string listed = bystander.string() + "\n";
     writeFile(root_ / "no-prefix.log", listed);
     writeFile(root_ / "relative-prefix.log", "prefix=outside\n" + listed);
-    writeFile(root_ / "climbing-prefix.log", "prefix=" + (outside_ / ".." / "outside").string() + "\n" + listed);
-    writeFile(root_ / "missing-prefix.log", "prefix=" + (outside_ / "gone").string() + "\n"
-                                                + (outside_ / "gone" / "x").string() + "\n");
+    writeFile(root_ / "climbing-prefix.log",
+              "prefix=" + (outside_ / ".." / "outside").string() + "\n" + listed);
+    writeFile(root_ / "missing-prefix.log", "prefix=" + (outside_ / "gone").string() + "\n" +
+                                                (outside_ / "gone" / "x").string() + "\n");
     writeFile(root_ / "empty.log", "");
 
     struct Case {
@@ -259,7 +242,8 @@ TEST_F(RemovalTool, UnusableCommandOrLog_ReportedAndNothingRemoved)
         {"other option", {QStringLiteral("-x"), inRoot("no-prefix.log")}},
         {"no log path", {QStringLiteral("-n")}},
         {"empty log path", {QStringLiteral("-n"), QString()}},
-        {"extra argument", {QStringLiteral("-n"), inRoot("no-prefix.log"), inRoot("no-prefix.log")}},
+        {"extra argument",
+         {QStringLiteral("-n"), inRoot("no-prefix.log"), inRoot("no-prefix.log")}},
         {"missing log", {QStringLiteral("-n"), inRoot("nothing-here.log")}},
         {"folder as log", {QStringLiteral("-n"), q(outside_)}},
         {"device as log", {QStringLiteral("-n"), QStringLiteral("/dev/zero")}},

@@ -18,8 +18,7 @@ using Outcome = frmUn::LoadOutcome;
 
 struct ScriptedDialogs : UninstallDialogs {
     explicit ScriptedDialogs(bool yes) : answerYes(yes) {}
-    bool confirmRemoval() override
-    {
+    bool confirmRemoval() override {
         ++questions;
         return answerYes;
     }
@@ -35,8 +34,7 @@ struct RecordingStarter : ProgramStarter {
         QString program;
         QStringList arguments;
     };
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
         starts.push_back({program, arguments});
         return succeeds;
     }
@@ -45,16 +43,13 @@ struct RecordingStarter : ProgramStarter {
     std::vector<Start> starts;
 };
 
-bool anyWindowVisible()
-{
+bool anyWindowVisible() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            return true;
+        if (widget->isVisible()) return true;
     return false;
 }
 
-TEST(frmUn, AnswerNo_NoWindowAndNothingStarted)
-{
+TEST(frmUn, AnswerNo_NoWindowAndNothingStarted) {
     ScriptedDialogs dialogs(false);
     RecordingStarter starter;
     frmUn form(dialogs, starter, QStringLiteral("/opt/Wavelon"));
@@ -66,8 +61,7 @@ TEST(frmUn, AnswerNo_NoWindowAndNothingStarted)
     EXPECT_FALSE(anyWindowVisible());
 }
 
-TEST(frmUn, AnswerYes_StartsToolBesideProgramOnLogBesideProgram)
-{
+TEST(frmUn, AnswerYes_StartsToolBesideProgramOnLogBesideProgram) {
     struct Case {
         const char* folder;
         const char* program;
@@ -77,7 +71,8 @@ TEST(frmUn, AnswerYes_StartsToolBesideProgramOnLogBesideProgram)
         {"/opt/Wavelon", "/opt/Wavelon/st6unst", "/opt/Wavelon/st6unst.log"},
         {"/home/me/My \"Music\" Player", "/home/me/My \"Music\" Player/st6unst",
          "/home/me/My \"Music\" Player/st6unst.log"},
-        {"/home/사용자/음악 재생기", "/home/사용자/음악 재생기/st6unst", "/home/사용자/음악 재생기/st6unst.log"},
+        {"/home/사용자/음악 재생기", "/home/사용자/음악 재생기/st6unst",
+         "/home/사용자/음악 재생기/st6unst.log"},
         {"/tmp/a'b;$(touch x) `y` & z", "/tmp/a'b;$(touch x) `y` & z/st6unst",
          "/tmp/a'b;$(touch x) `y` & z/st6unst.log"},
         {"/", "//st6unst", "//st6unst.log"},
@@ -92,14 +87,14 @@ TEST(frmUn, AnswerYes_StartsToolBesideProgramOnLogBesideProgram)
 
         ASSERT_EQ(starter.starts.size(), 1u);
         EXPECT_EQ(starter.starts[0].program, QString::fromUtf8(c.program));
-        EXPECT_EQ(starter.starts[0].arguments, QStringList({QStringLiteral("-n"), QString::fromUtf8(c.log)}));
+        EXPECT_EQ(starter.starts[0].arguments,
+                  QStringList({QStringLiteral("-n"), QString::fromUtf8(c.log)}));
         EXPECT_TRUE(dialogs.notStarted.isEmpty());
         EXPECT_FALSE(form.isVisible());  // showing is the caller's step after the load
     }
 }
 
-TEST(frmUn, ToolCannotStart_UserToldAndWindowNotShown)
-{
+TEST(frmUn, ToolCannotStart_UserToldAndWindowNotShown) {
     ScriptedDialogs dialogs(true);
     RecordingStarter starter;
     starter.succeeds = false;
@@ -111,8 +106,7 @@ TEST(frmUn, ToolCannotStart_UserToldAndWindowNotShown)
     EXPECT_FALSE(anyWindowVisible());
 }
 
-TEST(frmUn, Shown_NoticeWithItsLabelsStaysUntilClosed)
-{
+TEST(frmUn, Shown_NoticeWithItsLabelsStaysUntilClosed) {
     ScriptedDialogs dialogs(true);
     RecordingStarter starter;
     frmUn form(dialogs, starter, QStringLiteral("/opt/Wavelon"));

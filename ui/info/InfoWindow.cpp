@@ -6,10 +6,10 @@
 
 namespace wavelon {
 
-void openInfoWindow(AppContext& ctx)
-{
+void openInfoWindow(AppContext& ctx) {
     WindowRegistry& windows = ctx.windows();
-    if (QWidget* files = windows.existing(WindowId::frmlist); files != nullptr && files->isVisible())
+    if (QWidget* files = windows.existing(WindowId::frmlist);
+        files != nullptr && files->isVisible())
         files->hide();
     frmaddinfo& info = windows.get<frmaddinfo>();
     if (const QWidget* main = windows.existing(WindowId::FrmReal))

@@ -24,16 +24,14 @@ constexpr std::uint32_t kHoverColor = 0x00FF00FF;
 constexpr std::uint32_t kResetColor = 0x00800000;
 
 template <class Lines>
-QString joined(const Lines& lines)
-{
+QString joined(const Lines& lines) {
     QStringList text;
-    for (const char* line : lines)
-        text << QString::fromUtf8(line);
+    for (const char* line : lines) text << QString::fromUtf8(line);
     return text.join(u'\n');
 }
 
-void setColors(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std::uint32_t> back)
-{
+void setColors(QWidget* widget, std::optional<std::uint32_t> text,
+               std::optional<std::uint32_t> back) {
     QPalette palette = widget->palette();
     if (text) {
         palette.setColor(QPalette::WindowText, vbColor(*text));
@@ -46,24 +44,20 @@ void setColors(QWidget* widget, std::optional<std::uint32_t> text, std::optional
     widget->setPalette(palette);
 }
 
-void setLinkLook(QLabel* label, std::uint32_t color, bool underline)
-{
+void setLinkLook(QLabel* label, std::uint32_t color, bool underline) {
     setColors(label, color, std::nullopt);
     QFont font = label->font();
     font.setUnderline(underline);
     label->setFont(font);
 }
 
-QCursor linkCursor()
-{
+QCursor linkCursor() {
     const QPixmap art(QString::fromLatin1(art::frmaddinfo::LinkCursor));
-    if (art.isNull())
-        return QCursor(Qt::PointingHandCursor);
+    if (art.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(art, art::frmaddinfo::LinkCursorHotX, art::frmaddinfo::LinkCursorHotY);
 }
 
-QPlainTextEdit* textBox(QWidget* parent, const char* name)
-{
+QPlainTextEdit* textBox(QWidget* parent, const char* name) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twipsRect(120, 240, 4215, 2295));
@@ -74,11 +68,10 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name)
 }  // namespace
 
 frmaddinfo::frmaddinfo(AppContext& ctx)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(ctx)
-{
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx) {
     setObjectName(QStringLiteral("frmaddinfo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(info_texts::kCaption));
@@ -87,8 +80,7 @@ frmaddinfo::frmaddinfo(AppContext& ctx)
     Form_Load();
 }
 
-void frmaddinfo::buildControls()
-{
+void frmaddinfo::buildControls() {
     using namespace info_texts;
     AddInfo = new QTabWidget(this);
     AddInfo->setObjectName(QStringLiteral("AddInfo"));
@@ -149,22 +141,18 @@ void frmaddinfo::buildControls()
     AddInfo->setCurrentIndex(2);
 }
 
-void frmaddinfo::Form_Load()
-{
+void frmaddinfo::Form_Load() {
     LblAuthor->setPlainText(joined(info_texts::kAuthorLines));
     LblWVinfo->setPlainText(joined(info_texts::kProgramLines));
 }
 
 void frmaddinfo::Link_MouseMove(std::size_t index) { setLinkLook(links[index], kHoverColor, true); }
 
-void frmaddinfo::Frame1_MouseMove()
-{
-    for (LinkLabel* label : links)
-        setLinkLook(label, kResetColor, false);
+void frmaddinfo::Frame1_MouseMove() {
+    for (LinkLabel* label : links) setLinkLook(label, kResetColor, false);
 }
 
-void frmaddinfo::Link_Click(std::size_t index)
-{
+void frmaddinfo::Link_Click(std::size_t index) {
     ctx_.services().shell.ShellOpen(this, QString::fromUtf8(kInfoLinks[index].target));
 }
 

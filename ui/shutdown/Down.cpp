@@ -28,25 +28,21 @@ namespace {
 ClockTime clockTime(const QTime& time) { return {time.hour(), time.minute()}; }
 
 // The windows the timed shutdown hides, in its order.
-constexpr WindowId kHiddenByTimedShutdown[] = {WindowId::frmlist2, WindowId::frmlist, WindowId::FrmReal};
+constexpr WindowId kHiddenByTimedShutdown[] = {WindowId::frmlist2, WindowId::frmlist,
+                                               WindowId::FrmReal};
 
-bool isShown(WindowRegistry& windows, WindowId id)
-{
+bool isShown(WindowRegistry& windows, WindowId id) {
     const QWidget* window = windows.existing(id);
     return window != nullptr && window->isVisible();
 }
 
-void hideIfExists(WindowRegistry& windows, WindowId id)
-{
-    if (QWidget* window = windows.existing(id))
-        window->hide();
+void hideIfExists(WindowRegistry& windows, WindowId id) {
+    if (QWidget* window = windows.existing(id)) window->hide();
 }
 
 }  // namespace
 
-Down::Down(AppContext& ctx)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), ctx_(ctx)
-{
+Down::Down(AppContext& ctx) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), ctx_(ctx) {
     setObjectName(QStringLiteral("Down"));
     setWindowTitle(QString::fromUtf8(shutdown_texts::kDownCaption));
     setFixedSize(twipsToPixels(3300), twipsToPixels(2640));
@@ -64,8 +60,7 @@ Down::Down(AppContext& ctx)
     Timer1->start();
 }
 
-void Down::Form_Load()
-{
+void Down::Form_Load() {
     const ReservationBoxes boxes = initialReservation(clockTime(ctx_.services().clock.now()));
     TxtH->setText(QString::fromStdString(boxes.hour));
     TxtM->setText(QString::fromStdString(boxes.minute));
@@ -78,22 +73,19 @@ void Down::Form_Load()
     OptDown->setFocus();
 }
 
-void Down::VSH_Change(int value)
-{
+void Down::VSH_Change(int value) {
     if (const std::optional<std::string> stepped = stepHour(TxtH->text().toStdString(), value))
         TxtH->setText(QString::fromStdString(*stepped));
     VSH->setValue(kSpinRest);
 }
 
-void Down::VSM_Change(int value)
-{
+void Down::VSM_Change(int value) {
     if (const std::optional<std::string> stepped = stepMinute(TxtM->text().toStdString(), value))
         TxtM->setText(QString::fromStdString(*stepped));
     VSM->setValue(kSpinRest);
 }
 
-void Down::CmdOK_Click()
-{
+void Down::CmdOK_Click() {
     using namespace shutdown_texts;
     PowerAction action;
     const char* question;
@@ -114,69 +106,56 @@ void Down::CmdOK_Click()
     }
 
     WindowRegistry& windows = ctx_.windows();
-    if (!isShown(windows, WindowId::FrmReal) && !isShown(windows, WindowId::frmlist)
-        && !isShown(windows, WindowId::frmlist2))
+    if (!isShown(windows, WindowId::FrmReal) && !isShown(windows, WindowId::frmlist) &&
+        !isShown(windows, WindowId::frmlist2))
         return;
     hideIfExists(windows, WindowId::frmlist);
     hideIfExists(windows, WindowId::frmlist2);
-    const MessageAnswer answer = ctx_.services().messages.show(
-        this, QString::fromUtf8(title), QString::fromUtf8(question), MessageIcon::None,
-        MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes)
-        requestPower(ctx_.services().power, action);
+    const MessageAnswer answer =
+        ctx_.services().messages.show(this, QString::fromUtf8(title), QString::fromUtf8(question),
+                                      MessageIcon::None, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) requestPower(ctx_.services().power, action);
 }
 
 void Down::ImgExit_Click() { hide(); }
 
-void Down::Timer1_Timer()
-{
-    if (!ChkDown->isChecked())
-        return;
+void Down::Timer1_Timer() {
+    if (!ChkDown->isChecked()) return;
     const ReservationBoxes boxes{TxtH->text().toStdString(), TxtM->text().toStdString(),
                                  CboAM->currentText().toStdString()};
     if (!reservationDue(true, boxes, clockTime(ctx_.services().clock.now()))) {
         firedInThisMinute_ = false;
         return;
     }
-    if (firedInThisMinute_)
-        return;
+    if (firedInThisMinute_) return;
 
     WindowRegistry& windows = ctx_.windows();
     hiddenForShutdown_.clear();
     for (WindowId id : kHiddenByTimedShutdown)
-        if (isShown(windows, id))
-            hiddenForShutdown_.push_back(id);
-    if (hiddenForShutdown_.empty())
-        return;
+        if (isShown(windows, id)) hiddenForShutdown_.push_back(id);
+    if (hiddenForShutdown_.empty()) return;
     firedInThisMinute_ = true;
-    for (WindowId id : kHiddenByTimedShutdown)
-        hideIfExists(windows, id);
+    for (WindowId id : kHiddenByTimedShutdown) hideIfExists(windows, id);
 
     ctx_.engine().stop();
     windows.window(WindowId::TmrDown).show();
-    if (ctx_.hasPlayer())
-        ctx_.player().haltForShutdown();
+    if (ctx_.hasPlayer()) ctx_.player().haltForShutdown();
     requestPower(ctx_.services().power, PowerAction::PowerOff,
                  [self = QPointer<Down>(this)](const PowerResult& result) {
-                     if (!result.ok && self)
-                         self->timedShutdownRefused();
+                     if (!result.ok && self) self->timedShutdownRefused();
                  });
 }
 
-void Down::timedShutdownRefused()
-{
+void Down::timedShutdownRefused() {
     // left hidden, the player would run on unseen and refuse every new start
     WindowRegistry& windows = ctx_.windows();
-    if (QWidget* notice = windows.existing(WindowId::TmrDown))
-        notice->hide();
+    if (QWidget* notice = windows.existing(WindowId::TmrDown)) notice->hide();
     for (WindowId id : hiddenForShutdown_)
-        if (QWidget* window = windows.existing(id))
-            window->show();
+        if (QWidget* window = windows.existing(id)) window->show();
     hiddenForShutdown_.clear();
 }
 
-void Down::keyPressEvent(QKeyEvent* event)
-{
+void Down::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere in the window presses the default button, as in a dialog
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         CmdOK->click();

@@ -24,18 +24,17 @@ constexpr std::uint32_t kBackColor = 0x00400040;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 template <class W>
-W* placed(W* widget, const char* name, int left, int top, int width, int height)
-{
+W* placed(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(twipsRect(left, top, width, height));
     return widget;
 }
 
-void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std::uint32_t> back)
-{
+void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std::uint32_t> back) {
     QPalette palette = widget->palette();
     if (text) {
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(role, vbColor(*text));
     }
     if (back) {
@@ -47,31 +46,30 @@ void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std
 }
 
 ImageControl* picture(QWidget* parent, const char* name, const char* art, int left, int top,
-                      int width, int height)
-{
+                      int width, int height) {
     auto* image = placed(new ImageControl(parent), name, left, top, width, height);
     image->setPicture(QImage(QString::fromLatin1(art)));
     image->setUnitScale(twipsPerPixel);
     return image;
 }
 
-QPushButton* option(QWidget* parent, const char* name, const char* text, int top)
-{
-    auto* button = placed(new QPushButton(QString::fromUtf8(text), parent), name, 120, top, 3015, 375);
+QPushButton* option(QWidget* parent, const char* name, const char* text, int top) {
+    auto* button =
+        placed(new QPushButton(QString::fromUtf8(text), parent), name, 120, top, 3015, 375);
     button->setCheckable(true);
     button->setAutoExclusive(true);
     // a graphical option button stays pressed in while it is the selected one
     const QString face = vbColor(0x00004000).name();
-    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1;"
-                                         " border: 1px outset %2; }"
-                                         " QPushButton:checked { border: 2px inset %3; background-color: %4; }")
-                              .arg(face, vbColor(0x00008000).name(), vbColor(0x00C0FFC0).name(),
-                                   vbColor(0x00006000).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background-color: %1;"
+                       " border: 1px outset %2; }"
+                       " QPushButton:checked { border: 2px inset %3; background-color: %4; }")
+            .arg(face, vbColor(0x00008000).name(), vbColor(0x00C0FFC0).name(),
+                 vbColor(0x00006000).name()));
     return button;
 }
 
-QScrollBar* spin(QWidget* parent, const char* name, int left)
-{
+QScrollBar* spin(QWidget* parent, const char* name, int left) {
     auto* bar = placed(new QScrollBar(Qt::Vertical, parent), name, left, 2160, 255, 255);
     // the arrows step 2 to 1 (up) or 3 (down); the handler sets it back to 2
     bar->setRange(1, 3);
@@ -80,8 +78,7 @@ QScrollBar* spin(QWidget* parent, const char* name, int left)
     return bar;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int left)
-{
+QLineEdit* box(QWidget* parent, const char* name, int left) {
     auto* edit = placed(new QLineEdit(parent), name, left, 2160, 615, 270);
     paint(edit, std::nullopt, 0x00C0FFC0);
     return edit;
@@ -89,8 +86,7 @@ QLineEdit* box(QWidget* parent, const char* name, int left)
 
 }  // namespace
 
-void Down::buildControls()
-{
+void Down::buildControls() {
     using namespace shutdown_texts;
     // back to front: each widget made later lies above the ones before it
     ImgBatang = picture(this, "ImgBatang", art::down::ImgBatang, 0, 0, 3280, 2625);
@@ -116,10 +112,12 @@ void Down::buildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
-    Frame1 = placed(new QGroupBox(QString::fromUtf8(kFrame1), this), "Frame1", 120, 1560, 2235, 975);
+    Frame1 =
+        placed(new QGroupBox(QString::fromUtf8(kFrame1), this), "Frame1", 120, 1560, 2235, 975);
     paint(Frame1, kWhite, 0x00400000);
 
-    ChkDown = placed(new QCheckBox(QString::fromUtf8(kChkDown), this), "ChkDown", 240, 1800, 1335, 255);
+    ChkDown =
+        placed(new QCheckBox(QString::fromUtf8(kChkDown), this), "ChkDown", 240, 1800, 1335, 255);
     ChkDown->setToolTip(QString::fromUtf8(kChkDownTip));
     paint(ChkDown, kWhite, 0x00400000);
     // the tick box itself keeps a light face, or it would vanish into the back colour
@@ -139,9 +137,9 @@ void Down::buildControls()
     CboAM->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     paint(CboAM, std::nullopt, 0x00C0FFFF);
 
-    QWidget* const tabOrder[] = {OptDown, OptReboot, OptLog, CmdOK, VSM, VSH, CboAM, TxtH, TxtM, ChkDown};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    QWidget* const tabOrder[] = {OptDown, OptReboot, OptLog, CmdOK, VSM,
+                                 VSH,     CboAM,     TxtH,   TxtM,  ChkDown};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     Frame1->setFocusPolicy(Qt::NoFocus);
 
     paint(this, std::nullopt, kBackColor);

@@ -10,16 +10,20 @@ inline constexpr const char* kNoticeLabel3 = "최강의 멀티미디어 플레�
 inline constexpr const char* kNoticeLabel1 = "컴퓨터를 자동 종료하는 중입니다....!";
 inline constexpr const char* kNoticeLabel2 = "잠시만 기다리세요...!";
 inline constexpr const char* kChkDown = "타이머 예약";
-inline constexpr const char* kChkDownTip = "여기에 체크표시를 하고 아래에서 종료시간을 설정하면 지정된 시간에 윈도우즈가 종료되며 전원이 꺼집니다.(ATX POWER 만 해당됨)";
+inline constexpr const char* kChkDownTip =
+    "여기에 체크표시를 하고 아래에서 종료시간을 설정하면 지정된 시간에 윈도우즈가 종료되며 전원이 "
+    "꺼집니다.(ATX POWER 만 해당됨)";
 inline constexpr const char* kFrame1 = "컴퓨터 자동종료";
 inline constexpr const char* kCmdOK = "확인";
 inline constexpr const char* kOptLog = "다른 사용자로 로그온";
 inline constexpr const char* kOptReboot = "시스템 재시작";
 inline constexpr const char* kOptDown = "시스템 종료";
 inline constexpr const char* kLabel3 = "컴퓨터 종료, 자동종료 ";
-inline constexpr const char* kShutdownQuestion = "컴퓨터를 종료합니다..맞으면 확인을 눌러주세요...!";
+inline constexpr const char* kShutdownQuestion =
+    "컴퓨터를 종료합니다..맞으면 확인을 눌러주세요...!";
 inline constexpr const char* kShutdownTitle = "Wavelon 컴퓨터 종료";
-inline constexpr const char* kRebootQuestion = "컴퓨터를 재시작합니다..맞으면 확인을 눌러주세요...!";
+inline constexpr const char* kRebootQuestion =
+    "컴퓨터를 재시작합니다..맞으면 확인을 눌러주세요...!";
 inline constexpr const char* kRebootTitle = "Wavelon 컴퓨터 재시작";
 // caption of mnuexit while Down is hidden
 inline constexpr const char* kMenuOpen = "타이머 & 컴퓨터 종료";

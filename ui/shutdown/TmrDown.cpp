@@ -16,8 +16,7 @@ namespace wavelon {
 namespace {
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-              int height)
-{
+              int height) {
     auto* created = new QLabel(QString::fromUtf8(text), parent);
     created->setObjectName(QString::fromLatin1(name));
     created->setGeometry(twipsRect(left, top, width, height));
@@ -27,9 +26,8 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
 }  // namespace
 
 TmrDown::TmrDown()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
     using namespace shutdown_texts;
     setObjectName(QStringLiteral("TmrDown"));
     setWindowTitle(QString::fromUtf8(kNoticeCaption));
@@ -51,8 +49,7 @@ TmrDown::TmrDown()
     Label2 = label(this, "Label2", kNoticeLabel2, 480, 960, 3255, 255);
 }
 
-void TmrDown::showEvent(QShowEvent* event)
-{
+void TmrDown::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -7,8 +7,7 @@
 
 namespace wavelon {
 
-void registerToolWindows(AppContext& ctx)
-{
+void registerToolWindows(AppContext& ctx) {
     WindowRegistry& windows = ctx.windows();
     windows.setFactory(WindowId::Down, [&ctx] { return std::make_unique<Down>(ctx); });
     windows.setFactory(WindowId::TmrDown, [] { return std::make_unique<TmrDown>(); });

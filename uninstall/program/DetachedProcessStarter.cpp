@@ -4,8 +4,7 @@
 
 namespace wavelon {
 
-bool DetachedProcessStarter::startDetached(const QString& program, const QStringList& arguments)
-{
+bool DetachedProcessStarter::startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 

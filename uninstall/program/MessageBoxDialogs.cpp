@@ -6,19 +6,19 @@
 
 namespace wavelon {
 
-bool MessageBoxDialogs::confirmRemoval()
-{
+bool MessageBoxDialogs::confirmRemoval() {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(uninstall_texts::kQuestionTitle),
-                    QString::fromUtf8(uninstall_texts::kQuestion), QMessageBox::Yes | QMessageBox::No);
+                    QString::fromUtf8(uninstall_texts::kQuestion),
+                    QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
-void MessageBoxDialogs::reportToolNotStarted(const QString& program)
-{
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(uninstall_texts::kQuestionTitle),
-                    QString::fromUtf8(uninstall_texts::kToolNotStarted) + QLatin1Char('\n') + program,
-                    QMessageBox::Ok);
+void MessageBoxDialogs::reportToolNotStarted(const QString& program) {
+    QMessageBox box(
+        QMessageBox::Warning, QString::fromUtf8(uninstall_texts::kQuestionTitle),
+        QString::fromUtf8(uninstall_texts::kToolNotStarted) + QLatin1Char('\n') + program,
+        QMessageBox::Ok);
     box.exec();
 }
 

@@ -2,8 +2,7 @@
 
 namespace wavelon {
 
-RemovalCommand removalCommandFor(const QString& programFolder)
-{
+RemovalCommand removalCommandFor(const QString& programFolder) {
     return {programFolder + QStringLiteral("/st6unst"),
             {QStringLiteral("-n"), programFolder + QStringLiteral("/st6unst.log")}};
 }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int pixels(int twips) { return twips / 15; }
 
-QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* text, int leftTwips, int topTwips)
-{
+QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* text, int leftTwips,
+                       int topTwips) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(pixels(leftTwips), pixels(topTwips));
@@ -28,14 +28,13 @@ QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* text, int 
 }  // namespace
 
 frmUn::frmUn(UninstallDialogs& dialogs, ProgramStarter& starter, QString programFolder)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , dialogs_(dialogs)
-    , starter_(starter)
-    , programFolder_(std::move(programFolder))
-    , label1_(autoSizedLabel(this, "Label1", uninstall_texts::kLabel1, 360, 360))
-    , label2_(autoSizedLabel(this, "Label2", uninstall_texts::kLabel2, 360, 840))
-{
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs),
+      starter_(starter),
+      programFolder_(std::move(programFolder)),
+      label1_(autoSizedLabel(this, "Label1", uninstall_texts::kLabel1, 360, 360)),
+      label2_(autoSizedLabel(this, "Label2", uninstall_texts::kLabel2, 360, 840)) {
     setObjectName(QStringLiteral("frmUn"));
     setWindowTitle(QString::fromUtf8(uninstall_texts::kCaption));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("wavelon")));
@@ -43,10 +42,8 @@ frmUn::frmUn(UninstallDialogs& dialogs, ProgramStarter& starter, QString program
     move(pixels(5250), pixels(4845));
 }
 
-frmUn::LoadOutcome frmUn::Form_Load()
-{
-    if (!dialogs_.confirmRemoval())
-        return LoadOutcome::Declined;
+frmUn::LoadOutcome frmUn::Form_Load() {
+    if (!dialogs_.confirmRemoval()) return LoadOutcome::Declined;
     const RemovalCommand command = removalCommandFor(programFolder_);
     if (!starter_.startDetached(command.program, command.arguments)) {
         dialogs_.reportToolNotStarted(command.program);

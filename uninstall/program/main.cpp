@@ -5,20 +5,19 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     using namespace wavelon;
     QApplication app(argc, argv);
     MessageBoxDialogs dialogs;
     DetachedProcessStarter starter;
     frmUn form(dialogs, starter, QCoreApplication::applicationDirPath());
     switch (form.Form_Load()) {
-    case frmUn::LoadOutcome::Declined:
-        return 0;
-    case frmUn::LoadOutcome::ToolNotStarted:
-        return 1;
-    case frmUn::LoadOutcome::Started:
-        break;
+        case frmUn::LoadOutcome::Declined:
+            return 0;
+        case frmUn::LoadOutcome::ToolNotStarted:
+            return 1;
+        case frmUn::LoadOutcome::Started:
+            break;
     }
     form.show();
     return app.exec();

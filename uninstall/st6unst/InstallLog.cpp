@@ -11,18 +11,14 @@ namespace {
 constexpr std::string_view kPrefixKey = "prefix=";
 constexpr std::uintmax_t kMaxLogBytes = 16 * 1024 * 1024;
 
-std::vector<std::string> splitLines(std::string_view text)
-{
+std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!line.empty())
-            lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return lines;
@@ -30,16 +26,13 @@ std::vector<std::string> splitLines(std::string_view text)
 
 }  // namespace
 
-bool climbsUp(const std::filesystem::path& path)
-{
+bool climbsUp(const std::filesystem::path& path) {
     for (const std::filesystem::path& part : path)
-        if (part == "..")
-            return true;
+        if (part == "..") return true;
     return false;
 }
 
-InstallLogRead parseInstallLog(std::string_view text)
-{
+InstallLogRead parseInstallLog(std::string_view text) {
     InstallLogRead read;
     std::vector<std::string> lines = splitLines(text);
     if (lines.empty() || !lines.front().starts_with(kPrefixKey)) {
@@ -61,8 +54,7 @@ InstallLogRead parseInstallLog(std::string_view text)
     return read;
 }
 
-InstallLogRead readInstallLog(const std::filesystem::path& path)
-{
+InstallLogRead readInstallLog(const std::filesystem::path& path) {
     InstallLogRead read;
     // only a plain file of log size: a device or pipe named here would never end
     std::error_code ec;

@@ -15,24 +15,18 @@ namespace {
 // removing these last lets a failed run be repeated with the same log and programs
 constexpr std::array<const char*, 2> kProgramsBesideLog = {"wavelon-uninstall", "st6unst"};
 
-fs::path normalised(const fs::path& path)
-{
+fs::path normalised(const fs::path& path) {
     fs::path normal = path.lexically_normal();
-    if (!normal.has_filename() && normal != normal.root_path())
-        normal = normal.parent_path();
+    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
     return normal;
 }
 
-bool strictlyBelow(const fs::path& path, const fs::path& folder)
-{
+bool strictlyBelow(const fs::path& path, const fs::path& folder) {
     const fs::path relative = path.lexically_relative(folder);
     return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-std::ptrdiff_t depth(const fs::path& path)
-{
-    return std::distance(path.begin(), path.end());
-}
+std::ptrdiff_t depth(const fs::path& path) { return std::distance(path.begin(), path.end()); }
 
 // the entry's place with every link above it resolved; empty when its folder is gone
 struct ResolvedPlace {
@@ -40,30 +34,27 @@ struct ResolvedPlace {
     std::error_code error;
 };
 
-ResolvedPlace resolveParent(const fs::path& entry)
-{
+ResolvedPlace resolveParent(const fs::path& entry) {
     ResolvedPlace place;
     const fs::path parent = fs::canonical(entry.parent_path(), place.error);
-    if (!place.error)
-        place.path = parent / entry.filename();
+    if (!place.error) place.path = parent / entry.filename();
     return place;
 }
 
-bool isGone(const std::error_code& error)
-{
+bool isGone(const std::error_code& error) {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 }  // namespace
 
-RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath)
-{
+RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     RemovalPlan plan;
     const fs::path prefix = normalised(log.prefix);
     std::error_code error;
     plan.canonicalPrefix = fs::canonical(prefix, error);
     if (error) {
-        plan.error = "설치 위치를 찾을 수 없습니다: " + prefix.string() + " (" + error.message() + ")";
+        plan.error =
+            "설치 위치를 찾을 수 없습니다: " + prefix.string() + " (" + error.message() + ")";
         return plan;
     }
 
@@ -87,15 +78,14 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath)
             plan.refused.push_back(line);
             continue;
         }
-        if (!seen.insert(entry).second)
-            continue;
-        for (fs::path folder = entry.parent_path(); strictlyBelow(folder, prefix); folder = folder.parent_path())
+        if (!seen.insert(entry).second) continue;
+        for (fs::path folder = entry.parent_path(); strictlyBelow(folder, prefix);
+             folder = folder.parent_path())
             folders.insert(folder);
 
         const ResolvedPlace place = resolveParent(entry);
         if (place.error) {
-            if (!isGone(place.error))
-                plan.unchecked.push_back({line, place.error.message()});
+            if (!isGone(place.error)) plan.unchecked.push_back({line, place.error.message()});
             continue;
         }
         if (!strictlyBelow(place.path, plan.canonicalPrefix)) {
@@ -104,8 +94,7 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath)
         }
 
         const fs::file_status status = fs::symlink_status(entry, error);
-        if (status.type() == fs::file_type::not_found)
-            continue;
+        if (status.type() == fs::file_type::not_found) continue;
         if (status.type() == fs::file_type::directory) {
             folders.insert(entry);
             continue;
@@ -123,8 +112,8 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath)
     // a folder counts only where it really is one inside the prefix, not a link
     for (const fs::path& folder : folders) {
         const ResolvedPlace place = resolveParent(folder);
-        if (!place.error && strictlyBelow(place.path, plan.canonicalPrefix)
-            && fs::symlink_status(folder, error).type() == fs::file_type::directory)
+        if (!place.error && strictlyBelow(place.path, plan.canonicalPrefix) &&
+            fs::symlink_status(folder, error).type() == fs::file_type::directory)
             plan.folders.push_back(folder);
     }
     std::stable_sort(plan.folders.begin(), plan.folders.end(),

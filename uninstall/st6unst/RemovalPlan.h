@@ -15,13 +15,14 @@ struct RemovalProblem {
 
 // What may be removed for a log, decided before anything is touched.
 struct RemovalPlan {
-    std::string error;                         // set when nothing at all may be removed
+    std::string error;  // set when nothing at all may be removed
     std::filesystem::path canonicalPrefix;
     std::vector<std::filesystem::path> files;  // links and files, in log order
-    std::vector<std::filesystem::path> last;   // the uninstaller, this tool and the log, in that order
+    std::vector<std::filesystem::path>
+        last;  // the uninstaller, this tool and the log, in that order
     std::vector<std::filesystem::path> folders;  // to remove once empty, deepest first
-    std::vector<std::string> refused;          // entries that lead outside the prefix
-    std::vector<RemovalProblem> unchecked;     // entries whose place could not be checked
+    std::vector<std::string> refused;            // entries that lead outside the prefix
+    std::vector<RemovalProblem> unchecked;       // entries whose place could not be checked
 };
 
 // Accepts an entry only when it is an absolute path without "..", lies below the

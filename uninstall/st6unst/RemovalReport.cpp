@@ -4,10 +4,9 @@ namespace wavelon {
 
 namespace {
 
-void appendProblems(std::string& text, const char* heading, const std::vector<RemovalProblem>& problems)
-{
-    if (problems.empty())
-        return;
+void appendProblems(std::string& text, const char* heading,
+                    const std::vector<RemovalProblem>& problems) {
+    if (problems.empty()) return;
     text += heading;
     for (const RemovalProblem& problem : problems)
         text += "\n  " + problem.path + " (" + problem.reason + ")";
@@ -16,15 +15,13 @@ void appendProblems(std::string& text, const char* heading, const std::vector<Re
 
 }  // namespace
 
-std::string describeRemoval(const RemovalPlan& plan, const RemovalResult& result)
-{
+std::string describeRemoval(const RemovalPlan& plan, const RemovalResult& result) {
     std::string text;
     appendProblems(text, "다음 항목을 확인하지 못했습니다:", plan.unchecked);
     appendProblems(text, "다음 항목을 제거하지 못했습니다:", result.failures);
     if (!plan.refused.empty()) {
         text += "설치 위치 밖을 가리키므로 건너뛴 항목:";
-        for (const std::string& line : plan.refused)
-            text += "\n  " + line;
+        for (const std::string& line : plan.refused) text += "\n  " + line;
         text += "\n";
     }
     if (result.keptForRetry)
@@ -32,9 +29,6 @@ std::string describeRemoval(const RemovalPlan& plan, const RemovalResult& result
     return text;
 }
 
-std::string usageText()
-{
-    return "사용법: st6unst -n <설치 기록 파일>\n";
-}
+std::string usageText() { return "사용법: st6unst -n <설치 기록 파일>\n"; }
 
 }  // namespace wavelon

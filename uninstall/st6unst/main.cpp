@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     using namespace wavelon;
     constexpr int kDone = 0;
     constexpr int kIncomplete = 1;
@@ -32,8 +31,7 @@ int main(int argc, char** argv)
     }
     const RemovalResult result = carryOut(plan);
     const std::string report = describeRemoval(plan, result);
-    if (report.empty())
-        return kDone;
+    if (report.empty()) return kDone;
     showFailureNotice(report, argc, argv);
     return kIncomplete;
 }

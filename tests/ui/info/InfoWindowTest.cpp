@@ -20,8 +20,7 @@ const QColor kDarkBlue(0x00, 0x00, 0x80);
 
 class InfoWindowTest : public ToolFixture {
 protected:
-    frmaddinfo& open()
-    {
+    frmaddinfo& open() {
         openInfoWindow(context);
         frmaddinfo& info = windows.get<frmaddinfo>();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&info));
@@ -30,12 +29,13 @@ protected:
 
     static void moveOver(QWidget* widget, QPoint at = {2, 2}) { QTest::mouseMove(widget, at); }
 
-    static QColor textColor(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
+    static QColor textColor(const QWidget* label) {
+        return label->palette().color(QPalette::WindowText);
+    }
     static bool underlined(const QWidget* label) { return label->font().underline(); }
 };
 
-TEST_F(InfoWindowTest, Texts_TabsAndLinkCaptions)
-{
+TEST_F(InfoWindowTest, Texts_TabsAndLinkCaptions) {
     frmaddinfo& info = open();
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Wavelon Information"));
     ASSERT_EQ(info.AddInfo->count(), 3);
@@ -70,8 +70,7 @@ TEST_F(InfoWindowTest, Texts_TabsAndLinkCaptions)
     }
 }
 
-TEST_F(InfoWindowTest, LinkColours_FollowTheMouseOverLabelsAndFrame)
-{
+TEST_F(InfoWindowTest, LinkColours_FollowTheMouseOverLabelsAndFrame) {
     frmaddinfo& info = open();
     const QColor label5Before = textColor(info.Label5);
 
@@ -96,8 +95,7 @@ TEST_F(InfoWindowTest, LinkColours_FollowTheMouseOverLabelsAndFrame)
     EXPECT_EQ(textColor(info.Label5), label5Before);
 }
 
-TEST_F(InfoWindowTest, LinkClick_OpensTargetNotCaptionAndReportsFailure)
-{
+TEST_F(InfoWindowTest, LinkClick_OpensTargetNotCaptionAndReportsFailure) {
     frmaddinfo& info = open();
     QTest::mouseClick(info.links[4], Qt::LeftButton);
     ASSERT_EQ(runner.runs.size(), 1u);
@@ -115,8 +113,7 @@ TEST_F(InfoWindowTest, LinkClick_OpensTargetNotCaptionAndReportsFailure)
     EXPECT_EQ(runner.runs.size(), 1u);
 }
 
-TEST_F(InfoWindowTest, OpeningTwice_OneWindowBackBesideMain_FileWindowHiddenDownNot)
-{
+TEST_F(InfoWindowTest, OpeningTwice_OneWindowBackBesideMain_FileWindowHiddenDownNot) {
     window(WindowId::frmlist).show();
     Down& down = windows.get<Down>();
     down.show();
@@ -133,8 +130,7 @@ TEST_F(InfoWindowTest, OpeningTwice_OneWindowBackBesideMain_FileWindowHiddenDown
     EXPECT_TRUE(info.isVisible());
 }
 
-TEST_F(InfoWindowTest, Close_DestroysWindowAndNextOpeningStartsFresh)
-{
+TEST_F(InfoWindowTest, Close_DestroysWindowAndNextOpeningStartsFresh) {
     frmaddinfo& first = open();
     moveOver(first.Frame1, {first.Frame1->width() - 4, first.Frame1->height() / 2});
     first.AddInfo->setCurrentIndex(0);
@@ -148,8 +144,7 @@ TEST_F(InfoWindowTest, Close_DestroysWindowAndNextOpeningStartsFresh)
     EXPECT_FALSE(underlined(second.links[2]));
 }
 
-TEST_F(InfoWindowTest, VolumeItem_StartsTheMixerAndShowsNothing)
-{
+TEST_F(InfoWindowTest, VolumeItem_StartsTheMixerAndShowsNothing) {
     openVolumeMixer(context);
     EXPECT_EQ(mixer.opened, 1);
     EXPECT_TRUE(messages.shown.empty());

@@ -23,8 +23,7 @@ class DownTest : public ToolFixture {
 protected:
     Down& down() { return windows.get<Down>(); }
 
-    void reserve(const char* hour, const char* minute, const char* dayHalf)
-    {
+    void reserve(const char* hour, const char* minute, const char* dayHalf) {
         down().TxtH->setText(QString::fromLatin1(hour));
         down().TxtM->setText(QString::fromLatin1(minute));
         down().CboAM->setEditText(QString::fromLatin1(dayHalf));
@@ -32,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(DownTest, LoadStep_FillsBoxesFromClockOnTwelveHourClock)
-{
+TEST_F(DownTest, LoadStep_FillsBoxesFromClockOnTwelveHourClock) {
     struct Case {
         QTime now;
         const char* hour;
@@ -58,8 +56,7 @@ TEST_F(DownTest, LoadStep_FillsBoxesFromClockOnTwelveHourClock)
     }
 }
 
-TEST_F(DownTest, FirstOpening_ShutDownSelectedTimerRunningNothingReserved)
-{
+TEST_F(DownTest, FirstOpening_ShutDownSelectedTimerRunningNothingReserved) {
     EXPECT_TRUE(down().OptDown->isChecked());
     EXPECT_FALSE(down().OptReboot->isChecked());
     EXPECT_FALSE(down().OptLog->isChecked());
@@ -70,8 +67,7 @@ TEST_F(DownTest, FirstOpening_ShutDownSelectedTimerRunningNothingReserved)
     EXPECT_EQ(down().windowTitle(), QString::fromUtf8(kDownCaption));
 }
 
-TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo)
-{
+TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo) {
     struct Case {
         bool hour;
         const char* before;
@@ -82,12 +78,19 @@ TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo)
     constexpr auto down_ = QAbstractSlider::SliderSingleStepAdd;
     constexpr auto trackAbove = QAbstractSlider::SliderPageStepSub;
     const Case cases[] = {
-        {true, "12", up, "01"},      {true, "01", down_, "12"},  {true, "7", up, "08"},
-        {true, "15", up, "16"},      {true, "09", trackAbove, "10"},
-        {false, "59", up, "00"},     {false, "00", down_, "59"}, {false, "75", up, "76"},
+        {true, "12", up, "01"},
+        {true, "01", down_, "12"},
+        {true, "7", up, "08"},
+        {true, "15", up, "16"},
+        {true, "09", trackAbove, "10"},
+        {false, "59", up, "00"},
+        {false, "00", down_, "59"},
+        {false, "75", up, "76"},
         {false, "5", down_, "04"},
         // no whole number in the box: left as typed
-        {true, "ab", up, "ab"},      {false, "", down_, ""},     {true, "99999", up, "99999"},
+        {true, "ab", up, "ab"},
+        {false, "", down_, ""},
+        {true, "99999", up, "99999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hour ? "hour " : "minute ") + c.before);
@@ -100,8 +103,7 @@ TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo)
     }
 }
 
-TEST_F(DownTest, CarryOut_AsksEachOptionsQuestionAndRequestsOnYes)
-{
+TEST_F(DownTest, CarryOut_AsksEachOptionsQuestionAndRequestsOnYes) {
     struct Case {
         QPushButton* Down::*option;
         const char* question;
@@ -136,8 +138,7 @@ TEST_F(DownTest, CarryOut_AsksEachOptionsQuestionAndRequestsOnYes)
     }
 }
 
-TEST_F(DownTest, CarryOut_NoLeavesListWindowsHiddenAndRequestsNothing)
-{
+TEST_F(DownTest, CarryOut_NoLeavesListWindowsHiddenAndRequestsNothing) {
     showListWindows();
     messages.answer = MessageAnswer::No;
     down().CmdOK->click();
@@ -148,8 +149,7 @@ TEST_F(DownTest, CarryOut_NoLeavesListWindowsHiddenAndRequestsNothing)
     EXPECT_TRUE(shown(WindowId::FrmReal));
 }
 
-TEST_F(DownTest, CarryOut_LogOffGoesOutAtOnceWithoutQuestionOrHiding)
-{
+TEST_F(DownTest, CarryOut_LogOffGoesOutAtOnceWithoutQuestionOrHiding) {
     showListWindows();
     down().OptLog->setChecked(true);
     down().CmdOK->click();
@@ -159,23 +159,20 @@ TEST_F(DownTest, CarryOut_LogOffGoesOutAtOnceWithoutQuestionOrHiding)
     EXPECT_TRUE(shown(WindowId::frmlist2));
 }
 
-TEST_F(DownTest, CarryOut_NothingWhenMainAndListWindowsAreAllHidden)
-{
+TEST_F(DownTest, CarryOut_NothingWhenMainAndListWindowsAreAllHidden) {
     window(WindowId::FrmReal).hide();
     down().CmdOK->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(power.requests.empty());
 }
 
-TEST_F(DownTest, EnterOnAnOption_PressesOk)
-{
+TEST_F(DownTest, EnterOnAnOption_PressesOk) {
     QTest::keyClick(down().OptDown, Qt::Key_Return);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(kShutdownQuestion));
 }
 
-TEST_F(DownTest, ReservedMinute_HidesStopsShowsNoticeHaltsAndPowersOffOnce)
-{
+TEST_F(DownTest, ReservedMinute_HidesStopsShowsNoticeHaltsAndPowersOffOnce) {
     showListWindows();
     reserve("07", "30", "pm");  // letter case does not matter
     clock.time = QTime(19, 30, 0);
@@ -196,8 +193,7 @@ TEST_F(DownTest, ReservedMinute_HidesStopsShowsNoticeHaltsAndPowersOffOnce)
     EXPECT_EQ(power.requests.size(), 1u);
 }
 
-TEST_F(DownTest, ReservationCheck_DoesNothingOutsideItsCases)
-{
+TEST_F(DownTest, ReservationCheck_DoesNothingOutsideItsCases) {
     struct Case {
         const char* name;
         const char* hour;
@@ -225,8 +221,7 @@ TEST_F(DownTest, ReservationCheck_DoesNothingOutsideItsCases)
     }
 }
 
-TEST_F(DownTest, ReservationWithWindowClosedByImgExit_StillFiresFromItsTimer)
-{
+TEST_F(DownTest, ReservationWithWindowClosedByImgExit_StillFiresFromItsTimer) {
     reserve("09", "05", "AM");
     down().show();
     QTest::mouseClick(down().ImgExit, Qt::LeftButton);
@@ -237,8 +232,7 @@ TEST_F(DownTest, ReservationWithWindowClosedByImgExit_StillFiresFromItsTimer)
     EXPECT_EQ(power.actions(), std::vector<PowerAction>{PowerAction::PowerOff});
 }
 
-TEST_F(DownTest, RefusedTimedShutdown_BringsWindowsBackAndDoesNotAskAgainThatMinute)
-{
+TEST_F(DownTest, RefusedTimedShutdown_BringsWindowsBackAndDoesNotAskAgainThatMinute) {
     window(WindowId::frmlist2).show();
     reserve("07", "30", "PM");
     clock.time = QTime(19, 30, 0);
@@ -263,8 +257,7 @@ TEST_F(DownTest, RefusedTimedShutdown_BringsWindowsBackAndDoesNotAskAgainThatMin
     EXPECT_EQ(power.requests.size(), 2u);
 }
 
-TEST_F(DownTest, AcceptedTimedShutdown_LeavesEverythingHidden)
-{
+TEST_F(DownTest, AcceptedTimedShutdown_LeavesEverythingHidden) {
     reserve("07", "30", "PM");
     clock.time = QTime(19, 30, 0);
     down().Timer1_Timer();
@@ -274,8 +267,7 @@ TEST_F(DownTest, AcceptedTimedShutdown_LeavesEverythingHidden)
     EXPECT_TRUE(shown(WindowId::TmrDown));
 }
 
-TEST_F(DownTest, ImgExit_ShowsBorderOnlyWhilePressedWithAnyButton)
-{
+TEST_F(DownTest, ImgExit_ShowsBorderOnlyWhilePressedWithAnyButton) {
     down().show();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(down().ImgExit, button);
@@ -285,8 +277,7 @@ TEST_F(DownTest, ImgExit_ShowsBorderOnlyWhilePressedWithAnyButton)
     }
 }
 
-TEST(TmrDown, NoticeTextsAndLook)
-{
+TEST(TmrDown, NoticeTextsAndLook) {
     TmrDown notice;
     EXPECT_EQ(notice.windowTitle(), QString::fromUtf8(kNoticeCaption));
     EXPECT_EQ(notice.Label3->text(), QString::fromUtf8(kNoticeLabel3));

@@ -20,8 +20,7 @@ protected:
     QAction mnuexit{QString::fromUtf8(kMenuOpen)};
 };
 
-TEST_F(ShutdownMenuTest, Opening_HidesFileWindowPlacesDownBesideMainAndRenamesItem)
-{
+TEST_F(ShutdownMenuTest, Opening_HidesFileWindowPlacesDownBesideMainAndRenamesItem) {
     window(WindowId::frmlist).show();
     mnuexitClicked(context, mnuexit);
 
@@ -36,8 +35,7 @@ TEST_F(ShutdownMenuTest, Opening_HidesFileWindowPlacesDownBesideMainAndRenamesIt
     EXPECT_EQ(caption(), QString::fromUtf8(kMenuOpen));
 }
 
-TEST_F(ShutdownMenuTest, ClosedByImgExit_KeepsCaptionAndNextChoiceShowsItAgain)
-{
+TEST_F(ShutdownMenuTest, ClosedByImgExit_KeepsCaptionAndNextChoiceShowsItAgain) {
     mnuexitClicked(context, mnuexit);
     Down& down = windows.get<Down>();
     down.TxtH->setText(QStringLiteral("03"));

@@ -48,15 +48,15 @@ public:
     };
     std::vector<Request> requests;
 
-    void powerOff(Done done) override { requests.push_back({PowerAction::PowerOff, std::move(done)}); }
+    void powerOff(Done done) override {
+        requests.push_back({PowerAction::PowerOff, std::move(done)});
+    }
     void reboot(Done done) override { requests.push_back({PowerAction::Reboot, std::move(done)}); }
     void logOff(Done done) override { requests.push_back({PowerAction::LogOff, std::move(done)}); }
 
-    std::vector<PowerAction> actions() const
-    {
+    std::vector<PowerAction> actions() const {
         std::vector<PowerAction> list;
-        for (const Request& request : requests)
-            list.push_back(request.action);
+        for (const Request& request : requests) list.push_back(request.action);
         return list;
     }
 };
@@ -76,11 +76,9 @@ public:
     std::function<void()> whileOpen;
 
     MessageAnswer show(QWidget*, const QString& title, const QString& text, MessageIcon icon,
-                       MessageButtons buttons) override
-    {
+                       MessageButtons buttons) override {
         shown.push_back({title, text, icon, buttons});
-        if (whileOpen)
-            whileOpen();
+        if (whileOpen) whileOpen();
         return buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
     }
 };
@@ -101,12 +99,10 @@ public:
     };
     std::vector<Run> runs;
 
-    void run(const QString& program, const QStringList& arguments, Finished finished) override
-    {
+    void run(const QString& program, const QStringList& arguments, Finished finished) override {
         runs.push_back({program, arguments, std::move(finished)});
     }
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
         runs.push_back({program, arguments, {}});
         return false;
     }
@@ -128,12 +124,12 @@ public:
 
 class ToolFixture : public ::testing::Test {
 protected:
-    ToolFixture()
-    {
+    ToolFixture() {
         // plain stand-ins for the main and list windows: only their visibility and
         // place matter here
         for (WindowId id : {WindowId::FrmReal, WindowId::frmlist, WindowId::frmlist2})
-            windows.setFactory(id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
+            windows.setFactory(
+                id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
         registerToolWindows(context);
         context.setPlayer(&sequencer);
         QWidget& main = windows.window(WindowId::FrmReal);
@@ -141,20 +137,16 @@ protected:
         main.show();
     }
 
-    ~ToolFixture() override
-    {
-        for (int i = 0; i < int(WindowId::Count); ++i)
-            windows.unload(WindowId(i));
+    ~ToolFixture() override {
+        for (int i = 0; i < int(WindowId::Count); ++i) windows.unload(WindowId(i));
     }
 
     QWidget& window(WindowId id) { return windows.window(id); }
-    bool shown(WindowId id) const
-    {
+    bool shown(WindowId id) const {
         const QWidget* w = windows.existing(id);
         return w != nullptr && w->isVisible();
     }
-    void showListWindows()
-    {
+    void showListWindows() {
         window(WindowId::frmlist).show();
         window(WindowId::frmlist2).show();
     }
