@@ -228,7 +228,8 @@ TEST_F(DownTest, ReservationWithWindowClosedByImgExit_StillFiresFromItsTimer) {
     ASSERT_FALSE(down().isVisible());
 
     clock.time = QTime(9, 5, 0);
-    QTest::qWait(700);  // one tick of the real 500 ms timer at least
+    // the window's own 500 ms timer, not a direct call
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !power.requests.empty(); }, 5000));
     EXPECT_EQ(power.actions(), std::vector<PowerAction>{PowerAction::PowerOff});
 }
 
