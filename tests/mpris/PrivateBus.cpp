@@ -2,11 +2,13 @@
 
 namespace wavelon::testing {
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus(const QString& listenAddress)
 {
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                   QStringLiteral("--print-address=1")});
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                          QStringLiteral("--print-address=1")};
+    if (!listenAddress.isEmpty())
+        arguments << QStringLiteral("--address=") + listenAddress;
+    daemon_.start(QStringLiteral("dbus-daemon"), arguments);
     if (!daemon_.waitForStarted(5000))
         return;
     while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {

@@ -10,7 +10,8 @@ namespace wavelon::testing {
 // desktop's bus. Ends the daemon when it goes.
 class PrivateBus {
 public:
-    PrivateBus();
+    // listenAddress: where the bus listens ("unix:path=..."); by default a fresh socket.
+    explicit PrivateBus(const QString& listenAddress = {});
     ~PrivateBus();
 
     bool started() const { return !address_.isEmpty(); }
