@@ -1,0 +1,131 @@
+#include "tests/ui/filelist/MusicFolder.h"
+#include "tests/ui/playlist/ListWindowsFixture.h"
+
+#include "platform/files/DirListBox.h"
+#include "platform/files/FileListBox.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+
+namespace wavelon::testing {
+namespace {
+
+const QByteArray kNotUtf8("caf\xe9 \xff.mp3");
+
+class FileRegistrationTest : public ListWindowsTest {
+protected:
+    FileRegistrationTest()
+    {
+        folder.files({"b.mp3", "A.MP3", "c.wma", "d.rmm", "e.wav", "f.ogg", ".hidden.mp3",
+                      "g.mp3.txt", "노래.mp3", kNotUtf8});
+        folder.dir("sub");
+        registration().Dir().setPathBytes(folder.root());
+    }
+
+    QStringList listed()
+    {
+        QStringList names;
+        FileListBox& files = registration().Filelist();
+        for (int i = 0; i < files.ListCount(); ++i)
+            names << files.List(i);
+        return names;
+    }
+
+    ImageControl& image(const char* name)
+    {
+        auto* control = registration().findChild<ImageControl*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+
+    MusicFolder folder;
+};
+
+TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles)
+{
+    QComboBox& types = registration().Cbotype();
+    ASSERT_EQ(types.count(), 1);
+    EXPECT_EQ(types.itemText(0),
+              "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+    EXPECT_EQ(types.toolTip(), "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
+    EXPECT_EQ(listed(), (QStringList{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8),
+                                     "d.rmm", "e.wav", "g.mp3.txt", "노래.mp3"}));
+}
+
+TEST_F(FileRegistrationTest, AddAllAddsEveryListedFileInOrder)
+{
+    emit image("ImgAll").click();
+    waitForAdds();
+    ASSERT_EQ(ui.playlist.count(), 8);
+    EXPECT_EQ(ui.playlist.displayText(0), "1. A.MP3");
+    EXPECT_EQ(ui.playlist.directory(0), folder.root().toStdString());
+    EXPECT_EQ(ui.playlist.fullPath(3), folder.path(kNotUtf8).toStdString());
+    EXPECT_EQ(playList().list1().List(7), "8. 노래.mp3");
+    // the bytes reach the engine as the file system holds them
+    ui.playlist.selectEntry(3);
+    main().ImgPlay_Click();
+    EXPECT_EQ(ui.engine.path, folder.path(kNotUtf8).toStdString());
+}
+
+TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows)
+{
+    FileListBox& files = registration().Filelist();
+    emit image("ImgOne").click();
+    waitForAdds();
+    EXPECT_EQ(ui.playlist.count(), 0);
+
+    files.setSelected(5, true);
+    files.setSelected(1, true);
+    emit image("ImgOne").click();
+    waitForAdds();
+    ASSERT_EQ(ui.playlist.count(), 2);
+    EXPECT_EQ(ui.playlist.fileName(0), "b.mp3");
+    EXPECT_EQ(ui.playlist.fileName(1), "e.wav");
+
+    registration().show();
+    files.clearSelection();
+    const QPoint onRow = files.visualRect(files.model()->index(0, 0)).center();
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, onRow);
+    QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, onRow);
+    waitForAdds();
+    ASSERT_EQ(ui.playlist.count(), 3);
+    EXPECT_EQ(ui.playlist.displayText(2), "3. A.MP3");
+    // the click made the file's directory the current one
+    EXPECT_EQ(fspath::currentDirectory(), folder.root());
+}
+
+TEST_F(FileRegistrationTest, ClearingDuringALongAddDropsTheRest)
+{
+    for (int i = 0; i < 3000; ++i)
+        folder.files({QByteArray::number(i) + ".mp3"});
+    registration().Filelist().refresh();
+    emit image("ImgAll").click();
+    ASSERT_TRUE(listAdder(ui.context).busy());
+    QCoreApplication::processEvents();
+    emit image("ImgAllDel").click();
+    waitForAdds();
+    EXPECT_EQ(ui.playlist.count(), 0);
+    EXPECT_EQ(ui.beeper.beeps, 1);
+    EXPECT_EQ(playList().list1().ListCount(), 0);
+}
+
+TEST_F(FileRegistrationTest, DirectoryChangeShowsItsFilesWithThePatternKept)
+{
+    folder.files({"sub/x.mid", "sub/y.txt"});
+    registration().Dir().setPathBytes(folder.path("sub"));
+    EXPECT_EQ(listed(), QStringList{"x.mid"});
+}
+
+TEST_F(FileRegistrationTest, FileRowToolTipShowsTheName)
+{
+    registration().show();
+    FileListBox& files = registration().Filelist();
+    const QPoint onRow = files.visualRect(files.model()->index(2, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, onRow, files.viewport()->mapToGlobal(onRow), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(files.viewport(), &move);
+    EXPECT_EQ(files.toolTip(), "c.wma");
+}
+
+}  // namespace
+}  // namespace wavelon::testing
