@@ -212,7 +212,8 @@ void GstPlaybackEngine::openSource()
         uri = fileUri;
         g_free(fileUri);
     }
-    g_object_set(playbin_, "uri", uri.c_str(), nullptr);
+    g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
+                 resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
     phase_ = Phase::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         fail("the pipeline refused to start " + sourcePath_);

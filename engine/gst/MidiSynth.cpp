@@ -7,7 +7,9 @@
 namespace wavelon {
 namespace {
 
-constexpr double kSynthGain = 0.8;
+// fluidsynth's default of 0.2 leaves a typical tune some 20 dB below other music; at 2.0
+// a few voices sit near the level of mastered recordings and dense tunes keep headroom
+constexpr double kSynthGain = 2.0;
 
 // fluid-soundfont-gm; without it the synthesizer picks whatever default it finds
 constexpr const char* kSoundFonts[] = {
@@ -29,6 +31,16 @@ void configureMidiSynth(GstElement* element)
             break;
         }
     }
+}
+
+GstElement* makeMidiLimiter()
+{
+    GstElement* limiter = gst_element_factory_make("audiodynamic", nullptr);
+    if (!limiter) return nullptr;
+    // hard knee: the soft knee leaves negative peaks past full scale; above 0.7 a fifth
+    // of the excess remains, so the synthesizer may reach 2.2 before anything clips
+    g_object_set(limiter, "threshold", gfloat(0.7), "ratio", gfloat(0.2), nullptr);
+    return limiter;
 }
 
 }  // namespace wavelon

@@ -81,8 +81,10 @@ SourceResolution resolveMediaFile(const std::string& path)
         source.tags = midi->tags;
         fillMissing(source.tags, readMidiTags(midi->smf));
         source.memory = std::move(midi->smf);
+        source.midi = true;
     } else if (isStandardMidi(*head)) {
         if (const auto whole = readWhole(path, kMidiBytes)) source.tags = readMidiTags(*whole);
+        source.midi = true;
     } else if (isRealAudioFile(*head)) {
         const auto header = readPrefix(path, kRealAudioHeaderBytes);
         if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt) source.tags = *tags;

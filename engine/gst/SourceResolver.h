@@ -15,6 +15,7 @@ struct PlayableSource {
     std::vector<uint8_t> memory;  // bytes to play in place of the file (an unwrapped MIDI file)
     FileTags tags;                // from the file's own header
     bool seekable = true;         // false where seeking is known to stall the demuxer
+    bool midi = false;            // synthesized, not decoded
 };
 
 struct SourceResolution {

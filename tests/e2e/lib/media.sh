@@ -48,9 +48,11 @@ media_tone() {
     [[ "$extension" == wma || "$extension" == rm ]] && artist_key=author
     [[ -n "${MEDIA_ARTIST:-}" ]] && tags+=(-metadata "$artist_key=$MEDIA_ARTIST")
     [[ -n "${MEDIA_COPYRIGHT:-}" ]] && tags+=(-metadata "copyright=$MEDIA_COPYRIGHT")
+    # one expression a channel: ffmpeg's own mono-to-stereo mix would lower the level
+    local sine="0.5*sin(2*PI*${frequency}*t)"
     ffmpeg -nostdin -hide_banner -loglevel error -y \
-        -f lavfi -i "aevalsrc=0.5*sin(2*PI*${frequency}*t):s=44100:d=${seconds}" \
-        -ac 2 "${tags[@]}" "${codec[@]}" "$out"
+        -f lavfi -i "aevalsrc=${sine}|${sine}:s=44100:d=${seconds}" \
+        "${tags[@]}" "${codec[@]}" "$out"
 }
 
 # Writes a metafile listing the given locations, one a line, with CR LF line ends as

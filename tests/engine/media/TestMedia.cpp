@@ -39,11 +39,16 @@ void run(const std::vector<std::string>& arguments)
     }
 }
 
-std::string sineSource(double seconds, double frequency, int sampleRate)
+// one expression a channel: ffmpeg's own mono-to-stereo mix would lower the level 3 dB
+std::string sineSource(double seconds, double frequency, int sampleRate, int channels)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "aevalsrc=0.5*sin(2*PI*%g*t):s=%d:d=%g", frequency, sampleRate, seconds);
-    return text;
+    char sine[64];
+    std::snprintf(sine, sizeof sine, "0.5*sin(2*PI*%g*t)", frequency);
+    std::string expressions = sine;
+    for (int channel = 1; channel < channels; ++channel) expressions += std::string("|") + sine;
+    char options[64];
+    std::snprintf(options, sizeof options, ":s=%d:d=%g", sampleRate, seconds);
+    return "aevalsrc=" + expressions + options;
 }
 
 // asf and rm keep the artist in a field ffmpeg calls "author"; id3 needs "artist"
@@ -52,8 +57,7 @@ void encodeWithFfmpeg(const std::string& path, const std::vector<std::string>& c
                       const char* artistKey = "artist")
 {
     std::vector<std::string> arguments = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                          "-f", "lavfi", "-i", sineSource(seconds, frequency, sampleRate),
-                                          "-ac", std::to_string(channels)};
+                                          "-f", "lavfi", "-i", sineSource(seconds, frequency, sampleRate, channels)};
     const std::pair<const char*, const std::string*> fields[] = {
         {"title", &tags.title}, {artistKey, &tags.artist}, {"copyright", &tags.copyright}};
     for (const auto& [key, value] : fields) {
@@ -157,16 +161,15 @@ Bytes midiTune(double seconds, double frequency, const ToneTags& tags)
     putMeta(track, 0x03, tags.title);
     putMeta(track, 0x02, tags.copyright);
     track.insert(track.end(), {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // 120 beats a minute
-    track.insert(track.end(), {0x00, 0xC0, 0x00});                          // acoustic grand piano
+    track.insert(track.end(), {0x00, 0xC0, 0x00});                          // piano on channel 1
+    track.insert(track.end(), {0x00, 0xC1, 33});                            // bass on channel 2
+    const uint8_t bass = uint8_t(std::max(root - 24, 0));
     for (int beat = 0; beat < beats; ++beat) {
         for (int note : chord) track.insert(track.end(), {0x00, 0x90, uint8_t(note), 100});
+        track.insert(track.end(), {0x00, 0x91, bass, 100});
         putVarLength(track, kTicksPerBeat);
-        bool first = true;
-        for (int note : chord) {
-            if (!first) track.push_back(0x00);
-            first = false;
-            track.insert(track.end(), {0x80, uint8_t(note), 0x40});
-        }
+        for (int note : chord) track.insert(track.end(), {0x80, uint8_t(note), 0x40, 0x00});
+        track.insert(track.end(), {0x81, bass, 0x40});
     }
     track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
 
