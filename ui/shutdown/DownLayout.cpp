@@ -75,6 +75,8 @@ QScrollBar* spin(QWidget* parent, const char* name, int left) {
     bar->setRange(1, 3);
     bar->setSingleStep(1);
     bar->setPageStep(1);
+    // a tab stop of the design, stepped with the arrow keys as well
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 

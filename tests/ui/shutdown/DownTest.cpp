@@ -67,6 +67,22 @@ TEST_F(DownTest, FirstOpening_ShutDownSelectedTimerRunningNothingReserved) {
     EXPECT_EQ(down().windowTitle(), QString::fromUtf8(kDownCaption));
 }
 
+TEST_F(DownTest, TabOrder_FollowsTheDesign) {
+    QStringList order;
+    QWidget* widget = down().OptDown;
+    while (order.size() < 10) {
+        // the combo box's editor stands for the combo box
+        QWidget* named = widget->parentWidget() == down().CboAM ? down().CboAM : widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) &&
+            (order.isEmpty() || order.last() != named->objectName()))
+            order << named->objectName();
+        widget = widget->nextInFocusChain();
+        if (widget == down().OptDown) break;
+    }
+    EXPECT_EQ(order, (QStringList{"OptDown", "OptReboot", "OptLog", "CmdOK", "VSM", "VSH", "CboAM",
+                                  "TxtH", "TxtM", "ChkDown"}));
+}
+
 TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo) {
     struct Case {
         bool hour;
@@ -101,6 +117,16 @@ TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo) {
         EXPECT_EQ(box->text(), QString::fromLatin1(c.after));
         EXPECT_EQ(spin->value(), 2);
     }
+}
+
+TEST_F(DownTest, Spins_StepWithTheArrowKeysToo)
+{
+    down().TxtH->setText(QStringLiteral("12"));
+    QTest::keyClick(down().VSH, Qt::Key_Up);
+    EXPECT_EQ(down().TxtH->text(), QStringLiteral("01"));
+    down().TxtM->setText(QStringLiteral("00"));
+    QTest::keyClick(down().VSM, Qt::Key_Down);
+    EXPECT_EQ(down().TxtM->text(), QStringLiteral("59"));
 }
 
 TEST_F(DownTest, CarryOut_AsksEachOptionsQuestionAndRequestsOnYes) {
