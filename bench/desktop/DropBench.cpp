@@ -77,6 +77,7 @@ int main(int argc, char** argv)
     qint64 longestGapMs = 0;
     QTimer probe;
     probe.setInterval(1);
+    probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         longestGapMs = std::max(longestGapMs, sinceProbe.restart());
         if (!adder.busy())
