@@ -122,7 +122,12 @@ std::optional<std::string> resolvedEntry(std::string_view entry, std::string_vie
         if (!host.empty() && host != "localhost") {
             return std::nullopt;
         }
-        return normalizedAbsolutePath(percentDecoded(rest.substr(slash)));
+        const std::string path = percentDecoded(rest.substr(slash));
+        // a NUL would end the path early at the file system and name another file
+        if (path.find('\0') != std::string::npos) {
+            return std::nullopt;
+        }
+        return normalizedAbsolutePath(path);
     }
     if (isWindowsOnlyPath(entry)) {
         return std::nullopt;

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 // a position further than this from where playing would have taken it was moved
 constexpr std::int64_t kJumpToleranceMs = 1500;
+// the engine reaches a seek's target within this time; until then the position it
+// reports is still the old one, which is no jump of its own
+constexpr qint64 kSeekSettleMs = 500;
 
 QString statusText(MediaPlaybackStatus status)
 {
@@ -154,6 +157,8 @@ void MprisService::reportJump(const Snapshot& now, std::int64_t positionMs)
     if (now.status == MediaPlaybackStatus::Stopped || now.status != last_.status
         || now.track.serial != last_.track.serial)
         return;
+    if (sinceOwnSeek_.isValid() && sinceOwnSeek_.elapsed() < kSeekSettleMs)
+        return;
     std::int64_t expected = lastPositionMs_;
     if (now.status == MediaPlaybackStatus::Playing)
         expected += sinceLastPosition_.elapsed();
@@ -164,6 +169,13 @@ void MprisService::reportJump(const Snapshot& now, std::int64_t positionMs)
 void MprisService::announceSeek(std::int64_t positionMs)
 {
     emit player_->Seeked(qlonglong(positionMs) * 1000);
+}
+
+void MprisService::seekTo(std::int64_t positionMs)
+{
+    control_.seekMs(positionMs);
+    sinceOwnSeek_.start();
+    announceSeek(positionMs);
 }
 
 void MprisService::seekBy(qlonglong offsetUs)
@@ -177,10 +189,7 @@ void MprisService::seekBy(qlonglong offsetUs)
         return;
     }
     const std::int64_t clamped = targetMs < 0 ? 0 : targetMs;
-    control_.seekMs(clamped);
-    announceSeek(clamped);
-    lastPositionMs_ = clamped;
-    sinceLastPosition_.restart();
+    seekTo(clamped);
 }
 
 void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positionUs)
@@ -189,10 +198,7 @@ void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positio
     const std::int64_t targetMs = positionUs / 1000;
     if (!now.canSeek || trackId != mprisTrackId(now.track) || positionUs < 0 || targetMs > now.track.lengthMs)
         return;
-    control_.seekMs(targetMs);
-    announceSeek(targetMs);
-    lastPositionMs_ = targetMs;
-    sinceLastPosition_.restart();
+    seekTo(targetMs);
 }
 
 }  // namespace wavelon

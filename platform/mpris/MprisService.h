@@ -57,6 +57,7 @@ private:
     void sendPropertiesChanged(const Snapshot& now);
     void reportJump(const Snapshot& now, std::int64_t positionMs);
     void announceSeek(std::int64_t positionMs);
+    void seekTo(std::int64_t positionMs);
 
     MediaPlayerControl& control_;
     QDBusConnection connection_;
@@ -66,6 +67,7 @@ private:
     Snapshot last_;
     std::int64_t lastPositionMs_ = 0;
     QElapsedTimer sinceLastPosition_;
+    QElapsedTimer sinceOwnSeek_;
 };
 
 // The object path that names a track on the bus.

@@ -59,6 +59,7 @@ TEST(DropList, EntriesThatNameNothingHereAreLeftOut) {
                              "file://otherhost/z.mp3\n"
                              "C:\\Music\\a.mp3\n"
                              "\\\\server\\share\\b.mp3\n"
+                             "file:///etc/passwd%00.mp3\n"
                              "kept.mp3\n");
     EXPECT_EQ(paths, Paths{"/music/lists/kept.mp3"});
 }

@@ -297,6 +297,15 @@ TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps)
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].member(), QStringLiteral("Seeked"));
     EXPECT_EQ(recorder.messages[0].arguments().value(0).toLongLong(), 200000000);
+
+    // a seek of our own is announced once, however long the engine takes to get there
+    recorder.messages.clear();
+    call(kPlayer, QStringLiteral("Seek"), {qlonglong(-100000000)});
+    service->tick();  // the engine still reports the old position
+    engine.position = 100000;
+    service->tick();
+    QTest::qWait(100);
+    EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 TEST(MprisServiceWithoutBus, DoesNothing)
