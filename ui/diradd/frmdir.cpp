@@ -50,6 +50,8 @@ frmdir::frmdir(AppContext& context)
       background_(QString::fromLatin1(art::frmdir::Background))
 {
     setObjectName(QStringLiteral("frmdir"));
+    // no caption bar; the title strip's text names the window to the desktop
+    setWindowTitle(QStringLiteral("디렉토리 추가하기"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(3855), twipsToPixels(3720));
     QPalette palette = this->palette();

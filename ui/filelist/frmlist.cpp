@@ -88,6 +88,8 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
       Dlg_(*dialogs_)
 {
     setObjectName(QStringLiteral("frmlist"));
+    // no caption bar; the title strip's text names the window to the desktop
+    setWindowTitle(QStringLiteral("파일 등록, 앨범 저장"));
     setFixedSize(twipsToPixels(4605), twipsToPixels(4830));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -19,6 +19,8 @@ frmlist2::frmlist2(AppContext& context)
       context_(context)
 {
     setObjectName(QStringLiteral("frmlist2"));
+    // no caption bar; the title strip's text names the window to the desktop
+    setWindowTitle(QStringLiteral("연주 목록 리스트"));
     setFixedSize(twipsToPixels(3525), twipsToPixels(2460));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -14,6 +14,7 @@
 #include "ui/playlist/MnuMain.h"
 #include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/shutdown/ToolWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,6 +65,7 @@ protected:
     {
         FrmReal::registerWindow(ui.context);
         registerListWindows(ui.context);
+        registerToolWindows(ui.context);
         // the album dialog of frmlist answers from the script
         ui.windows.setFactory(WindowId::frmlist, [this] {
             auto d = std::make_unique<ScriptedFileDialogs>();

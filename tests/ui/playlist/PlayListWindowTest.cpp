@@ -160,6 +160,27 @@ TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow)
     EXPECT_EQ(ui.mixer.opened, 1);
 }
 
+TEST_F(PlayListWindowTest, ToolItemsOpenTheirWindowsInPlaceOfTheRegistrationWindow)
+{
+    main().show();
+    registration().show();
+    QAction* mnuexit = playList().menu().item("mnuexit");
+    mnuexit->trigger();
+    QWidget* shutdown = ui.windows.existing(WindowId::Down);
+    ASSERT_NE(shutdown, nullptr);
+    EXPECT_TRUE(shutdown->isVisible());
+    EXPECT_FALSE(registration().isVisible());
+    EXPECT_EQ(mnuexit->text(), "타이머 창 닫기");
+    mnuexit->trigger();
+    EXPECT_FALSE(shutdown->isVisible());
+    EXPECT_EQ(mnuexit->text(), "타이머 & 컴퓨터 종료");
+
+    playList().menu().item("mnuInfo")->trigger();
+    QWidget* info = ui.windows.existing(WindowId::frmaddinfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+}
+
 TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow)
 {
     addEntries({"a.mp3", "b.mp3"});
