@@ -11,8 +11,12 @@ const QString kRegistrationPattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm
 
 }  // namespace
 
-DropAdder::DropAdder(Playlist& playlist, QObject* parent)
-    : QObject(parent), playlist_(playlist), pattern_(kRegistrationPattern), subscription_(playlist.subscribe(*this))
+DropAdder::DropAdder(Playlist& playlist, std::function<void()> prepare, QObject* parent)
+    : QObject(parent),
+      playlist_(playlist),
+      prepare_(std::move(prepare)),
+      pattern_(kRegistrationPattern),
+      subscription_(playlist.subscribe(*this))
 {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &DropAdder::runTurn);
@@ -22,6 +26,8 @@ void DropAdder::add(std::vector<QByteArray> paths)
 {
     if (paths.empty())
         return;
+    if (prepare_)
+        prepare_();
     drops_.emplace_back(std::move(paths), pattern_);
     turn_.start();
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/Playlist.h"
@@ -23,8 +24,9 @@ class DropAdder final : public QObject, private PlaylistObserver {
 
 public:
     // Files in folders and single dropped files are taken when they match the file
-    // registration window's eight patterns.
-    explicit DropAdder(Playlist& playlist, QObject* parent = nullptr);
+    // registration window's eight patterns. `prepare`, if given, runs as each drop
+    // arrives, before the play list changes (the windows that show it must exist).
+    explicit DropAdder(Playlist& playlist, std::function<void()> prepare = {}, QObject* parent = nullptr);
 
     void add(std::vector<QByteArray> paths);
     bool busy() const { return !drops_.empty(); }
@@ -40,6 +42,7 @@ private:
     void selectionChanged(PlaylistView, int) override {}
 
     Playlist& playlist_;
+    std::function<void()> prepare_;
     NamePattern pattern_;
     std::deque<DropExpansion> drops_;
     QTimer turn_;

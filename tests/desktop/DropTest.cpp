@@ -58,7 +58,8 @@ protected:
     TempTree tree;
     SilentBeeper beeper;
     Playlist playlist{beeper};
-    DropAdder adder{playlist};
+    int prepared = 0;
+    DropAdder adder{playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder)
@@ -169,9 +170,12 @@ TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendT
     EXPECT_TRUE(entered(window, files));
     EXPECT_TRUE(entered(*control, files));
 
+    EXPECT_EQ(prepared, 0);  // dragging over changes nothing
+
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &drop);
     EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(prepared, 1);
     waitUntilDone();
     EXPECT_EQ(entries(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
 }
