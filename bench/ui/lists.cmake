@@ -1,0 +1,7 @@
+# The list windows under load: a 5,000-file add and a full album, timed to the lists
+# being complete; `bench_ui_lists` writes bench-results/ui_lists.txt.
+add_executable(bench_ui_lists ${CMAKE_CURRENT_LIST_DIR}/ListsBench.cpp)
+target_include_directories(bench_ui_lists PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(bench_ui_lists PRIVATE wavelon_ui wavelon_engine)
+target_compile_definitions(bench_ui_lists PRIVATE
+  WAVELON_BENCH_RESULTS="${WAVELON_BENCH_RESULTS}")
