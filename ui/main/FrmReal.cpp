@@ -2,6 +2,7 @@
 
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
+#include "platform/system/Clock.h"
 #include "platform/controls/ImageControl.h"
 #include "resources/Art.h"
 #include "skin/PaintSkin.h"
@@ -48,6 +49,8 @@ FrmReal::FrmReal(AppContext& context)
       timers_(tmrisplay_, TmrPlay_, Timer1_),
       texts_(*this, controls_),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
+      designators_{context.services().clock.amText().toStdString(),
+                   context.services().clock.pmText().toStdString()},
       chooseAlbum_(askAlbumToOpen)
 {
     setObjectName(QStringLiteral("FrmReal"));
@@ -111,7 +114,7 @@ void FrmReal::connectTimers()
     tmrisplay_.setInterval(1000);
     TmrPlayStatus_.setInterval(100);
     // about 30 frames a second looks continuous; the bar is redrawn only when it grows
-    TmrPlay_.setInterval(33);
+    TmrPlay_.setInterval(ProgressPicture::kFastTickMs);
     Timer1_.setInterval(400);
     connect(&tmrForm_, &QTimer::timeout, this, &FrmReal::tmrForm_Timer);
     connect(&tmrisplay_, &QTimer::timeout, this, &FrmReal::tmrisplay_Timer);

@@ -2,6 +2,7 @@
 
 #include "core/Marquee.h"
 #include "core/PlayInfo.h"
+#include "core/StatusText.h"
 #include "core/UniformRandom.h"
 #include "skin/FpaintState.h"
 #include "skin/SkinButtons.h"
@@ -118,6 +119,8 @@ private:
     QImage picBuff_;
     FpaintState fpaint_;
     TitleDrag imgMoveStart_;
+    // read once: the locale does not change while the player runs
+    DayDesignators designators_;
     int skin_ = 2;
     std::int32_t progressPercent_ = 0;
     AlbumChooser chooseAlbum_;

@@ -36,11 +36,9 @@ void FrmReal::ImgAOpen_Click()
 
 void FrmReal::TmrPlayStatus_Timer()
 {
-    const Clock& clock = context_.services().clock;
-    const QTime now = clock.now();
-    const DayDesignators designators{clock.amText().toStdString(), clock.pmText().toStdString()};
+    const QTime now = context_.services().clock.now();
     const StatusTexts texts = statusTick(context_.engine(), ClockTime{now.hour(), now.minute()},
-                                         designators, marquee_->currentNumber(),
+                                         designators_, marquee_->currentNumber(),
                                          context_.playlist().count());
     controls_.LblNTime->setCaption(QString::fromStdString(texts.clock));
     controls_.LblReal->setCaption(QString::fromStdString(texts.rate));
@@ -55,6 +53,10 @@ void FrmReal::TmrPlay_Timer()
     progressPercent_ = tick.percent;
     if (tick.draw)
         controls_.Picstatus->updateProgress(progressPercent_);
+    // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
+    const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
+    if (TmrPlay_.interval() != interval)
+        TmrPlay_.setInterval(interval);
 }
 
 void FrmReal::Picstatus_Click()

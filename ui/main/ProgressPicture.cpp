@@ -29,6 +29,12 @@ int ProgressPicture::barWidth(std::int32_t percent, int width)
     return static_cast<int>((static_cast<std::int64_t>(percent) * width + 50) / 100);
 }
 
+int ProgressPicture::tickInterval(std::int32_t lengthMs)
+{
+    constexpr std::int32_t slowStepMs = 300;
+    return lengthMs / 100 >= slowStepMs ? kSlowTickMs : kFastTickMs;
+}
+
 QRgb ProgressPicture::notXor(QRgb pen, QRgb present)
 {
     return 0xFF000000u | (~(pen ^ present) & 0x00FFFFFFu);

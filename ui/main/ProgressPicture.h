@@ -22,6 +22,13 @@ public:
     // all). A bar of the length already shown is not drawn again, which looks the same.
     void updateProgress(std::int32_t percent);
 
+    // How often the progress timer looks at a clip `lengthMs` long: about 30 times a
+    // second while the bar can step faster than the eye follows a 100 ms tick, every
+    // 100 ms (with the status tick) when a step of one percent takes 300 ms or more.
+    static int tickInterval(std::int32_t lengthMs);
+    static constexpr int kFastTickMs = 33;
+    static constexpr int kSlowTickMs = 100;
+
     // Width in pixels of the bar that `percent` draws on a picture `width` pixels wide.
     static int barWidth(std::int32_t percent, int width);
     // not-xor of the pen with the present pixel: ~(pen ^ present), in RGB.

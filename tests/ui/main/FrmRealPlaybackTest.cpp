@@ -158,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(FrmReal, ProgressTickTest,
                                            ProgressCase{5, 0, 0, 0},
                                            ProgressCase{500000, 200000, 250, 223}));
 
+// A bar that steps once in 300 ms or slower is looked at with the status tick.
+TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften)
+{
+    ui.engine.state = PlaybackEngine::kPlaying;
+    const std::pair<std::int32_t, int> cases[] = {
+        {241000, 100}, {30000, 100}, {29999, 33}, {5000, 33}, {0, 33}};
+    for (const auto& [length, interval] : cases) {
+        ui.engine.length = length;
+        window->TmrPlay_Timer();
+        EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), interval) << length;
+    }
+}
+
 TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing)
 {
     ui.engine.state = PlaybackEngine::kPlaying;
