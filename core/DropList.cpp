@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool isAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isAsciiSpace(text.front())) {
@@ -77,7 +79,8 @@ int hexValue(char c) {
 std::string percentDecoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;
         } else {
@@ -94,16 +97,16 @@ std::size_t schemeLength(std::string_view text) {
         return 0;
     }
     std::size_t i = 1;
-    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '+' ||
-                               text[i] == '-' || text[i] == '.')) {
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) ||
+                               text[i] == '+' || text[i] == '-' || text[i] == '.')) {
         ++i;
     }
     return i >= 2 && i < text.size() && text[i] == ':' ? i + 1 : 0;
 }
 
 bool isWindowsOnlyPath(std::string_view entry) {
-    const bool driveLetter = entry.size() >= 2 && std::isalpha(static_cast<unsigned char>(entry[0])) &&
-                             entry[1] == ':';
+    const bool driveLetter =
+        entry.size() >= 2 && std::isalpha(static_cast<unsigned char>(entry[0])) && entry[1] == ':';
     return driveLetter || entry.substr(0, 2) == "\\\\";
 }
 
@@ -158,12 +161,14 @@ std::vector<std::string_view> plsEntries(const std::vector<std::string_view>& li
     for (std::string_view line : lines) {
         line = trimmed(line);
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals < 5 || lowered(line.substr(0, 4)) != "file") {
+        if (equals == std::string_view::npos || equals < 5 ||
+            lowered(line.substr(0, 4)) != "file") {
             continue;
         }
         const std::string_view digits = trimmed(line.substr(4, equals - 4));
         long number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
         const std::string_view value = trimmed(line.substr(equals + 1));
         if (error == std::errc() && end == digits.data() + digits.size() && !value.empty()) {
             numbered.emplace_back(number, value);
@@ -199,7 +204,8 @@ std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
     }
     const std::string text = decodedText(kind, bytes, legacy);
     const std::vector<std::string_view> lines = linesOf(text);
-    const std::vector<std::string_view> entries = kind == DropListKind::Pls ? plsEntries(lines) : m3uEntries(lines);
+    const std::vector<std::string_view> entries =
+        kind == DropListKind::Pls ? plsEntries(lines) : m3uEntries(lines);
     std::vector<std::string> paths;
     for (std::string_view entry : entries) {
         if (std::optional<std::string> path = resolvedEntry(entry, listDirectory)) {

@@ -32,19 +32,17 @@ public:
     void beep() override {}
 };
 
-void touch(const QByteArray& path)
-{
+void touch(const QByteArray& path) {
     const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
-QByteArray makeCollection(const QByteArray& root)
-{
+QByteArray makeCollection(const QByteArray& root) {
     const QByteArray music = root + "/Music";
     ::mkdir(music.constData(), 0755);
     for (int f = 0; f < kFolders; ++f) {
-        const QByteArray folder = music + "/Artist " + QByteArray::number(f / 12) + " - Album " + QByteArray::number(f);
+        const QByteArray folder =
+            music + "/Artist " + QByteArray::number(f / 12) + " - Album " + QByteArray::number(f);
         ::mkdir(folder.constData(), 0755);
         for (int i = 0; i < kFilesPerFolder; ++i) {
             const char* extension = i % 4 == 3 ? ".jpg" : ".mp3";
@@ -55,15 +53,13 @@ QByteArray makeCollection(const QByteArray& root)
     for (int i = 0; i < kListEntries; ++i)
         list += "Music/Artist 0 - Album 0/" + QByteArray::number(i % 30 + 1) + " Title.mp3\r\n";
     QFile file(QFile::decodeName(root + "/big.m3u"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(list);
+    if (file.open(QIODevice::WriteOnly)) file.write(list);
     return music;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir scratch;
     const QByteArray root = QFile::encodeName(scratch.path());
@@ -80,8 +76,7 @@ int main(int argc, char** argv)
     probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         longestGapMs = std::max(longestGapMs, sinceProbe.restart());
-        if (!adder.busy())
-            app.quit();
+        if (!adder.busy()) app.quit();
     });
 
     QElapsedTimer total;
@@ -94,10 +89,10 @@ int main(int argc, char** argv)
 
     const std::string report = "entries added: " + std::to_string(playlist.count()) + "\n" +
                                "whole drop: " + std::to_string(totalMs) + " ms\n" +
-                               "longest event-loop stall: " + std::to_string(longestGapMs) + " ms\n";
+                               "longest event-loop stall: " + std::to_string(longestGapMs) +
+                               " ms\n";
     std::fputs(report.c_str(), stdout);
     QFile results(QStringLiteral(WAVELON_BENCH_RESULTS "/desktop_drop.txt"));
-    if (results.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        results.write(report.c_str());
+    if (results.open(QIODevice::WriteOnly | QIODevice::Truncate)) results.write(report.c_str());
     return 0;
 }

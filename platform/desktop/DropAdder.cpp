@@ -7,7 +7,8 @@ namespace wavelon {
 namespace {
 
 constexpr qint64 kTurnMs = 8;
-const QString kRegistrationPattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+const QString kRegistrationPattern =
+    QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 
 }  // namespace
 
@@ -16,31 +17,25 @@ DropAdder::DropAdder(Playlist& playlist, std::function<void()> prepare, QObject*
       playlist_(playlist),
       prepare_(std::move(prepare)),
       pattern_(kRegistrationPattern),
-      subscription_(playlist.subscribe(*this))
-{
+      subscription_(playlist.subscribe(*this)) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &DropAdder::runTurn);
 }
 
-void DropAdder::add(std::vector<QByteArray> paths)
-{
-    if (paths.empty())
-        return;
-    if (prepare_)
-        prepare_();
+void DropAdder::add(std::vector<QByteArray> paths) {
+    if (paths.empty()) return;
+    if (prepare_) prepare_();
     drops_.emplace_back(std::move(paths), pattern_);
     turn_.start();
 }
 
-void DropAdder::runTurn()
-{
+void DropAdder::runTurn() {
     QElapsedTimer clock;
     clock.start();
     std::vector<EntryPath> found;
     while (!drops_.empty() && clock.elapsed() < kTurnMs) {
         found.clear();
-        if (!drops_.front().step(found))
-            drops_.pop_front();
+        if (!drops_.front().step(found)) drops_.pop_front();
         for (EntryPath& entry : found) {
             if (!playlist_.appendEntry(std::move(entry.directory), std::move(entry.fileName))) {
                 dropPending();
@@ -48,12 +43,10 @@ void DropAdder::runTurn()
             }
         }
     }
-    if (drops_.empty())
-        turn_.stop();
+    if (drops_.empty()) turn_.stop();
 }
 
-void DropAdder::dropPending()
-{
+void DropAdder::dropPending() {
     drops_.clear();
     turn_.stop();
 }

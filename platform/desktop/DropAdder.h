@@ -26,7 +26,8 @@ public:
     // Files in folders and single dropped files are taken when they match the file
     // registration window's eight patterns. `prepare`, if given, runs as each drop
     // arrives, before the play list changes (the windows that show it must exist).
-    explicit DropAdder(Playlist& playlist, std::function<void()> prepare = {}, QObject* parent = nullptr);
+    explicit DropAdder(Playlist& playlist, std::function<void()> prepare = {},
+                       QObject* parent = nullptr);
 
     void add(std::vector<QByteArray> paths);
     bool busy() const { return !drops_.empty(); }

@@ -22,93 +22,78 @@ constexpr std::streamsize kMaxListBytes = 8 * 1024 * 1024;
 
 enum class Kind { Missing, Folder, File, Other };
 
-Kind kindOf(const QByteArray& path)
-{
+Kind kindOf(const QByteArray& path) {
     struct stat info {};
-    if (::stat(path.constData(), &info) != 0)
-        return Kind::Missing;
-    if (S_ISDIR(info.st_mode))
-        return Kind::Folder;
+    if (::stat(path.constData(), &info) != 0) return Kind::Missing;
+    if (S_ISDIR(info.st_mode)) return Kind::Folder;
     return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
 }
 
-QByteArray realPath(const QByteArray& path)
-{
-    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.constData(), nullptr), std::free);
+QByteArray realPath(const QByteArray& path) {
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.constData(), nullptr),
+                                                          std::free);
     return resolved ? QByteArray(resolved.get()) : path;
 }
 
-EntryPath entryOf(const QByteArray& cleanPath)
-{
-    return EntryPath{fspath::parent(cleanPath).toStdString(), fspath::lastName(cleanPath).toStdString()};
+EntryPath entryOf(const QByteArray& cleanPath) {
+    return EntryPath{fspath::parent(cleanPath).toStdString(),
+                     fspath::lastName(cleanPath).toStdString()};
 }
 
 }  // namespace
 
 DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern)
-    : pattern_(std::move(pattern))
-{
+    : pattern_(std::move(pattern)) {
     std::vector<ListedName> names;
-    for (const QByteArray& path : droppedPaths)
-        names.push_back(listedName(fspath::clean(path)));
+    for (const QByteArray& path : droppedPaths) names.push_back(listedName(fspath::clean(path)));
     sortNames(names);
-    for (const ListedName& name : names)
-        pending_.push_back(Item{name.bytes, Origin::Dropped});
+    for (const ListedName& name : names) pending_.push_back(Item{name.bytes, Origin::Dropped});
 }
 
-bool DropExpansion::step(std::vector<EntryPath>& out)
-{
+bool DropExpansion::step(std::vector<EntryPath>& out) {
     for (int looked = 0; looked < kPathsPerStep && !pending_.empty(); ++looked) {
         const Item item = std::move(pending_.front());
         pending_.pop_front();
-        if (take(item, out))
-            break;
+        if (take(item, out)) break;
     }
     return !pending_.empty();
 }
 
-bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out)
-{
+bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
     if (item.knownFile) {
         out.push_back(entryOf(item.path));
         return false;
     }
     const QByteArray name = fspath::lastName(item.path);
     switch (kindOf(item.path)) {
-    case Kind::Folder:
-        if (item.origin == Origin::List)
-            return false;
-        expandFolder(item.path);
-        return true;
-    case Kind::File:
-        if (dropListKind(name.toStdString()) != DropListKind::None) {
-            if (item.origin != Origin::Dropped)
-                return false;
-            expandList(item.path);
+        case Kind::Folder:
+            if (item.origin == Origin::List) return false;
+            expandFolder(item.path);
             return true;
-        }
-        if (item.origin == Origin::List || pattern_.matches(fspath::display(name)))
-            out.push_back(entryOf(item.path));
-        return false;
-    case Kind::Missing:
-    case Kind::Other:
-        break;
+        case Kind::File:
+            if (dropListKind(name.toStdString()) != DropListKind::None) {
+                if (item.origin != Origin::Dropped) return false;
+                expandList(item.path);
+                return true;
+            }
+            if (item.origin == Origin::List || pattern_.matches(fspath::display(name)))
+                out.push_back(entryOf(item.path));
+            return false;
+        case Kind::Missing:
+        case Kind::Other:
+            break;
     }
     return false;
 }
 
-void DropExpansion::expandFolder(const QByteArray& path)
-{
-    if (!foldersRead_.insert(realPath(path)).second)
-        return;
+void DropExpansion::expandFolder(const QByteArray& path) {
+    if (!foldersRead_.insert(realPath(path)).second) return;
     const std::optional<DirectoryContent> content = readDirectory(path);
-    if (!content)
-        return;
+    if (!content) return;
     std::vector<ListedName> names;
     std::set<QByteArray> files;
     for (const ListedName& folder : content->directories) {
-        if (!fspath::isHiddenName(folder.bytes))
-            names.push_back(folder);
+        if (!fspath::isHiddenName(folder.bytes)) names.push_back(folder);
     }
     for (const ListedName& file : content->files) {
         if (!fspath::isHiddenName(file.bytes) && pattern_.matches(file.text)) {
@@ -118,21 +103,20 @@ void DropExpansion::expandFolder(const QByteArray& path)
     }
     sortNames(names);
     for (auto it = names.rbegin(); it != names.rend(); ++it)
-        pending_.push_front(Item{fspath::join(path, it->bytes), Origin::Folder, files.count(it->bytes) != 0});
+        pending_.push_front(
+            Item{fspath::join(path, it->bytes), Origin::Folder, files.count(it->bytes) != 0});
 }
 
-void DropExpansion::expandList(const QByteArray& path)
-{
+void DropExpansion::expandList(const QByteArray& path) {
     std::ifstream file(path.constData(), std::ios::binary | std::ios::ate);
     const std::streamsize size = file.tellg();
-    if (!file || size > kMaxListBytes)
-        return;
+    if (!file || size > kMaxListBytes) return;
     std::string bytes(std::size_t(size), '\0');
     file.seekg(0);
-    if (!file.read(bytes.data(), size))
-        return;
-    const std::vector<std::string> entries = readDropList(dropListKind(fspath::lastName(path).toStdString()), bytes,
-                                                          fspath::parent(path).toStdString(), cp949ToUtf8);
+    if (!file.read(bytes.data(), size)) return;
+    const std::vector<std::string> entries =
+        readDropList(dropListKind(fspath::lastName(path).toStdString()), bytes,
+                     fspath::parent(path).toStdString(), cp949ToUtf8);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         pending_.push_front(Item{QByteArray::fromStdString(*it), Origin::List});
 }

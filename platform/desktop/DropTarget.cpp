@@ -11,60 +11,48 @@
 
 namespace wavelon {
 
-std::vector<QByteArray> droppedLocalPaths(const QMimeData& data)
-{
+std::vector<QByteArray> droppedLocalPaths(const QMimeData& data) {
     std::vector<QByteArray> paths;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile())
-            paths.push_back(QFile::encodeName(url.toLocalFile()));
+        if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()));
     }
     return paths;
 }
 
 DropTarget::DropTarget(DropAdder& adder, QStringList windowNames, QObject* parent)
-    : QObject(parent), adder_(adder), windowNames_(std::move(windowNames))
-{
+    : QObject(parent), adder_(adder), windowNames_(std::move(windowNames)) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (isTargetWindow(window))
-            window->setAcceptDrops(true);
+        if (isTargetWindow(window)) window->setAcceptDrops(true);
     }
     qApp->installEventFilter(this);
 }
 
-DropTarget::~DropTarget()
-{
-    if (qApp != nullptr)
-        qApp->removeEventFilter(this);
+DropTarget::~DropTarget() {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-bool DropTarget::isTargetWindow(const QWidget* window) const
-{
+bool DropTarget::isTargetWindow(const QWidget* window) const {
     return window != nullptr && window->isWindow() && windowNames_.contains(window->objectName());
 }
 
-bool DropTarget::eventFilter(QObject* watched, QEvent* event)
-{
+bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    if (type != QEvent::Show && type != QEvent::DragEnter && type != QEvent::DragMove &&
+        type != QEvent::Drop)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !isTargetWindow(widget->window()))
-        return false;
+    if (widget == nullptr || !isTargetWindow(widget->window())) return false;
     if (type == QEvent::Show) {
-        if (widget->isWindow())
-            widget->setAcceptDrops(true);
+        if (widget->isWindow()) widget->setAcceptDrops(true);
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->mimeData() == nullptr)
-        return false;
+    if (drop->mimeData() == nullptr) return false;
     std::vector<QByteArray> paths = droppedLocalPaths(*drop->mimeData());
-    if (paths.empty())
-        return false;
+    if (paths.empty()) return false;
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
-    if (type == QEvent::Drop)
-        adder_.add(std::move(paths));
+    if (type == QEvent::Drop) adder_.add(std::move(paths));
     return true;
 }
 

@@ -7,11 +7,9 @@
 
 namespace wavelon {
 
-std::optional<std::string> cp949ToUtf8(std::string_view bytes)
-{
+std::optional<std::string> cp949ToUtf8(std::string_view bytes) {
     const iconv_t opened = ::iconv_open("UTF-8", "CP949");
-    if (opened == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
+    if (opened == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, ::iconv_close);
 
     std::string input(bytes);
@@ -21,7 +19,8 @@ std::optional<std::string> cp949ToUtf8(std::string_view bytes)
     std::size_t inLeft = input.size();
     char* out = output.data();
     std::size_t outLeft = output.size();
-    if (::iconv(opened, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
+    if (::iconv(opened, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
+        inLeft != 0)
         return std::nullopt;
     return std::string(output.data(), output.size() - outLeft);
 }

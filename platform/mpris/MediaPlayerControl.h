@@ -14,7 +14,7 @@ struct MediaTrack {
     std::string title;   // the clip's title, else the entry's display text
     std::string artist;  // "" when the clip names none
     std::int64_t lengthMs = 0;
-    std::string path;    // the entry's full path
+    std::string path;  // the entry's full path
 
     bool operator==(const MediaTrack&) const = default;
 };

@@ -5,9 +5,7 @@
 namespace wavelon {
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* object, MprisService& service)
-    : QDBusAbstractAdaptor(object), service_(service)
-{
-}
+    : QDBusAbstractAdaptor(object), service_(service) {}
 
 QString MprisPlayerAdaptor::playbackStatus() const { return service_.playbackStatus(); }
 
@@ -17,7 +15,9 @@ double MprisPlayerAdaptor::volume() const { return service_.control().volume(); 
 
 void MprisPlayerAdaptor::setVolume(double volume) { service_.control().setVolume(volume); }
 
-qlonglong MprisPlayerAdaptor::position() const { return qlonglong(service_.control().positionMs()) * 1000; }
+qlonglong MprisPlayerAdaptor::position() const {
+    return qlonglong(service_.control().positionMs()) * 1000;
+}
 
 bool MprisPlayerAdaptor::canGoNext() const { return service_.control().hasEntries(); }
 
@@ -33,8 +33,7 @@ void MprisPlayerAdaptor::Play() { service_.control().play(); }
 
 void MprisPlayerAdaptor::Pause() { service_.control().pause(); }
 
-void MprisPlayerAdaptor::PlayPause()
-{
+void MprisPlayerAdaptor::PlayPause() {
     if (service_.control().status() == MediaPlaybackStatus::Playing)
         service_.control().pause();
     else
@@ -49,8 +48,7 @@ void MprisPlayerAdaptor::Previous() { service_.control().previous(); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) { service_.seekBy(offset); }
 
-void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position)
-{
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
     service_.setPosition(trackId, position);
 }
 

@@ -7,9 +7,7 @@
 namespace wavelon {
 
 MprisRootAdaptor::MprisRootAdaptor(QObject* object, MediaPlayerControl& control)
-    : QDBusAbstractAdaptor(object), control_(control)
-{
-}
+    : QDBusAbstractAdaptor(object), control_(control) {}
 
 QString MprisRootAdaptor::identity() const { return QStringLiteral("Wavelon"); }
 
@@ -18,8 +16,7 @@ QString MprisRootAdaptor::desktopEntry() const { return QStringLiteral("wavelon"
 void MprisRootAdaptor::Raise() { control_.raise(); }
 
 // the exit sequence ends the process: let the reply go out first
-void MprisRootAdaptor::Quit()
-{
+void MprisRootAdaptor::Quit() {
     QTimer::singleShot(0, this, [this] { control_.quit(); });
 }
 

@@ -20,42 +20,42 @@ constexpr std::int64_t kJumpToleranceMs = 1500;
 // reports is still the old one, which is no jump of its own
 constexpr qint64 kSeekSettleMs = 500;
 
-QString statusText(MediaPlaybackStatus status)
-{
+QString statusText(MediaPlaybackStatus status) {
     switch (status) {
-    case MediaPlaybackStatus::Playing: return QStringLiteral("Playing");
-    case MediaPlaybackStatus::Paused: return QStringLiteral("Paused");
-    case MediaPlaybackStatus::Stopped: break;
+        case MediaPlaybackStatus::Playing:
+            return QStringLiteral("Playing");
+        case MediaPlaybackStatus::Paused:
+            return QStringLiteral("Paused");
+        case MediaPlaybackStatus::Stopped:
+            break;
     }
     return QStringLiteral("Stopped");
 }
 
 // Paths are bytes: percent-encode them as they are, so a name in any encoding survives.
-QString fileUrl(const std::string& path)
-{
+QString fileUrl(const std::string& path) {
     const std::string clean = normalizedAbsolutePath(path);
-    return QStringLiteral("file://")
-           + QString::fromLatin1(QByteArray::fromStdString(clean).toPercentEncoding("/"));
+    return QStringLiteral("file://") +
+           QString::fromLatin1(QByteArray::fromStdString(clean).toPercentEncoding("/"));
 }
 
 }  // namespace
 
-QDBusObjectPath mprisTrackId(const MediaTrack& track)
-{
+QDBusObjectPath mprisTrackId(const MediaTrack& track) {
     if (track.serial == 0)
         return QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
-    return QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/wavelon/track/%1").arg(track.serial));
+    return QDBusObjectPath(
+        QStringLiteral("/org/mpris/MediaPlayer2/wavelon/track/%1").arg(track.serial));
 }
 
 MprisService::MprisService(MediaPlayerControl& control, QDBusConnection connection, QObject* parent)
-    : QObject(parent), control_(control), connection_(std::move(connection))
-{
-    if (!connection_.isConnected())
-        return;
+    : QObject(parent), control_(control), connection_(std::move(connection)) {
+    if (!connection_.isConnected()) return;
     object_ = new QObject(this);
     new MprisRootAdaptor(object_, control_);
     player_ = new MprisPlayerAdaptor(object_, *this);
-    if (!connection_.registerObject(QString::fromLatin1(kObjectPath), object_, QDBusConnection::ExportAdaptors))
+    if (!connection_.registerObject(QString::fromLatin1(kObjectPath), object_,
+                                    QDBusConnection::ExportAdaptors))
         return;
     if (!connection_.registerService(QString::fromLatin1(kServiceName))) {
         connection_.unregisterObject(QString::fromLatin1(kObjectPath));
@@ -67,16 +67,13 @@ MprisService::MprisService(MediaPlayerControl& control, QDBusConnection connecti
     sinceLastPosition_.start();
 }
 
-MprisService::~MprisService()
-{
-    if (!registered_)
-        return;
+MprisService::~MprisService() {
+    if (!registered_) return;
     connection_.unregisterService(QString::fromLatin1(kServiceName));
     connection_.unregisterObject(QString::fromLatin1(kObjectPath));
 }
 
-MprisService::Snapshot MprisService::snapshot()
-{
+MprisService::Snapshot MprisService::snapshot() {
     Snapshot now;
     now.status = control_.status();
     now.track = control_.track();
@@ -95,26 +92,22 @@ bool MprisService::canPause() const { return control_.status() != MediaPlaybackS
 
 bool MprisService::canSeek() { return canPause() && control_.track().lengthMs > 0; }
 
-QVariantMap MprisService::metadataOf(const MediaTrack& track) const
-{
+QVariantMap MprisService::metadataOf(const MediaTrack& track) const {
     QVariantMap map;
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(mprisTrackId(track)));
-    if (track.serial == 0)
-        return map;
+    if (track.serial == 0) return map;
     map.insert(QStringLiteral("xesam:title"), QString::fromStdString(track.title));
     if (!track.artist.empty())
-        map.insert(QStringLiteral("xesam:artist"), QStringList{QString::fromStdString(track.artist)});
+        map.insert(QStringLiteral("xesam:artist"),
+                   QStringList{QString::fromStdString(track.artist)});
     if (track.lengthMs > 0)
         map.insert(QStringLiteral("mpris:length"), qlonglong(track.lengthMs) * 1000);
-    if (!track.path.empty())
-        map.insert(QStringLiteral("xesam:url"), fileUrl(track.path));
+    if (!track.path.empty()) map.insert(QStringLiteral("xesam:url"), fileUrl(track.path));
     return map;
 }
 
-void MprisService::tick()
-{
-    if (!registered_)
-        return;
+void MprisService::tick() {
+    if (!registered_) return;
     const Snapshot now = snapshot();
     const std::int64_t positionMs = control_.positionMs();
     sendPropertiesChanged(now);
@@ -124,65 +117,52 @@ void MprisService::tick()
     sinceLastPosition_.restart();
 }
 
-void MprisService::sendPropertiesChanged(const Snapshot& now)
-{
+void MprisService::sendPropertiesChanged(const Snapshot& now) {
     QVariantMap changed;
     if (now.status != last_.status)
         changed.insert(QStringLiteral("PlaybackStatus"), statusText(now.status));
     if (!(now.track == last_.track))
         changed.insert(QStringLiteral("Metadata"), metadataOf(now.track));
-    if (now.volume != last_.volume)
-        changed.insert(QStringLiteral("Volume"), now.volume);
+    if (now.volume != last_.volume) changed.insert(QStringLiteral("Volume"), now.volume);
     if (now.hasEntries != last_.hasEntries) {
         for (const char* name : {"CanPlay", "CanGoNext", "CanGoPrevious"})
             changed.insert(QString::fromLatin1(name), now.hasEntries);
     }
-    if (now.canPause != last_.canPause)
-        changed.insert(QStringLiteral("CanPause"), now.canPause);
-    if (now.canSeek != last_.canSeek)
-        changed.insert(QStringLiteral("CanSeek"), now.canSeek);
-    if (changed.isEmpty())
-        return;
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("PropertiesChanged"));
+    if (now.canPause != last_.canPause) changed.insert(QStringLiteral("CanPause"), now.canPause);
+    if (now.canSeek != last_.canSeek) changed.insert(QStringLiteral("CanSeek"), now.canSeek);
+    if (changed.isEmpty()) return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
     signal << QString::fromLatin1(kPlayerInterface) << changed << QStringList();
     connection_.send(signal);
 }
 
 // Position itself is never signalled; a move that playing does not explain is, so
 // desktops keep their own clocks right after a seek on the progress bar.
-void MprisService::reportJump(const Snapshot& now, std::int64_t positionMs)
-{
-    if (now.status == MediaPlaybackStatus::Stopped || now.status != last_.status
-        || now.track.serial != last_.track.serial)
+void MprisService::reportJump(const Snapshot& now, std::int64_t positionMs) {
+    if (now.status == MediaPlaybackStatus::Stopped || now.status != last_.status ||
+        now.track.serial != last_.track.serial)
         return;
-    if (sinceOwnSeek_.isValid() && sinceOwnSeek_.elapsed() < kSeekSettleMs)
-        return;
+    if (sinceOwnSeek_.isValid() && sinceOwnSeek_.elapsed() < kSeekSettleMs) return;
     std::int64_t expected = lastPositionMs_;
-    if (now.status == MediaPlaybackStatus::Playing)
-        expected += sinceLastPosition_.elapsed();
-    if (std::llabs(positionMs - expected) > kJumpToleranceMs)
-        announceSeek(positionMs);
+    if (now.status == MediaPlaybackStatus::Playing) expected += sinceLastPosition_.elapsed();
+    if (std::llabs(positionMs - expected) > kJumpToleranceMs) announceSeek(positionMs);
 }
 
-void MprisService::announceSeek(std::int64_t positionMs)
-{
+void MprisService::announceSeek(std::int64_t positionMs) {
     emit player_->Seeked(qlonglong(positionMs) * 1000);
 }
 
-void MprisService::seekTo(std::int64_t positionMs)
-{
+void MprisService::seekTo(std::int64_t positionMs) {
     control_.seekMs(positionMs);
     sinceOwnSeek_.start();
     announceSeek(positionMs);
 }
 
-void MprisService::seekBy(qlonglong offsetUs)
-{
+void MprisService::seekBy(qlonglong offsetUs) {
     const Snapshot now = snapshot();
-    if (!now.canSeek)
-        return;
+    if (!now.canSeek) return;
     const std::int64_t targetMs = control_.positionMs() + offsetUs / 1000;
     if (targetMs > now.track.lengthMs) {
         control_.next();
@@ -192,11 +172,11 @@ void MprisService::seekBy(qlonglong offsetUs)
     seekTo(clamped);
 }
 
-void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positionUs)
-{
+void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positionUs) {
     const Snapshot now = snapshot();
     const std::int64_t targetMs = positionUs / 1000;
-    if (!now.canSeek || trackId != mprisTrackId(now.track) || positionUs < 0 || targetMs > now.track.lengthMs)
+    if (!now.canSeek || trackId != mprisTrackId(now.track) || positionUs < 0 ||
+        targetMs > now.track.lengthMs)
         return;
     seekTo(targetMs);
 }

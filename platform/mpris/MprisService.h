@@ -24,7 +24,8 @@ public:
     static constexpr const char* kServiceName = "org.mpris.MediaPlayer2.wavelon";
     static constexpr const char* kObjectPath = "/org/mpris/MediaPlayer2";
 
-    MprisService(MediaPlayerControl& control, QDBusConnection connection, QObject* parent = nullptr);
+    MprisService(MediaPlayerControl& control, QDBusConnection connection,
+                 QObject* parent = nullptr);
     ~MprisService() override;
 
     bool isRegistered() const { return registered_; }

@@ -12,54 +12,58 @@ namespace wavelon {
 SequencerMediaControl::SequencerMediaControl(SequencerLinks links) : links_(std::move(links)) {}
 
 template <typename Command>
-void SequencerMediaControl::withSequencer(Command command)
-{
-    if (PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr)
-        command(*player);
+void SequencerMediaControl::withSequencer(Command command) {
+    if (PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr) command(*player);
 }
 
-void SequencerMediaControl::play() { withSequencer([](PlayInfo& p) { p.play(); }); }
-void SequencerMediaControl::pause() { withSequencer([](PlayInfo& p) { p.pause(); }); }
-void SequencerMediaControl::stop() { withSequencer([](PlayInfo& p) { p.stop(); }); }
-void SequencerMediaControl::next() { withSequencer([](PlayInfo& p) { p.next(); }); }
-void SequencerMediaControl::previous() { withSequencer([](PlayInfo& p) { p.previous(); }); }
+void SequencerMediaControl::play() {
+    withSequencer([](PlayInfo& p) { p.play(); });
+}
+void SequencerMediaControl::pause() {
+    withSequencer([](PlayInfo& p) { p.pause(); });
+}
+void SequencerMediaControl::stop() {
+    withSequencer([](PlayInfo& p) { p.stop(); });
+}
+void SequencerMediaControl::next() {
+    withSequencer([](PlayInfo& p) { p.next(); });
+}
+void SequencerMediaControl::previous() {
+    withSequencer([](PlayInfo& p) { p.previous(); });
+}
 
-void SequencerMediaControl::seekMs(std::int64_t positionMs)
-{
+void SequencerMediaControl::seekMs(std::int64_t positionMs) {
     const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
     links_.engine.seekMs(static_cast<std::int32_t>(std::clamp<std::int64_t>(positionMs, 0, limit)));
 }
 
-void SequencerMediaControl::quit()
-{
-    if (links_.quit)
-        links_.quit();
+void SequencerMediaControl::quit() {
+    if (links_.quit) links_.quit();
 }
 
-void SequencerMediaControl::raise()
-{
-    if (links_.raise)
-        links_.raise();
+void SequencerMediaControl::raise() {
+    if (links_.raise) links_.raise();
 }
 
-MediaPlaybackStatus SequencerMediaControl::status() const
-{
+MediaPlaybackStatus SequencerMediaControl::status() const {
     switch (links_.engine.playState()) {
-    case PlaybackEngine::kStopped: return MediaPlaybackStatus::Stopped;
-    case PlaybackEngine::kPaused: return MediaPlaybackStatus::Paused;
-    default: return MediaPlaybackStatus::Playing;
+        case PlaybackEngine::kStopped:
+            return MediaPlaybackStatus::Stopped;
+        case PlaybackEngine::kPaused:
+            return MediaPlaybackStatus::Paused;
+        default:
+            return MediaPlaybackStatus::Playing;
     }
 }
 
 // The repeat start hands the engine the entry started last, or nextIndex before any.
-int SequencerMediaControl::entryInEngine(const PlayInfo& player) const
-{
-    const int index = player.lastStartedIndex() >= 0 ? player.lastStartedIndex() : player.nextIndex();
+int SequencerMediaControl::entryInEngine(const PlayInfo& player) const {
+    const int index =
+        player.lastStartedIndex() >= 0 ? player.lastStartedIndex() : player.nextIndex();
     return index < links_.playlist.count() ? index : 0;
 }
 
-MediaTrack SequencerMediaControl::track()
-{
+MediaTrack SequencerMediaControl::track() {
     const bool active = links_.engine.playState() != PlaybackEngine::kStopped;
     const PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr;
     const int started = player != nullptr ? player->lastStartedIndex() : -1;
@@ -73,12 +77,10 @@ MediaTrack SequencerMediaControl::track()
     startedIndex_ = started;
 
     MediaTrack track;
-    if (serial_ == 0)
-        return track;
+    if (serial_ == 0) return track;
     track.serial = serial_;
     track.title = links_.engine.clipTitle();
-    if (track.title.empty())
-        track.title = entryText_;
+    if (track.title.empty()) track.title = entryText_;
     track.artist = links_.engine.clipAuthor();
     track.lengthMs = links_.engine.lengthMs();
     track.path = entryPath_;

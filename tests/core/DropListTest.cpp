@@ -66,10 +66,14 @@ TEST(DropList, EntriesThatNameNothingHereAreLeftOut) {
 
 TEST(DropList, M3uIsUtf8WhenValidElseTheLegacyCodePage) {
     // "가.mp3" as UTF-8 and as CP949
-    EXPECT_EQ(read(DropListKind::M3u, "\xEA\xB0\x80.mp3\n"), Paths{"/music/lists/\xEA\xB0\x80.mp3"});
+    EXPECT_EQ(read(DropListKind::M3u, "\xEA\xB0\x80.mp3\n"),
+              Paths{"/music/lists/\xEA\xB0\x80.mp3"});
     EXPECT_EQ(read(DropListKind::M3u, "\xB0\xA1.mp3\n"), Paths{"/music/lists/\xEA\xB0\x80.mp3"});
     // a byte-order mark means UTF-8 and is not part of the first entry
-    EXPECT_EQ(read(DropListKind::M3u, "\xEF\xBB\xBF" "a.mp3\n"), Paths{"/music/lists/a.mp3"});
+    EXPECT_EQ(read(DropListKind::M3u,
+                   "\xEF\xBB\xBF"
+                   "a.mp3\n"),
+              Paths{"/music/lists/a.mp3"});
     // .m3u8 never goes through the code page; bytes nothing can read stay as they are
     EXPECT_EQ(read(DropListKind::M3u8, "\xB0\xA1.mp3\n"), Paths{"/music/lists/\xB0\xA1.mp3"});
     EXPECT_EQ(read(DropListKind::M3u, "\xFF.mp3\n"), Paths{"/music/lists/\xFF.mp3"});
@@ -86,7 +90,8 @@ TEST(DropList, PlsGivesItsFileValuesInNumberOrder) {
                              "FileX=broken.mp3\r\n"
                              "File3=\r\n"
                              "Version=2\r\n");
-    EXPECT_EQ(paths, (Paths{"/abs/first.mp3", "/music/lists/second.mp3", "/music/lists/tenth.mp3"}));
+    EXPECT_EQ(paths,
+              (Paths{"/abs/first.mp3", "/music/lists/second.mp3", "/music/lists/tenth.mp3"}));
 }
 
 TEST(DropList, NormalisedPathsAndTheirEntryParts) {

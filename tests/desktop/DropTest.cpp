@@ -25,8 +25,7 @@ public:
     void beep() override {}
 };
 
-void writeFile(const QByteArray& path, const QByteArray& bytes)
-{
+void writeFile(const QByteArray& path, const QByteArray& bytes) {
     QFile file(QFile::decodeName(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -35,8 +34,7 @@ void writeFile(const QByteArray& path, const QByteArray& bytes)
 class DropTest : public ::testing::Test {
 protected:
     // The play list's entries as paths below the tree ("sub/a.mp3"), in order.
-    std::vector<std::string> entries() const
-    {
+    std::vector<std::string> entries() const {
         const std::string root = tree.root().toStdString();
         std::vector<std::string> paths;
         for (int i = 0; i < playlist.count(); ++i) {
@@ -45,15 +43,15 @@ protected:
         }
         return paths;
     }
-    void dropAndWait(const std::vector<QByteArray>& relatives)
-    {
+    void dropAndWait(const std::vector<QByteArray>& relatives) {
         std::vector<QByteArray> paths;
-        for (const QByteArray& relative : relatives)
-            paths.push_back(tree.path(relative));
+        for (const QByteArray& relative : relatives) paths.push_back(tree.path(relative));
         adder.add(paths);
         waitUntilDone();
     }
-    void waitUntilDone() { ASSERT_TRUE(QTest::qWaitFor([this] { return !adder.busy(); }, 5000)); }
+    void waitUntilDone() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !adder.busy(); }, 5000));
+    }
 
     TempTree tree;
     SilentBeeper beeper;
@@ -62,24 +60,24 @@ protected:
     DropAdder adder{playlist, [this] { ++prepared; }};
 };
 
-TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder)
-{
+TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
     tree.dir("album");
     tree.dir("album/CD2");
     tree.dir("album/cd1");
     tree.dir("album/.cache");
-    tree.files({"album/b.MP3", "album/A.wav", "album/notes.txt", "album/.hidden.mp3", "album/cd1/02.mid",
-                "album/cd1/01.wma", "album/CD2/x.rmi", "album/CD2/cover.jpg", "album/.cache/c.mp3", "album/z.rm"});
+    tree.files({"album/b.MP3", "album/A.wav", "album/notes.txt", "album/.hidden.mp3",
+                "album/cd1/02.mid", "album/cd1/01.wma", "album/CD2/x.rmi", "album/CD2/cover.jpg",
+                "album/.cache/c.mp3", "album/z.rm"});
     dropAndWait({"album"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{"album/A.wav", "album/b.MP3", "album/cd1/01.wma",
-                                                   "album/cd1/02.mid", "album/CD2/x.rmi", "album/z.rm"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"album/A.wav", "album/b.MP3", "album/cd1/01.wma",
+                                        "album/cd1/02.mid", "album/CD2/x.rmi", "album/z.rm"}));
     EXPECT_EQ(playlist.directory(2), tree.path("album/cd1").toStdString());
     EXPECT_EQ(playlist.fileName(2), "01.wma");
     EXPECT_EQ(playlist.displayText(5), "6. z.rm");
 }
 
-TEST_F(DropTest, DroppedItems_AreTakenInNameOrder_FilesByTheSamePatterns)
-{
+TEST_F(DropTest, DroppedItems_AreTakenInNameOrder_FilesByTheSamePatterns) {
     tree.dir("Beta");
     tree.files({"Beta/b.mp3", "alpha.mp3", "gamma.wav", "readme.txt", "missing-later.mp3"});
     ASSERT_EQ(::remove(tree.path("missing-later.mp3").constData()), 0);
@@ -87,8 +85,7 @@ TEST_F(DropTest, DroppedItems_AreTakenInNameOrder_FilesByTheSamePatterns)
     EXPECT_EQ(entries(), (std::vector<std::string>{"alpha.mp3", "Beta/b.mp3", "gamma.wav"}));
 }
 
-TEST_F(DropTest, FolderReachedAgainThroughALink_IsReadOnce)
-{
+TEST_F(DropTest, FolderReachedAgainThroughALink_IsReadOnce) {
     tree.dir("loop");
     tree.file("loop/a.mp3");
     tree.symlink(tree.path("loop"), "loop/again");
@@ -96,51 +93,47 @@ TEST_F(DropTest, FolderReachedAgainThroughALink_IsReadOnce)
     EXPECT_EQ(entries(), std::vector<std::string>{"loop/a.mp3"});
 }
 
-TEST_F(DropTest, M3u_AddsItsExistingEntries_RelativeAndAbsolute_NoNestedListsOrFolders)
-{
+TEST_F(DropTest, M3u_AddsItsExistingEntries_RelativeAndAbsolute_NoNestedListsOrFolders) {
     tree.dir("lists");
     tree.dir("music");
     tree.files({"music/one.mp3", "music/two.flac", "lists/near.wav", "other.m3u"});
-    writeFile(tree.path("lists/mix.m3u"), "#EXTM3U\r\n#EXTINF:1,One\r\n../music/one.mp3\r\n" + tree.path("music/two.flac")
-                                               + "\r\nnear.wav\r\ngone.mp3\r\n../music\r\n../other.m3u\r\n");
+    writeFile(tree.path("lists/mix.m3u"),
+              "#EXTM3U\r\n#EXTINF:1,One\r\n../music/one.mp3\r\n" + tree.path("music/two.flac") +
+                  "\r\nnear.wav\r\ngone.mp3\r\n../music\r\n../other.m3u\r\n");
     dropAndWait({"lists/mix.m3u"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{"music/one.mp3", "music/two.flac", "lists/near.wav"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"music/one.mp3", "music/two.flac", "lists/near.wav"}));
 }
 
-TEST_F(DropTest, M3uInTheKoreanCodePage_AndPls)
-{
+TEST_F(DropTest, M3uInTheKoreanCodePage_AndPls) {
     tree.file("\xEA\xB0\x80\xEC\x9A\x94.mp3");  // "가요.mp3" in UTF-8 on disk
     tree.files({"first.mp3", "second.mp3"});
     writeFile(tree.path("korean.m3u"), "\xB0\xA1\xBF\xE4.mp3\r\n");  // the same name in CP949
-    writeFile(tree.path("radio.pls"), "[playlist]\nFile2=second.mp3\nFile1=" + tree.path("first.mp3")
-                                          + "\nNumberOfEntries=2\n");
+    writeFile(tree.path("radio.pls"), "[playlist]\nFile2=second.mp3\nFile1=" +
+                                          tree.path("first.mp3") + "\nNumberOfEntries=2\n");
     dropAndWait({"radio.pls", "korean.m3u"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{"\xEA\xB0\x80\xEC\x9A\x94.mp3", "first.mp3", "second.mp3"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"\xEA\xB0\x80\xEC\x9A\x94.mp3", "first.mp3",
+                                                   "second.mp3"}));
 }
 
-TEST_F(DropTest, ClearingThePlayList_DropsWhatIsStillToBeAdded)
-{
+TEST_F(DropTest, ClearingThePlayList_DropsWhatIsStillToBeAdded) {
     tree.dir("many");
-    for (int i = 0; i < 2000; ++i)
-        tree.file("many/" + QByteArray::number(i) + ".mp3");
+    for (int i = 0; i < 2000; ++i) tree.file("many/" + QByteArray::number(i) + ".mp3");
     adder.add({tree.path("many")});
     playlist.clearEntries();
     waitUntilDone();
     EXPECT_EQ(playlist.count(), 0);
 }
 
-TEST_F(DropTest, FullPlayList_EndsTheDrop)
-{
+TEST_F(DropTest, FullPlayList_EndsTheDrop) {
     tree.files({"a.mp3", "b.mp3"});
-    for (int i = 1; i < Playlist::kMaxEntries; ++i)
-        playlist.appendEntry("/m", "x.mp3");
+    for (int i = 1; i < Playlist::kMaxEntries; ++i) playlist.appendEntry("/m", "x.mp3");
     dropAndWait({"a.mp3", "b.mp3"});
     EXPECT_EQ(playlist.count(), Playlist::kMaxEntries);
     EXPECT_EQ(playlist.fileName(Playlist::kMaxEntries - 1), "a.mp3");
 }
 
-TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop)
-{
+TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop) {
     tree.files({"b.mp3", "a.mp3", "c.mp3"});
     DropTarget target(adder, {QStringLiteral("frmlist2")});
     QWidget window;  // made after the target, as the registry makes the list windows
@@ -160,7 +153,8 @@ TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendT
                    QUrl::fromLocalFile(QFile::decodeName(tree.path("a.mp3"))),
                    QUrl(QStringLiteral("https://example.org/c.mp3"))});
     const auto entered = [](QWidget& receiver, QMimeData& data) {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         enter.ignore();
         QCoreApplication::sendEvent(&receiver, &enter);
         return enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
@@ -172,7 +166,8 @@ TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendT
 
     EXPECT_EQ(prepared, 0);  // dragging over changes nothing
 
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton,
+                    Qt::NoModifier);
     QCoreApplication::sendEvent(control, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(prepared, 1);

@@ -12,8 +12,7 @@
 namespace wavelon {
 namespace {
 
-QImage rendered(QWidget& window, int factor)
-{
+QImage rendered(QWidget& window, int factor) {
     QImage image(window.size() * factor, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(factor);
     image.fill(Qt::transparent);
@@ -24,8 +23,7 @@ QImage rendered(QWidget& window, int factor)
 
 // Texts and the engine's slider are drawn at the screen's own density, as the desktop
 // draws text; everything else is the skin's pixel art.
-QRegion drawnAtScreenDensity(QWidget& window)
-{
+QRegion drawnAtScreenDensity(QWidget& window) {
     QRegion region;
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->isVisible() && (qobject_cast<QLabel*>(child) || qobject_cast<QSlider*>(child)))
@@ -34,8 +32,7 @@ QRegion drawnAtScreenDensity(QWidget& window)
     return region;
 }
 
-TEST(Scaling, MainWindowAtTwiceTheDensity_IsItsSkinScaledByTwoPixelForPixel)
-{
+TEST(Scaling, MainWindowAtTwiceTheDensity_IsItsSkinScaledByTwoPixelForPixel) {
     testing::UiTestContext ui;
     FrmReal::registerWindow(ui.context, [] {});
     FrmReal& window = ui.windows.get<FrmReal>();
@@ -50,15 +47,14 @@ TEST(Scaling, MainWindowAtTwiceTheDensity_IsItsSkinScaledByTwoPixelForPixel)
     int differing = 0;
     for (int y = 0; y < single.height(); ++y) {
         for (int x = 0; x < single.width(); ++x) {
-            if (text.contains(QPoint(x, y)))
-                continue;
+            if (text.contains(QPoint(x, y))) continue;
             ++skinPixels;
             const QRgb expected = single.pixel(x, y);
-            for (const QPoint device : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y), QPoint(2 * x, 2 * y + 1),
-                                        QPoint(2 * x + 1, 2 * y + 1)}) {
+            for (const QPoint device : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y),
+                                        QPoint(2 * x, 2 * y + 1), QPoint(2 * x + 1, 2 * y + 1)}) {
                 if (twice.pixel(device) != expected && differing++ < 5)
-                    ADD_FAILURE() << "window pixel " << x << "," << y << " at device " << device.x() << ","
-                                  << device.y();
+                    ADD_FAILURE() << "window pixel " << x << "," << y << " at device " << device.x()
+                                  << "," << device.y();
             }
         }
     }

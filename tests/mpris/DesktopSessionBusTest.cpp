@@ -15,13 +15,11 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class EnvironmentGuard {
 public:
-    explicit EnvironmentGuard(std::initializer_list<const char*> names)
-    {
+    explicit EnvironmentGuard(std::initializer_list<const char*> names) {
         for (const char* name : names)
             saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
     }
-    ~EnvironmentGuard()
-    {
+    ~EnvironmentGuard() {
         for (const auto& [name, value, wasSet] : saved_) {
             if (wasSet)
                 qputenv(name, value);
@@ -34,8 +32,7 @@ private:
     std::vector<std::tuple<const char*, QByteArray, bool>> saved_;
 };
 
-TEST(DesktopSessionBus, WithoutAnAddress_OnlyTheUsersOwnSocketIsTried)
-{
+TEST(DesktopSessionBus, WithoutAnAddress_OnlyTheUsersOwnSocketIsTried) {
     EnvironmentGuard guard{"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
     QTemporaryDir runtime;
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");

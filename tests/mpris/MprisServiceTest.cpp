@@ -48,22 +48,21 @@ protected:
     static void SetUpTestSuite() { bus = std::make_unique<PrivateBus>(); }
     static void TearDownTestSuite() { bus.reset(); }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(bus->started()) << "dbus-daemon did not start";
         serviceBus = std::make_unique<QDBusConnection>(bus->connect(QStringLiteral("service")));
         clientBus = std::make_unique<QDBusConnection>(bus->connect(QStringLiteral("client")));
         ASSERT_TRUE(serviceBus->isConnected());
         service = std::make_unique<MprisService>(control, *serviceBus);
         ASSERT_TRUE(service->isRegistered());
-        ASSERT_TRUE(clientBus->connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("PropertiesChanged"), &recorder, SLOT(record(QDBusMessage))));
-        ASSERT_TRUE(clientBus->connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), &recorder,
-                                       SLOT(record(QDBusMessage))));
+        ASSERT_TRUE(clientBus->connect(
+            kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"), &recorder, SLOT(record(QDBusMessage))));
+        ASSERT_TRUE(clientBus->connect(kService, kPath, kPlayer, QStringLiteral("Seeked"),
+                                       &recorder, SLOT(record(QDBusMessage))));
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         service.reset();
         serviceBus.reset();
         clientBus.reset();
@@ -71,33 +70,28 @@ protected:
         PrivateBus::disconnect(QStringLiteral("client"));
     }
 
-    QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args = {})
-    {
+    QDBusMessage call(const QString& interface, const QString& method,
+                      const QVariantList& args = {}) {
         QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
         message.setArguments(args);
         return clientBus->call(message, QDBus::BlockWithGui, 5000);
     }
-    QVariant property(const QString& interface, const QString& name)
-    {
-        const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                        {interface, name});
+    QVariant property(const QString& interface, const QString& name) {
+        const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"),
+                                        QStringLiteral("Get"), {interface, name});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return reply.arguments().value(0).value<QDBusVariant>().variant();
     }
     // One status-timer tick, then time for the recorder to come round the bus.
-    QVariantMap tickAndTakeChanges()
-    {
+    QVariantMap tickAndTakeChanges() {
         service->tick();
         QTest::qWait(100);
         return recorder.takeChanges();
     }
-    void addEntries(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            playlist.appendEntry("/m", "e" + std::to_string(i) + ".mp3");
+    void addEntries(int n) {
+        for (int i = 0; i < n; ++i) playlist.appendEntry("/m", "e" + std::to_string(i) + ".mp3");
     }
-    std::vector<std::string> takeCalls()
-    {
+    std::vector<std::string> takeCalls() {
         std::vector<std::string> calls = engine.calls;
         engine.calls.clear();
         return calls;
@@ -124,11 +118,11 @@ protected:
 
 std::unique_ptr<PrivateBus> MprisServiceTest::bus;
 
-TEST_F(MprisServiceTest, RootInterface_NamesThePlayer_RaisesAndQuitsAfterReplying)
-{
+TEST_F(MprisServiceTest, RootInterface_NamesThePlayer_RaisesAndQuitsAfterReplying) {
     EXPECT_TRUE(clientBus->interface()->isServiceRegistered(kService).value());
     EXPECT_EQ(property(kRoot, QStringLiteral("Identity")).toString(), QStringLiteral("Wavelon"));
-    EXPECT_EQ(property(kRoot, QStringLiteral("DesktopEntry")).toString(), QStringLiteral("wavelon"));
+    EXPECT_EQ(property(kRoot, QStringLiteral("DesktopEntry")).toString(),
+              QStringLiteral("wavelon"));
     EXPECT_TRUE(property(kRoot, QStringLiteral("CanQuit")).toBool());
     EXPECT_FALSE(property(kRoot, QStringLiteral("HasTrackList")).toBool());
 
@@ -138,8 +132,7 @@ TEST_F(MprisServiceTest, RootInterface_NamesThePlayer_RaisesAndQuitsAfterReplyin
     QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 2000);
 }
 
-TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands)
-{
+TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands) {
     addEntries(3);
     call(kPlayer, QStringLiteral("Play"));
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "setPath:/m/e0.mp3", "start"}));
@@ -152,7 +145,8 @@ TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands)
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"start"});  // resumed, no new entry
 
     call(kPlayer, QStringLiteral("Next"));
-    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
     call(kPlayer, QStringLiteral("Previous"));
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "setPath:/m/e0.mp3", "start"}));
 
@@ -163,11 +157,13 @@ TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands)
     EXPECT_TRUE(takeCalls().empty());
 }
 
-TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted)
-{
-    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Stopped"));
-    EXPECT_EQ(asMap(property(kPlayer, QStringLiteral("Metadata"))).value(QStringLiteral("mpris:trackid"))
-                  .value<QDBusObjectPath>().path(),
+TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Stopped"));
+    EXPECT_EQ(asMap(property(kPlayer, QStringLiteral("Metadata")))
+                  .value(QStringLiteral("mpris:trackid"))
+                  .value<QDBusObjectPath>()
+                  .path(),
               QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
     EXPECT_FALSE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
 
@@ -177,15 +173,18 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted)
     engine.raiseClipOpened();
     engine.length = 61000;
     engine.position = 1500;
-    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
     EXPECT_EQ(property(kPlayer, QStringLiteral("Position")).toLongLong(), 1500000);
     QVariantMap metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
-    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("1. 노래.mp3"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
+              QStringLiteral("1. 노래.mp3"));
     EXPECT_FALSE(metadata.contains(QStringLiteral("xesam:artist")));
     EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")).toLongLong(), 61000000);
     EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(),
               QStringLiteral("file:///%EC%9D%8C%EC%95%85/a%20b/%EB%85%B8%EB%9E%98.mp3"));
-    const QString firstTrack = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+    const QString firstTrack =
+        metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
 
     // a click in a list while it plays changes nothing of what is shown
     playlist.selectInView(PlaylistView::list1, 1);
@@ -193,32 +192,37 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted)
     engine.author = "Singer";
     metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
     EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("Song"));
-    EXPECT_EQ(metadata.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{QStringLiteral("Singer")});
-    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString().left(11), QStringLiteral("file:///%EC"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:artist")).toStringList(),
+              QStringList{QStringLiteral("Singer")});
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString().left(11),
+              QStringLiteral("file:///%EC"));
 
     sequencer.next();
     engine.title.clear();
     metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
-    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("2. root.mp3"));
-    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(), QStringLiteral("file:///root.mp3"));
-    EXPECT_NE(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), firstTrack);
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
+              QStringLiteral("2. root.mp3"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(),
+              QStringLiteral("file:///root.mp3"));
+    EXPECT_NE(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+              firstTrack);
 
     engine.pause();
-    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Paused"));
 }
 
-TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume)
-{
+TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume) {
     volume.level = 0.25;
     EXPECT_DOUBLE_EQ(property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.25);
-    const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
-                                    {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.5))});
+    const QDBusMessage reply =
+        call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+             {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.5))});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     EXPECT_DOUBLE_EQ(volume.level, 1.0);
 }
 
-TEST_F(MprisServiceTest, Tick_SignalsWhatChangedAndNothingWhenNothingDid)
-{
+TEST_F(MprisServiceTest, Tick_SignalsWhatChangedAndNothingWhenNothingDid) {
     EXPECT_TRUE(tickAndTakeChanges().isEmpty());
 
     addEntries(2);
@@ -230,8 +234,11 @@ TEST_F(MprisServiceTest, Tick_SignalsWhatChangedAndNothingWhenNothingDid)
     engine.raiseClipOpened();
     engine.length = 30000;
     changes = tickAndTakeChanges();
-    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
-    EXPECT_EQ(asMap(changes.value(QStringLiteral("Metadata"))).value(QStringLiteral("xesam:title")).toString(),
+    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
+    EXPECT_EQ(asMap(changes.value(QStringLiteral("Metadata")))
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
               QStringLiteral("1. e0.mp3"));
     EXPECT_TRUE(changes.value(QStringLiteral("CanSeek")).toBool());
     EXPECT_TRUE(changes.value(QStringLiteral("CanPause")).toBool());
@@ -246,8 +253,7 @@ TEST_F(MprisServiceTest, Tick_SignalsWhatChangedAndNothingWhenNothingDid)
     EXPECT_FALSE(changes.contains(QStringLiteral("Metadata")));
 }
 
-TEST_F(MprisServiceTest, SeekAndSetPosition_UseTheEnginesSeek)
-{
+TEST_F(MprisServiceTest, SeekAndSetPosition_UseTheEnginesSeek) {
     addEntries(2);
     sequencer.play();
     engine.raiseClipOpened();
@@ -255,7 +261,8 @@ TEST_F(MprisServiceTest, SeekAndSetPosition_UseTheEnginesSeek)
     engine.position = 10000;
     service->tick();
     const QDBusObjectPath track = asMap(property(kPlayer, QStringLiteral("Metadata")))
-                                      .value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>();
+                                      .value(QStringLiteral("mpris:trackid"))
+                                      .value<QDBusObjectPath>();
     takeCalls();
 
     call(kPlayer, QStringLiteral("Seek"), {qlonglong(5000000)});
@@ -275,11 +282,11 @@ TEST_F(MprisServiceTest, SeekAndSetPosition_UseTheEnginesSeek)
 
     // past the end acts as next
     call(kPlayer, QStringLiteral("Seek"), {qlonglong(100000000)});
-    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
 }
 
-TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps)
-{
+TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps) {
     addEntries(1);
     sequencer.play();
     engine.raiseClipOpened();
@@ -308,8 +315,7 @@ TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps)
     EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
-TEST(MprisServiceWithoutBus, DoesNothing)
-{
+TEST(MprisServiceWithoutBus, DoesNothing) {
     ScriptedEngine engine;
     FakeVolume volume;
     FakeMainWindow window;

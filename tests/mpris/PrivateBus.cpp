@@ -2,22 +2,18 @@
 
 namespace wavelon::testing {
 
-PrivateBus::PrivateBus(const QString& listenAddress)
-{
-    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                          QStringLiteral("--print-address=1")};
-    if (!listenAddress.isEmpty())
-        arguments << QStringLiteral("--address=") + listenAddress;
+PrivateBus::PrivateBus(const QString& listenAddress) {
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
+                          QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")};
+    if (!listenAddress.isEmpty()) arguments << QStringLiteral("--address=") + listenAddress;
     daemon_.start(QStringLiteral("dbus-daemon"), arguments);
-    if (!daemon_.waitForStarted(5000))
-        return;
+    if (!daemon_.waitForStarted(5000)) return;
     while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {
     }
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
 }
 
-PrivateBus::~PrivateBus()
-{
+PrivateBus::~PrivateBus() {
     if (daemon_.state() != QProcess::NotRunning) {
         daemon_.terminate();
         if (!daemon_.waitForFinished(3000)) {
@@ -27,8 +23,7 @@ PrivateBus::~PrivateBus()
     }
 }
 
-QDBusConnection PrivateBus::connect(const QString& name) const
-{
+QDBusConnection PrivateBus::connect(const QString& name) const {
     return QDBusConnection::connectToBus(address_, name);
 }
 

@@ -17,8 +17,7 @@ public:
     std::vector<QDBusMessage> messages;
 
     // The changed properties of every PropertiesChanged so far, merged, and forgotten.
-    QVariantMap takeChanges()
-    {
+    QVariantMap takeChanges() {
         QVariantMap merged;
         for (const QDBusMessage& message : messages) {
             if (message.member() == QLatin1String("PropertiesChanged"))
