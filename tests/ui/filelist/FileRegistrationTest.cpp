@@ -3,6 +3,8 @@
 
 #include "platform/files/DirListBox.h"
 #include "platform/files/FileListBox.h"
+#include "platform/controls/LineControl.h"
+#include "skin/HoverFrame.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -125,6 +127,43 @@ TEST_F(FileRegistrationTest, FileRowToolTipShowsTheName)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(files.viewport(), &move);
     EXPECT_EQ(files.toolTip(), "c.wma");
+}
+
+TEST_F(FileRegistrationTest, ImageButtonsShowABorderWhilePressedByAnyButton)
+{
+    main().show();
+    playList().menu().item("mnuDir")->trigger();
+    QWidget* directoryAdd = ui.windows.existing(WindowId::frmdir);
+    ASSERT_NE(directoryAdd, nullptr);
+    const std::vector<std::pair<QWidget*, const char*>> images{
+        {&registration(), "ImgOne"},     {&registration(), "ImgAll"},
+        {&registration(), "ImgOneDel"},  {&registration(), "ImgAllDel"},
+        {&registration(), "ImgAlbumOpen"}, {&registration(), "ImgAlbumSave"},
+        {directoryAdd, "imgAll"},        {directoryAdd, "imgExit"}};
+    for (const auto& [window, name] : images) {
+        auto* image = window->findChild<ImageControl*>(name);
+        ASSERT_NE(image, nullptr) << name;
+        emit image->mouseDown(2, 0, 1, 1);
+        EXPECT_EQ(image->borderStyle(), 1) << name;
+        emit image->mouseUp(2, 0, 1, 1);
+        EXPECT_EQ(image->borderStyle(), 0) << name;
+    }
+}
+
+TEST_F(FileRegistrationTest, MovingOverTheSurfaceHidesTheMainWindowsHoverFrame)
+{
+    main().show();
+    registration().show();
+    const HoverLines& lines = main().controls().lines;
+    Show3DFrame(lines, 112, 8, 20, 20);
+    ASSERT_TRUE(lines.Line1->isVisible());
+    const QPoint free(302, 300);  // right of the bottom backdrop, on no control
+    ASSERT_EQ(registration().childAt(free), nullptr);
+    QMouseEvent move(QEvent::MouseMove, free, registration().mapToGlobal(free), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&registration(), &move);
+    for (LineControl* line : {lines.Line1, lines.Line2, lines.Line3, lines.Line4})
+        EXPECT_FALSE(line->isVisible());
 }
 
 }  // namespace
