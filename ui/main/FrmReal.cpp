@@ -8,7 +8,6 @@
 #include "skin/PaintSkin.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
-#include "ui/main/AlbumOpenDialog.h"
 #include "ui/main/ProgressPicture.h"
 
 #include <QCloseEvent>
@@ -50,8 +49,7 @@ FrmReal::FrmReal(AppContext& context)
       texts_(*this, controls_),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
       designators_{context.services().clock.amText().toStdString(),
-                   context.services().clock.pmText().toStdString()},
-      chooseAlbum_(askAlbumToOpen)
+                   context.services().clock.pmText().toStdString()}
 {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));

@@ -42,10 +42,6 @@ public:
     // sequence, which ends with `endProcess` (by default the end of the event loop).
     static void registerWindow(AppContext& context, std::function<void()> endProcess = {});
 
-    // The album chooser behind ImgAOpen: returns the path picked, "" on cancel.
-    using AlbumChooser = std::function<QString(QWidget*)>;
-    void setAlbumChooser(AlbumChooser chooser) { chooseAlbum_ = std::move(chooser); }
-
     int Skin() const { return skin_; }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
@@ -123,7 +119,6 @@ private:
     DayDesignators designators_;
     int skin_ = 2;
     std::int32_t progressPercent_ = 0;
-    AlbumChooser chooseAlbum_;
 };
 
 }  // namespace wavelon

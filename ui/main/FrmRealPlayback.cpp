@@ -1,6 +1,5 @@
 #include "ui/main/FrmReal.h"
 
-#include "core/AlbumCommands.h"
 #include "core/Playlist.h"
 #include "core/StatusText.h"
 #include "core/StatusTick.h"
@@ -25,13 +24,8 @@ void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
 
 void FrmReal::ImgAOpen_Click()
 {
-    // the album dialog belongs to the file registration window, which exists from here on
-    if (context_.windows().hasFactory(WindowId::frmlist))
-        context_.windows().window(WindowId::frmlist);
-    const QString path = chooseAlbum_(this);
-    if (path.isEmpty() || !context_.hasPlayer())
-        return;
-    openAlbum(path.toStdString(), context_.playlist(), context_.player());
+    if (const auto& hook = context_.listWindowHooks().ImgAOpen_Click)
+        hook(*this);
 }
 
 void FrmReal::TmrPlayStatus_Timer()

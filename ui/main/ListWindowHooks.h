@@ -6,7 +6,7 @@ namespace wavelon {
 
 class FrmReal;
 
-// What the main window leaves to the list windows: the two list toggles, the list part
+// What the main window leaves to the list windows: the album dialog, the two list toggles, the list part
 // of minimise and restore, the group movement on the drag strip and the command menu
 // on a right press. The list windows' registration fills these in; an empty hook does
 // nothing, so the main window works on its own.
@@ -19,6 +19,9 @@ struct ListWindowHooks {
     // A restore tick found the window restored with restoreListWindow set: show the
     // play-list window below the main window (the main window then stops tmrForm).
     std::function<void(FrmReal&)> restorePlayListWindow;
+    // Click on ImgAOpen: the album open command through the album dialog, which lives
+    // on the file registration window (the upper-case "*.WVL" file-type list).
+    std::function<void(FrmReal&)> ImgAOpen_Click;
     // MouseMove on ImgMove (button codes as ImageControl gives them); the press point
     // is FrmReal::imgMoveStart().
     std::function<void(FrmReal&, int button, float x, float y)> ImgMove_MouseMove;

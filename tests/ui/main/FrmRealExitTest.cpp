@@ -101,9 +101,11 @@ TEST_F(FrmRealExitTest, ListImages_CallTheListWindows)
     std::vector<std::string> calls;
     ui.context.listWindowHooks().ImgList_Click = [&](FrmReal&) { calls.push_back("ImgList"); };
     ui.context.listWindowHooks().ImgList2_Click = [&](FrmReal&) { calls.push_back("ImgList2"); };
+    ui.context.listWindowHooks().ImgAOpen_Click = [&](FrmReal&) { calls.push_back("ImgAOpen"); };
     click(c().ImgList);
     click(c().ImgList2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"ImgList", "ImgList2"}));
+    click(c().ImgAOpen);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ImgList", "ImgList2", "ImgAOpen"}));
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ protected:
     {
         FrmReal::registerWindow(ui.context, [this] { ++processEnds; });
         window = &ui.windows.get<FrmReal>();
-        // no test opens the real dialog: it is modal
-        window->setAlbumChooser([](QWidget*) { return QString(); });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }

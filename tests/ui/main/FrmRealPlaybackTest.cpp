@@ -1,9 +1,5 @@
 #include "tests/ui/main/FrmRealFixture.h"
 
-#include <QTemporaryDir>
-
-#include <fstream>
-
 namespace wavelon::testing {
 namespace {
 
@@ -241,44 +237,6 @@ TEST_F(FrmRealTest, LblIndexClick_TogglesFixedTitleWhileActive)
     click(c().ImgS);
     click(c().LblIndex);  // stopped: a click does nothing
     EXPECT_EQ(lblIndex(), "정지 : ");
-}
-
-class AlbumFile {
-public:
-    explicit AlbumFile(const std::string& bytes)
-    {
-        path_ = dir_.filePath(QStringLiteral("album.wvl"));
-        std::ofstream(path_.toStdString(), std::ios::binary) << bytes;
-    }
-    QString path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-};
-
-TEST_F(FrmRealTest, ImgAOpen_ReplacesTheListAndPlaysItsFirstEntry)
-{
-    addEntries({"old.mp3"});
-    const AlbumFile album("/a\r\none.mp3\r\n/b\r\ntwo.mp3\r\n");
-    int asked = 0;
-    window->setAlbumChooser([&](QWidget*) { ++asked; return album.path(); });
-    click(c().ImgAOpen);
-    EXPECT_EQ(asked, 1);
-    ASSERT_EQ(ui.playlist.count(), 2);
-    EXPECT_EQ(ui.playlist.displayText(1), "2. two.mp3");
-    EXPECT_EQ(ui.engine.pathsSet().back(), "/a/one.mp3");
-}
-
-TEST_F(FrmRealTest, ImgAOpen_CancelOrUnreadableChangesNothing)
-{
-    addEntries({"old.mp3"});
-    for (const QString& chosen : {QString(), QStringLiteral("/no/such/album.wvl")}) {
-        window->setAlbumChooser([&](QWidget*) { return chosen; });
-        click(c().ImgAOpen);
-        EXPECT_EQ(ui.playlist.count(), 1);
-        EXPECT_TRUE(ui.engine.calls.empty());
-    }
 }
 
 }  // namespace
