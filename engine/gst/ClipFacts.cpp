@@ -31,7 +31,7 @@ void ClipFacts::reset(const FileTags& headerTags)
     title_ = headerTags.title;
     author_ = headerTags.author;
     rights_ = headerTags.rights;
-    formatBitRate_ = headerTags.bitRate;
+    headerBitRate_ = headerTags.bitRate;
 }
 
 void ClipFacts::mergeTags(const GstTagList* tags)
@@ -58,6 +58,7 @@ void ClipFacts::setDecodedFormat(const GstCaps* decodedCaps, bool pcm)
 int32_t ClipFacts::bitRate() const
 {
     if (nominalBitRate_ > 0) return nominalBitRate_;
+    if (headerBitRate_ > 0) return headerBitRate_;
     if (measuredBitRate_ > 0) return measuredBitRate_;
     return formatBitRate_;
 }

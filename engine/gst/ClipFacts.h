@@ -25,7 +25,9 @@ public:
     const std::string& title() const { return title_; }
     const std::string& author() const { return author_; }
     const std::string& rights() const { return rights_; }
-    // nominal bit rate, else the measured one, else the header's or the PCM format's
+    // The nominal bit rate; else the file header's (exact for a constant rate, the
+    // whole file's average for a variable one, where the parser's running average
+    // strays); else the measured one; else the PCM format's.
     int32_t bitRate() const;
     bool isStereo() const { return stereo_; }
 
@@ -35,6 +37,7 @@ private:
     std::string rights_;
     int32_t nominalBitRate_ = 0;
     int32_t measuredBitRate_ = 0;
+    int32_t headerBitRate_ = 0;
     int32_t formatBitRate_ = 0;
     bool stereo_ = false;
 };

@@ -10,10 +10,13 @@ namespace wavelon {
 // `head` holds at least the first 10 bytes.
 uint32_t id3v2TagSize(const std::vector<uint8_t>& head);
 
-// The bit rate in bits per second of the MPEG audio frame header (layers I to III,
-// MPEG-1, 2 and 2.5) at the start of `frame`; nullopt when it is not a valid header or
-// uses the free format. The parser reports a file's bit rate only after many frames,
-// so the first header stands in until it does.
-std::optional<int32_t> mpegAudioFrameBitRate(const std::vector<uint8_t>& frame);
+// The bit rate in bits per second of the MPEG audio stream that starts at `frame`
+// (layers I to III, MPEG-1, 2 and 2.5): the whole stream's average where the first
+// frame is a Xing or VBRI header of a variable-rate file, else the rate of the first
+// frame header (a LAME "Info" frame marks a constant rate). nullopt when `frame` holds
+// no valid header, uses the free format, or a variable-rate header lacks the counts.
+// Pass the first frame's first 64 bytes or more. The parser reports a bit rate only
+// after many frames, and then a running average, so this stands in for it.
+std::optional<int32_t> mpegAudioBitRate(const std::vector<uint8_t>& frame);
 
 }  // namespace wavelon

@@ -17,6 +17,7 @@ constexpr size_t kSniffBytes = 16;
 constexpr size_t kMetafileBytes = 64 * 1024;
 constexpr size_t kRealAudioHeaderBytes = 64 * 1024;
 constexpr size_t kRealMediaHeaderBytes = 4 * 1024;
+constexpr size_t kMpegFrameBytes = 64;
 // Far beyond any real MIDI file; a larger one plays from disk without its header texts.
 constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 
@@ -91,8 +92,8 @@ SourceResolution resolveMediaFile(const std::string& path)
     } else if (isRealMediaFile(*head)) {
         const auto header = readPrefix(path, kRealMediaHeaderBytes);
         source.seekable = header && realMediaHasIndex(*header);
-    } else if (const auto frame = readAt(path, id3v2TagSize(*head), 4)) {
-        source.tags.bitRate = mpegAudioFrameBitRate(*frame).value_or(0);
+    } else if (const auto frame = readAt(path, id3v2TagSize(*head), kMpegFrameBytes)) {
+        source.tags.bitRate = mpegAudioBitRate(*frame).value_or(0);
     }
     return SourceResolution{std::move(source), {}};
 }

@@ -59,6 +59,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"rmi", true, 0, true, true, true}),
     [](const auto& info) { return info.param.extension; });
 
+using BitRateTest = EngineTest;
+
+// The parser's running average of a constant-rate file strays a little above its rate.
+TEST_F(BitRateTest, ConstantRateMp3_KeepsItsRateWhileItPlays)
+{
+    ASSERT_TRUE(startAndOpen(mediaFile("mp3", 4)));
+    runFor(3000);
+    EXPECT_EQ(engine.bitRate(), 128000);
+}
+
+TEST_F(BitRateTest, VariableRateMp3_ReportsTheWholeFilesAverage)
+{
+    const std::string path = scratchDir() + "/vbr.mp3";
+    testmedia::writeVariableRateMp3(path, 3);
+    ASSERT_TRUE(startAndOpen(path));
+    ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
+    const double average = double(std::filesystem::file_size(path)) * 8 / (engine.lengthMs() / 1000.0);
+    EXPECT_NEAR(engine.bitRate(), average, average * 0.05);
+}
+
 class MetafileTest : public EngineTest {};
 
 TEST_F(MetafileTest, PlaysTheFirstLocalEntry_RelativeToTheMetafile)

@@ -141,7 +141,28 @@ TEST(MpegAudioHeaderTest, BitRateOfTheFirstFrame)
         {{'I', 'D', '3', 4}, std::nullopt},
         {{0xFF}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(mpegAudioFrameBitRate(c.header), c.bitRate) << int(c.header.size());
+    for (const auto& c : cases) EXPECT_EQ(mpegAudioBitRate(c.header), c.bitRate) << int(c.header.size());
+}
+
+Bytes withTagFrame(const char* id, const Bytes& fields)
+{
+    Bytes frame = {0xFF, 0xFB, 0x90, 0x64};  // 128 kbit/s, 44.1 kHz, joint stereo
+    frame.resize(id[0] == 'V' ? 36 : 4 + 32, 0);
+    frame.insert(frame.end(), id, id + 4);
+    frame.insert(frame.end(), fields.begin(), fields.end());
+    frame.resize(64, 0);
+    return frame;
+}
+
+TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage)
+{
+    // 1000 frames of 1152 samples at 44.1 kHz in 400,000 bytes
+    const Bytes counts = {0, 0, 0, 3, 0, 0, 0x03, 0xE8, 0, 0x06, 0x1A, 0x80};
+    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", counts)), 122500);
+    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Info", counts)), 128000) << "LAME's mark of a constant rate";
+    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
+    const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
+    EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
 }
 
 TEST(MpegAudioHeaderTest, Id3v2TagSize)

@@ -208,7 +208,7 @@ Bytes layerOneTone(double seconds)
     constexpr int kBits = 15;        // allocation 14, the finest layer I allows
     constexpr int kScaleIndex = 3;   // scale factor 1.0
     const int frames = std::max(1, int(std::ceil(seconds * 48000 / kSamplesPerFrame)));
-    // alternating signs make a steady tone at the subband's centre; a constant would
+    // alternating signs make a steady tone (750 Hz at 48 kHz); a constant would
     // come out as a near-DC level
     const uint32_t samples[] = {layerOneSampleCode(0.5, kBits), layerOneSampleCode(-0.5, kBits)};
 
@@ -263,6 +263,15 @@ Bytes readBytes(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeVariableRateMp3(const std::string& path, double seconds)
+{
+    char source[96];
+    std::snprintf(source, sizeof source, "anoisesrc=d=%g:a=0.4,afade=t=out:st=%g:d=%g", seconds, seconds / 3,
+                  seconds / 3);
+    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
+         "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3", path});
 }
 
 void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags)

@@ -17,9 +17,12 @@ struct ToneTags {
 // Writes a tone of `seconds` in the format named by the path's extension: mp3, mp2,
 // wma, wav, rm (AC-3 audio; ffmpeg encodes those), mp1, ra, mid, rmi (written here). The tone is a
 // sine at half of full scale; MIDI plays it as re-struck piano chords over a bass, and the MPEG
-// layer I writer puts it in one subband, so its pitch there is fixed (375 Hz).
+// layer I writer puts it in one subband, so its pitch there is fixed (750 Hz).
 // Throws std::runtime_error when the file cannot be made.
 void writeTone(const std::string& path, double seconds, double frequency = 440, const ToneTags& tags = {});
+
+// An MP3 of noise fading to silence at a variable rate, with LAME's Xing header.
+void writeVariableRateMp3(const std::string& path, double seconds);
 
 // A standard MIDI file (format 0) of piano chords on `frequency`'s note over a bass; the title is
 // the track name, the copyright a copyright meta event.
