@@ -39,6 +39,27 @@ geometry=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } E
 [[ "$(window_name "$wid")" == "Wavelon" ]] || session_fail "caption is '$(window_name "$wid")'"
 session_log "main window $wid, $geometry, caption Wavelon"
 
+# the screenshot follows the skin rules: frame pieces of the active skin's bitmap
+art="$WAVELON_BUILD_DIR/resources/art/skin"
+pixel() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1; }
+check_skin() {  # skin index, screenshot
+    local frame="$art/$1/picWin.png"
+    [[ "$(pixel "$2" 236 5)" == "$(pixel "$frame" 127 2)" ]] || session_fail "skin $1: (236,5) is not frame (127,2)"
+    [[ "$(pixel "$2" 236 155)" == "$(pixel "$frame" 127 127)" ]] || session_fail "skin $1: bottom-right corner"
+    [[ "$(pixel "$2" 0 154)" == "$(pixel "$frame" 0 126)" ]] || session_fail "skin $1: bottom-left corner"
+    [[ "$(pixel "$2" 235 0)" == "$(pixel "$frame" 127 0)" ]] || session_fail "skin $1: top-right corner"
+}
+xdotool mousemove 700 500
+sleep 0.3
+import -window "$wid" "$SESSION_DIR/skin2.png"
+check_skin 2 "$SESSION_DIR/skin2.png"
+click_at "$wid" 30 144  # "Skin 1"
+xdotool mousemove 700 500
+sleep 0.3
+import -window "$wid" "$SESSION_DIR/skin0.png"
+check_skin 0 "$SESSION_DIR/skin0.png"
+session_log "screenshots follow skins 2 and 0"
+
 # a second start shows the message and ends after OK; the first runs on
 "$PLAYER" >"$SESSION_DIR/second.log" 2>&1 &
 second=$!
