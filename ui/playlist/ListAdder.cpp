@@ -59,13 +59,16 @@ void ListAdder::finishNow()
 
 void ListAdder::dropPending()
 {
-    // the follow-ups may change the list again; take them out first
+    if (pending_.empty())
+        return;
     std::deque<Pending> dropped;
     dropped.swap(pending_);
     turn_.stop();
+    // this runs while the play list tells its views of the change: the follow-ups, which
+    // may start playback, wait for the next turn of the event loop
     for (Pending& p : dropped) {
         if (p.done)
-            p.done();
+            QTimer::singleShot(0, this, std::move(p.done));
     }
 }
 

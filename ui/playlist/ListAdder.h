@@ -19,7 +19,8 @@ class FileList;
 // milliseconds, then lets the lists repaint and the timers and engine events run, so a
 // folder of thousands of files shows the lists growing and never freezes the player.
 // Adds queue up in the order asked; clearing or replacing the play list drops what is
-// still to be added (the user asked for another list), and still runs the follow-up.
+// still to be added (the user asked for another list); the follow-ups still run, on the
+// next turn of the event loop.
 class ListAdder final : public QObject, private PlaylistObserver {
     Q_OBJECT
 public:

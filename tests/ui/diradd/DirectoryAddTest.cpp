@@ -80,5 +80,19 @@ TEST_F(DirectoryAddTest, AnEmptyDirectoryStillClosesAndAFreshWindowOpensNext)
     EXPECT_EQ(openWindow().File1().pathBytes(), folder.path("empty"));
 }
 
+TEST_F(DirectoryAddTest, ClearingTheListDuringTheAddStillClosesTheWindow)
+{
+    frmdir& window = openWindow();
+    window.Dir1().setPathBytes(folder.root());
+    window.imgAll_Click();
+    ASSERT_TRUE(listAdder(ui.context).busy());
+    playList().menu().item("mnuAD")->trigger();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui.playlist.count(), 0);
+    EXPECT_EQ(ui.windows.existing(WindowId::frmdir), nullptr);
+}
+
 }  // namespace
 }  // namespace wavelon::testing

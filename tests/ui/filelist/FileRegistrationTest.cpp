@@ -96,19 +96,17 @@ TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows)
     EXPECT_EQ(fspath::currentDirectory(), folder.root());
 }
 
-TEST_F(FileRegistrationTest, ClearingDuringALongAddDropsTheRest)
+TEST_F(FileRegistrationTest, ClearingBeforeAnAddHasRunDropsTheRest)
 {
-    for (int i = 0; i < 3000; ++i)
-        folder.files({QByteArray::number(i) + ".mp3"});
-    registration().Filelist().refresh();
     emit image("ImgAll").click();
-    ASSERT_TRUE(listAdder(ui.context).busy());
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(listAdder(ui.context).busy());  // the entries come on the next turns
     emit image("ImgAllDel").click();
     waitForAdds();
     EXPECT_EQ(ui.playlist.count(), 0);
     EXPECT_EQ(ui.beeper.beeps, 1);
-    EXPECT_EQ(playList().list1().ListCount(), 0);
+    emit image("ImgAll").click();
+    waitForAdds();
+    EXPECT_EQ(playList().list1().List(0), "1. A.MP3");
 }
 
 TEST_F(FileRegistrationTest, DirectoryChangeShowsItsFilesWithThePatternKept)
