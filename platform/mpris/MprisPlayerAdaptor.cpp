@@ -23,7 +23,7 @@ bool MprisPlayerAdaptor::canGoNext() const { return service_.control().hasEntrie
 
 bool MprisPlayerAdaptor::canGoPrevious() const { return service_.control().hasEntries(); }
 
-bool MprisPlayerAdaptor::canPlay() const { return service_.control().hasEntries(); }
+bool MprisPlayerAdaptor::canPlay() const { return service_.canPlay(); }
 
 bool MprisPlayerAdaptor::canPause() const { return service_.canPause(); }
 

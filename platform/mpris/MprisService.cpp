@@ -80,6 +80,7 @@ MprisService::Snapshot MprisService::snapshot() {
     now.volume = control_.volume();
     now.hasEntries = control_.hasEntries();
     now.canPause = now.status != MediaPlaybackStatus::Stopped;
+    now.canPlay = now.hasEntries || now.canPause;
     now.canSeek = now.canPause && now.track.lengthMs > 0;
     return now;
 }
@@ -89,6 +90,8 @@ QString MprisService::playbackStatus() const { return statusText(control_.status
 QVariantMap MprisService::metadata() { return metadataOf(control_.track()); }
 
 bool MprisService::canPause() const { return control_.status() != MediaPlaybackStatus::Stopped; }
+
+bool MprisService::canPlay() const { return control_.hasEntries() || canPause(); }
 
 bool MprisService::canSeek() { return canPause() && control_.track().lengthMs > 0; }
 
@@ -125,9 +128,10 @@ void MprisService::sendPropertiesChanged(const Snapshot& now) {
         changed.insert(QStringLiteral("Metadata"), metadataOf(now.track));
     if (now.volume != last_.volume) changed.insert(QStringLiteral("Volume"), now.volume);
     if (now.hasEntries != last_.hasEntries) {
-        for (const char* name : {"CanPlay", "CanGoNext", "CanGoPrevious"})
-            changed.insert(QString::fromLatin1(name), now.hasEntries);
+        changed.insert(QStringLiteral("CanGoNext"), now.hasEntries);
+        changed.insert(QStringLiteral("CanGoPrevious"), now.hasEntries);
     }
+    if (now.canPlay != last_.canPlay) changed.insert(QStringLiteral("CanPlay"), now.canPlay);
     if (now.canPause != last_.canPause) changed.insert(QStringLiteral("CanPause"), now.canPause);
     if (now.canSeek != last_.canSeek) changed.insert(QStringLiteral("CanSeek"), now.canSeek);
     if (changed.isEmpty()) return;

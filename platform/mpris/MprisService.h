@@ -38,6 +38,7 @@ public:
     QVariantMap metadata();
     bool canSeek();
     bool canPause() const;
+    bool canPlay() const;
     // Seek: past the clip's end acts as next, before its start goes to the start.
     void seekBy(qlonglong offsetUs);
     // SetPosition: ignored for another track or a position outside the clip.
@@ -49,6 +50,8 @@ private:
         MediaTrack track;
         double volume = 0;
         bool hasEntries = false;
+        // a clip that is active can be resumed even when the list was cleared under it
+        bool canPlay = false;
         bool canPause = false;
         bool canSeek = false;
     };

@@ -210,6 +210,10 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
     engine.pause();
     EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
               QStringLiteral("Paused"));
+    // a paused clip can be resumed even with the list cleared under it
+    playlist.clearEntries();
+    EXPECT_TRUE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
+    EXPECT_FALSE(property(kPlayer, QStringLiteral("CanGoNext")).toBool());
 }
 
 TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume) {
