@@ -18,6 +18,7 @@
 #include "ui/filelist/MainHoverFrame.h"
 #include "ui/playlist/ListWindows.h"
 #include "ui/playlist/PlaylistListView.h"
+#include "ui/playlist/TitleStrip.h"
 #include "ui/playlist/PressedLook.h"
 #include "ui/playlist/RowToolTip.h"
 
@@ -166,10 +167,7 @@ void frmlist::buildControls()
 
 void frmlist::wireHandlers()
 {
-    connect(Image1_, &ImageControl::mouseDown, this,
-            [this](int, int, float x, float y) { drag_.press(x, y); });
-    connect(Image1_, &ImageControl::mouseMove, this,
-            [this](int button, int, float x, float y) { drag_.move(*this, button, x, y); });
+    attachTitleDrag(*Image1_, *this, drag_);
 
     connect(Cbotype_, &QComboBox::activated, this, [this](int) { Cbotype_Click(); });
     connect(Drv_, &DriveListBox::Change, this, &frmlist::Drv_Change);

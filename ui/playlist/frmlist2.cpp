@@ -9,6 +9,7 @@
 #include "ui/playlist/ListAdder.h"
 #include "ui/playlist/MnuMain.h"
 #include "ui/playlist/PlaylistListView.h"
+#include "ui/playlist/TitleStrip.h"
 
 #include <QLabel>
 
@@ -50,10 +51,7 @@ frmlist2::frmlist2(AppContext& context)
     menu_ = new MnuMain(context, this);
     adder_ = new ListAdder(context.playlist(), this);
 
-    connect(Image1_, &ImageControl::mouseDown, this,
-            [this](int, int, float x, float y) { drag_.press(x, y); });
-    connect(Image1_, &ImageControl::mouseMove, this,
-            [this](int button, int, float x, float y) { drag_.move(*this, button, x, y); });
+    attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
 
     // load step
