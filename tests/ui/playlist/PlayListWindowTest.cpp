@@ -236,13 +236,13 @@ TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons)
     EXPECT_TRUE(list1.toolTip().isEmpty());
 }
 
-class AlbumCommandsTest : public ListWindowsTest {
+class AlbumMenuAndButtonsTest : public ListWindowsTest {
 protected:
     QString albumPath(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
     QTemporaryDir dir;
 };
 
-TEST_F(AlbumCommandsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
+TEST_F(AlbumMenuAndButtonsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
 {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.playlist.selectInView(PlaylistView::list1, 1);
@@ -272,7 +272,7 @@ TEST_F(AlbumCommandsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
     EXPECT_EQ(dialogs->shown[1].fileName, "");
 }
 
-TEST_F(AlbumCommandsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName)
+TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName)
 {
     addEntries({"a.mp3"});
     frmlist& window = registration();
@@ -289,7 +289,7 @@ TEST_F(AlbumCommandsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName)
     EXPECT_EQ(dialogs->shown[2].fileTypes, "Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*");
 }
 
-TEST_F(AlbumCommandsTest, AFullAlbumFillsBothListsInOneGo)
+TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo)
 {
     QByteArray bytes;
     for (int i = 0; i < Playlist::kMaxEntries; ++i)
