@@ -54,6 +54,10 @@ std::string errorText(GstMessage* message)
 
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink)
 {
+    // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean
+    // code page; GStreamer tries this before Latin-1 and keeps Latin-1 for what it
+    // cannot convert. A choice already made in the environment stands.
+    g_setenv("GST_ID3_TAG_ENCODING", "CP949", FALSE);
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");

@@ -7,6 +7,12 @@
 namespace wavelon::enginetest {
 namespace {
 
+size_t id3v2Size(const testmedia::Bytes& bytes)
+{
+    if (bytes.size() < 10 || bytes[0] != 'I' || bytes[1] != 'D' || bytes[2] != '3') return 0;
+    return 10 + (size_t(bytes[6]) << 21 | size_t(bytes[7]) << 14 | size_t(bytes[8]) << 7 | bytes[9]);
+}
+
 struct FormatCase {
     std::string extension;
     bool stereo;
@@ -77,6 +83,29 @@ TEST_F(BitRateTest, VariableRateMp3_ReportsTheWholeFilesAverage)
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
     const double average = double(std::filesystem::file_size(path)) * 8 / (engine.lengthMs() / 1000.0);
     EXPECT_NEAR(engine.bitRate(), average, average * 0.05);
+}
+
+using TagTextTest = EngineTest;
+
+// Old Korean MP3s carry ID3v1 texts in the Korean code page.
+TEST_F(TagTextTest, Id3v1InCp949_IsReadAsKorean_Latin1StaysLatin1)
+{
+    const std::string path = scratchDir() + "/v1.mp3";
+    testmedia::writeTone(path, 1, 440, {});
+    testmedia::Bytes bytes = testmedia::readBytes(path);
+    bytes.erase(bytes.begin(), bytes.begin() + long(id3v2Size(bytes)));
+    testmedia::Bytes tag(128, 0);
+    const std::string fields[] = {"TAG", "\xB3\xEB\xB7\xA1", "Beyonc\xE9"};  // "노래", Latin-1 é
+    std::copy(fields[0].begin(), fields[0].end(), tag.begin());
+    std::copy(fields[1].begin(), fields[1].end(), tag.begin() + 3);
+    std::copy(fields[2].begin(), fields[2].end(), tag.begin() + 33);
+    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    testmedia::writeBytes(path, bytes);
+
+    ASSERT_TRUE(startAndOpen(path));
+    ASSERT_TRUE(runUntil([&] { return !engine.clipAuthor().empty(); }, 2000));
+    EXPECT_EQ(engine.clipTitle(), "노래");
+    EXPECT_EQ(engine.clipAuthor(), "Beyonc\xC3\xA9");
 }
 
 class MetafileTest : public EngineTest {};
