@@ -19,6 +19,7 @@ QString runDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& t
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);  // no check that an opened file exists
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(qtNameFilters(fileTypes).split(QStringLiteral(";;")));
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
@@ -34,11 +35,16 @@ QString qtNameFilters(const QString& fileTypes)
     const QStringList parts = fileTypes.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        // Qt takes a filter's patterns from its last parentheses
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        filters << (parts[i].endsWith(u')') ? parts[i]
-                                             : parts[i] + QStringLiteral(" (") + patterns + u')');
+        // matching ignores case, as on the original platform: both cases of each pattern
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            for (const QString& variant : {pattern.toLower(), pattern.toUpper()}) {
+                if (!patterns.contains(variant))
+                    patterns << variant;
+            }
+        }
+        // the dialog shows the text alone (HideNameFilterDetails strips the patterns)
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -311,5 +311,12 @@ TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo)
     EXPECT_EQ(inserts, 0);  // one reset, no row-by-row insertion
 }
 
+TEST(AlbumDialogFilters, EachTypeShowsItsTextAndMatchesBothCases)
+{
+    EXPECT_EQ(qtNameFilters(QStringLiteral("Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*")),
+              "Wavelon 전용파일(*.wvl) (*.wvl *.WVL);;모든 파일(*.*) (*.*)");
+    EXPECT_EQ(qtNameFilters(QStringLiteral("WVL 파일(*.WVL)|*.WVL")), "WVL 파일(*.WVL) (*.wvl *.WVL)");
+}
+
 }  // namespace
 }  // namespace wavelon::testing
