@@ -14,6 +14,7 @@
 #include "ui/filelist/BrowserFileList.h"
 #include "ui/playlist/ListWindows.h"
 #include "ui/playlist/PressedLook.h"
+#include "ui/playlist/WindowControls.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -25,23 +26,6 @@ namespace {
 
 // six patterns, without *.wma and *.rmm, unlike the file registration window
 const QString kPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
-
-template <class W>
-W* place(W* control, const char* name, double left, double top, double width, double height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(twipsRect(left, top, width, height));
-    return control;
-}
-
-ImageControl* image(QWidget* parent, const char* name, const char* picture, double left,
-                    double top, double width, double height)
-{
-    auto* control = place(new ImageControl(parent), name, left, top, width, height);
-    control->setUnitScale(twipsPerPixel);
-    control->setPicture(QImage(QString::fromLatin1(picture)));
-    return control;
-}
 
 }  // namespace
 
@@ -59,8 +43,8 @@ frmdir::frmdir(AppContext& context)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    image(this, "Image1", art::frmdir::Image1, -120, 0, 4845, 255);
-    auto* Label1 = place(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50, 40,
+    placeImage(this, "Image1", art::frmdir::Image1, -120, 0, 4845, 255);
+    auto* Label1 = placeControl(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50, 40,
                          1500, 180);
     QPalette titleText = Label1->palette();
     titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
@@ -68,15 +52,15 @@ frmdir::frmdir(AppContext& context)
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->adjustSize();
 
-    Drive1_ = place(new DriveListBox(this), "Drive1", 120, 360, 3615, 300);
-    Dir1_ = place(new DirListBox(this), "Dir1", 120, 720, 3615, 930);
-    File1_ = place(new FileListBox(this), "File1", 120, 1800, 3615, 1350);
+    Drive1_ = placeControl(new DriveListBox(this), "Drive1", 120, 360, 3615, 300);
+    Dir1_ = placeControl(new DirListBox(this), "Dir1", 120, 720, 3615, 930);
+    File1_ = placeControl(new FileListBox(this), "File1", 120, 1800, 3615, 1350);
     File1_->setListsHiddenFiles(true);
     File1_->setPattern(kPattern);
     File1_->setSelectionMode(QAbstractItemView::NoSelection);
 
-    imgAll_ = image(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
-    imgExit_ = image(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
+    imgAll_ = placeImage(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
+    imgExit_ = placeImage(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
     attachPressedLook(*imgAll_);
     attachPressedLook(*imgExit_);
 

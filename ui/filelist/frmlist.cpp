@@ -19,6 +19,7 @@
 #include "ui/playlist/ListWindows.h"
 #include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/TitleStrip.h"
+#include "ui/playlist/WindowControls.h"
 #include "ui/playlist/PressedLook.h"
 #include "ui/playlist/RowToolTip.h"
 
@@ -36,27 +37,10 @@ const QString kTypeItem = QStringLiteral(
 const QString kFilePattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 const QString kTypeToolTip = QStringLiteral("Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
 
-template <class W>
-W* place(W* control, const char* name, double left, double top, double width, double height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(twipsRect(left, top, width, height));
-    return control;
-}
-
-ImageControl* image(QWidget* parent, const char* name, const char* picture, double left,
-                    double top, double width, double height)
-{
-    auto* control = place(new ImageControl(parent), name, left, top, width, height);
-    control->setUnitScale(twipsPerPixel);
-    control->setPicture(QImage(QString::fromLatin1(picture)));
-    return control;
-}
-
 ImageControl* button(QWidget* parent, const char* name, const char* picture, const QString& tip,
                      double left, double top, double width, double height)
 {
-    auto* control = image(parent, name, picture, left, top, width, height);
+    auto* control = placeImage(parent, name, picture, left, top, width, height);
     control->setToolTip(tip);
     attachPressedLook(*control);
     return control;
@@ -75,7 +59,7 @@ void listLook(QWidget& list, std::uint32_t text = 0x00000000)
 QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
                 double width, double height)
 {
-    auto* label = place(new QLabel(text, parent), name, left, top, width, height);
+    auto* label = placeControl(new QLabel(text, parent), name, left, top, width, height);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
@@ -114,47 +98,46 @@ void frmlist::buildControls()
     Playlist& playlist = context_.playlist();
 
     // the hidden columns lie below the window's bottom edge and are never seen
-    auto* List2 = place(new PlaylistListView(playlist, PlaylistModel::Column::Directory, this),
-                        "List2", 240, 5280, 4335, 780);
-    auto* List1 = place(new PlaylistListView(playlist, PlaylistModel::Column::FileName, this),
+    placeControl(new PlaylistListView(playlist, PlaylistModel::Column::Directory, this), "List2",
+                 240, 5280, 4335, 780);
+    auto* List1 = placeControl(new PlaylistListView(playlist, PlaylistModel::Column::FileName, this),
                         "List1", 240, 6120, 4305, 1875);
     QPalette hidden = List1->palette();
     hidden.setColor(QPalette::Base, vbColor(0x00400000));
     hidden.setColor(QPalette::Text, vbColor(0x0080FFFF));
     List1->setPalette(hidden);
     List1->setFont(vbFont(gulimFamily, 8.25));
-    (void)List2;
 
-    Image1_ = image(this, "Image1", art::frmlist::Image1, 0, 0, 4600, 255);
+    Image1_ = placeImage(this, "Image1", art::frmlist::Image1, 0, 0, 4600, 255);
     Label1_ = caption(this, "Label1", QStringLiteral("파일 등록, 앨범 저장"), 120, 40, 1680, 180);
     QPalette titleText = Label1_->palette();
     titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
     Label1_->setPalette(titleText);
     Label1_->adjustSize();
 
-    Drv_ = place(new DriveListBox(this), "Drv", 20, 240, 2055, 285);
-    Dir_ = place(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
-    Filelist_ = place(new FileListBox(this), "Filelist", 2040, 240, 2520, 2070);
+    Drv_ = placeControl(new DriveListBox(this), "Drv", 20, 240, 2055, 285);
+    Dir_ = placeControl(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
+    Filelist_ = placeControl(new FileListBox(this), "Filelist", 2040, 240, 2520, 2070);
     Filelist_->setListsHiddenFiles(false);
-    Cbotype_ = place(new QComboBox(this), "Cbotype", 20, 2010, 2055, 300);
+    Cbotype_ = placeControl(new QComboBox(this), "Cbotype", 20, 2010, 2055, 300);
     for (QWidget* list : {static_cast<QWidget*>(Drv_), static_cast<QWidget*>(Dir_),
                           static_cast<QWidget*>(Filelist_)})
         listLook(*list);
     listLook(*Cbotype_, 0x00000080);
 
-    image(this, "Image2", art::frmlist::Image2, 120, 2355, 2895, 255);
+    placeImage(this, "Image2", art::frmlist::Image2, 120, 2355, 2895, 255);
     auto* Label2 = caption(this, "Label2", QStringLiteral("연주 목록"), 1080, 2400, 930, 195);
     Label2->setFont(vbFont(gulimFamily, 9.75, true));
-    image(this, "Image3", art::frmlist::Image3, 3120, 2325, 1275, 330)->setEnabled(false);
+    placeImage(this, "Image3", art::frmlist::Image3, 3120, 2325, 1275, 330)->setEnabled(false);
     ImgAll_ = button(this, "ImgAll", art::frmlist::ImgAll, QStringLiteral("모든곡 넣기"), 3360, 2370,
                      375, 225);
     ImgOne_ = button(this, "ImgOne", art::frmlist::ImgOne, QStringLiteral("선택곡 넣기"), 3840, 2370,
                      375, 225);
 
-    ListInfo_ = place(new PlaylistListView(playlist, PlaylistView::ListInfo, this), "ListInfo", 15,
+    ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this), "ListInfo", 15,
                       2670, 4545, 1500);
 
-    image(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
+    placeImage(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
     ImgAllDel_ = button(this, "ImgAllDel", art::frmlist::ImgAllDel, QStringLiteral("모두 지우기"),
                         360, 4335, 405, 285);
     ImgOneDel_ = button(this, "ImgOneDel", art::frmlist::ImgOneDel,

@@ -10,6 +10,7 @@
 #include "ui/playlist/MnuMain.h"
 #include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/TitleStrip.h"
+#include "ui/playlist/WindowControls.h"
 
 #include <QLabel>
 
@@ -28,15 +29,10 @@ frmlist2::frmlist2(AppContext& context)
     palette.setColor(QPalette::Window, vbColor(0x00800000));
     setPalette(palette);
 
-    Image1_ = new ImageControl(this);
-    Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setGeometry(twipsRect(0, 0, 3550, 255));
-    Image1_->setUnitScale(twipsPerPixel);
-    Image1_->setPicture(QImage(QString::fromLatin1(art::frmlist2::Image1)));
+    Image1_ = placeImage(this, "Image1", art::frmlist2::Image1, 0, 0, 3550, 255);
 
-    auto* Label1 = new QLabel(QStringLiteral("연주 목록 리스트"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(120, 40, 1380, 180));
+    auto* Label1 = placeControl(new QLabel(QStringLiteral("연주 목록 리스트"), this), "Label1", 120,
+                                40, 1380, 180);
     QPalette titleText = Label1->palette();
     titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
     Label1->setPalette(titleText);
@@ -44,9 +40,8 @@ frmlist2::frmlist2(AppContext& context)
     Label1->adjustSize();
 
     // 30 twips wider than the window: its right edge lies just outside
-    list1_ = new PlaylistListView(context.playlist(), PlaylistView::list1, this);
-    list1_->setObjectName(QStringLiteral("list1"));
-    list1_->setGeometry(twipsRect(0, 240, 3555, 2220));
+    list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),
+                          "list1", 0, 240, 3555, 2220);
 
     menu_ = new MnuMain(context, this);
     adder_ = new ListAdder(context.playlist(), this);
