@@ -1,6 +1,7 @@
 // The player's composition root: one instance, the engine, the play list, the
 // services, the windows, then the main window.
 
+#include "app/DecoderPreference.h"
 #include "app/QtBeeper.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    preferLeanDecoders();
     std::unique_ptr<GstPlaybackEngine> engine;
     try {
         engine = std::make_unique<GstPlaybackEngine>();

@@ -7,7 +7,9 @@
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QPainter>
 
 namespace wavelon {
@@ -36,6 +38,10 @@ void FrmReal::mousePressEvent(QMouseEvent* event)
     }
     SkinButtonDown(*this, canvas_, skins_.picBut(skin_), skins_.picWin(skin_),
                    static_cast<float>(at.x()), static_cast<float>(at.y()), fpaint_);
+    // a native Wayland window cannot place itself: the compositor moves it instead
+    if (fpaint_.dragActive && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        windowHandle() != nullptr)
+        windowHandle()->startSystemMove();
     // the pressed face is in the persistent image; show it while the button is held
     update();
 }
