@@ -23,7 +23,8 @@ GstBusSyncReply BusRelay::onSyncMessage(GstBus*, GstMessage* message, gpointer d
     bool wake = false;
     {
         std::lock_guard lock(relay->mutex_);
-        relay->queue_.push_back({relay->generation_.load(), gst_message_ref(message)});
+        // a sync handler that drops a message owns the bus's reference to it
+        relay->queue_.push_back({relay->generation_.load(), message});
         wake = !relay->wakePending_;
         relay->wakePending_ = true;
     }
