@@ -89,8 +89,8 @@ sleep 1.5
 first=$(window_name "$wid")
 sleep 0.9
 later=$(window_name "$wid")
-[[ "$first" == *"tone one"* || "$later" == *"tone one"* || "$first" == *"one"* ]] ||
-    session_log "caption does not show the title: '$first'"
+# the caption is a rotation of the info line, so twice over it holds the whole title
+[[ "$first$first" == *"곡 명 - tone one  [만든이:"* ]] || session_fail "caption lacks the title: '$first'"
 [[ -n "$first" && "$first" != "$later" && "$first" != "Wavelon" ]] ||
     session_fail "caption does not scroll: '$first' then '$later'"
 session_record_stop
