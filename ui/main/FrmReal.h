@@ -23,6 +23,7 @@
 namespace wavelon {
 
 class AppContext;
+class ProgressPicture;
 class SkinSet;
 
 // The main window: the skinned frame, the transport, the status display and the
@@ -60,6 +61,9 @@ public:
     QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
     // tmrisplay, TmrPlay or Timer1.
     QTimer& playerTimer(PlayerTimer timer);
+
+    // Draws the progress bar of `percent` into the status picture SPic.
+    void UpDateProGress(ProgressPicture& SPic, std::int32_t percent);
 
     // Handlers, one per control event.
     void ImgPlay_Click();

@@ -46,11 +46,16 @@ void FrmReal::TmrPlay_Timer()
     const ProgressTick tick = progressTick(context_.engine());
     progressPercent_ = tick.percent;
     if (tick.draw)
-        controls_.Picstatus->updateProgress(progressPercent_);
+        UpDateProGress(*controls_.Picstatus, progressPercent_);
     // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
     const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
     if (TmrPlay_.interval() != interval)
         TmrPlay_.setInterval(interval);
+}
+
+void FrmReal::UpDateProGress(ProgressPicture& SPic, std::int32_t percent)
+{
+    SPic.updateProgress(percent);
 }
 
 void FrmReal::Picstatus_Click()
