@@ -31,6 +31,13 @@ protected:
             });
         }
     }
+    // the logged windows write into `unloaded`, which goes before the base's context
+    void TearDown() override
+    {
+        for (WindowId id : {WindowId::frmlist2, WindowId::frmlist, WindowId::Down,
+                            WindowId::frmdir, WindowId::frmaddinfo})
+            ui.windows.unload(id);
+    }
     std::vector<std::string> unloaded;
 };
 
