@@ -92,39 +92,6 @@ double secondsOf(const timeval& time)
     return double(time.tv_sec) + double(time.tv_usec) / 1e6;
 }
 
-void BM_StartToClipOpened(benchmark::State& state, const std::string& file)
-{
-    GstPlaybackEngine engine;
-    OpenCounter listener;
-    engine.setListener(&listener);
-    engine.setPath(mediaPath(file));
-    double longestStartMs = 0;
-    double longestStopMs = 0;
-    for (auto _ : state) {
-        const int before = listener.opened;
-        const auto started = std::chrono::steady_clock::now();
-        engine.start();
-        const auto returned = std::chrono::steady_clock::now();
-        if (!runUntil([&] { return listener.opened > before; }, 5000)) {
-            state.SkipWithError(("no clipOpened: " + engine.lastError()).c_str());
-            break;
-        }
-        const auto opened = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(opened - started).count());
-        longestStartMs = std::max(longestStartMs, std::chrono::duration<double, std::milli>(returned - started).count());
-        const auto stopping = std::chrono::steady_clock::now();
-        engine.stop();
-        longestStopMs = std::max(
-            longestStopMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopping).count());
-    }
-    state.counters["start_call_max_ms"] = longestStartMs;
-    state.counters["stop_call_max_ms"] = longestStopMs;
-}
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // CPU of this process while the engine plays, as percent of one core.
 void BM_EnginePlayingCpu(benchmark::State& state)
 {
@@ -183,6 +150,41 @@ void BM_BarePlaybinCpu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BarePlaybinCpu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// After the CPU figures: a MIDI start loads a large sound font, which would stand in
+// their peak memory.
+void BM_StartToClipOpened(benchmark::State& state, const std::string& file)
+{
+    GstPlaybackEngine engine;
+    OpenCounter listener;
+    engine.setListener(&listener);
+    engine.setPath(mediaPath(file));
+    double longestStartMs = 0;
+    double longestStopMs = 0;
+    for (auto _ : state) {
+        const int before = listener.opened;
+        const auto started = std::chrono::steady_clock::now();
+        engine.start();
+        const auto returned = std::chrono::steady_clock::now();
+        if (!runUntil([&] { return listener.opened > before; }, 5000)) {
+            state.SkipWithError(("no clipOpened: " + engine.lastError()).c_str());
+            break;
+        }
+        const auto opened = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(opened - started).count());
+        longestStartMs = std::max(longestStartMs, std::chrono::duration<double, std::milli>(returned - started).count());
+        const auto stopping = std::chrono::steady_clock::now();
+        engine.stop();
+        longestStopMs = std::max(
+            longestStopMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopping).count());
+    }
+    state.counters["start_call_max_ms"] = longestStartMs;
+    state.counters["stop_call_max_ms"] = longestStopMs;
+}
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace wavelon
