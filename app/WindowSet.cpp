@@ -8,8 +8,7 @@
 
 namespace wavelon {
 
-void registerWindows(AppContext& context)
-{
+void registerWindows(AppContext& context) {
     FrmReal::registerWindow(context);
     registerListWindows(context);
     context.listWindowHooks().ImgAOpen_Click = [&context](FrmReal&) {
@@ -18,13 +17,11 @@ void registerWindows(AppContext& context)
     registerToolWindows(context);
 }
 
-void unloadWindows(AppContext& context)
-{
+void unloadWindows(AppContext& context) {
     WindowRegistry& windows = context.windows();
     for (int i = 0; i < static_cast<int>(WindowId::Count); ++i) {
         const auto id = static_cast<WindowId>(i);
-        if (id != WindowId::FrmReal)
-            windows.unload(id);
+        if (id != WindowId::FrmReal) windows.unload(id);
     }
     windows.unload(WindowId::FrmReal);
 }

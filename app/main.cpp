@@ -25,11 +25,9 @@
 
 using namespace wavelon;
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // windows must be placeable (docking): XWayland where there is one
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wavelon"));
     app.setDesktopFileName(QStringLiteral("wavelon"));

@@ -6,20 +6,19 @@ namespace wavelon {
 
 AppContext::AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeControl& volume,
                        Playlist& playlist, const AppServices& services)
-    : windows_(windows), engine_(engine), volume_(volume), playlist_(playlist), services_(services)
-{
-}
+    : windows_(windows),
+      engine_(engine),
+      volume_(volume),
+      playlist_(playlist),
+      services_(services) {}
 
-PlayInfo& AppContext::player()
-{
+PlayInfo& AppContext::player() {
     assert(player_ != nullptr && "the main window loads first and sets the sequencer");
     return *player_;
 }
 
-void AppContext::exitProgram()
-{
-    if (exiting_ || !exitSequence_)
-        return;
+void AppContext::exitProgram() {
+    if (exiting_ || !exitSequence_) return;
     exiting_ = true;
     exitSequence_();
 }

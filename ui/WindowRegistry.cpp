@@ -8,9 +8,9 @@ namespace {
 std::size_t slot(WindowId id) { return static_cast<std::size_t>(id); }
 }  // namespace
 
-void WindowRegistry::setFactory(WindowId id, Factory factory) { factories_[slot(id)] = std::move(factory); }
-
-bool WindowRegistry::hasFactory(WindowId id) const { return static_cast<bool>(factories_[slot(id)]); }
+void WindowRegistry::setFactory(WindowId id, Factory factory) {
+    factories_[slot(id)] = std::move(factory);
+}
 
 QWidget& WindowRegistry::window(WindowId id) {
     auto& held = windows_[slot(id)];

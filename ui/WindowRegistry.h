@@ -21,8 +21,6 @@ public:
     using Factory = std::function<std::unique_ptr<QWidget>()>;
 
     void setFactory(WindowId id, Factory factory);
-    // Whether the window can be created (its folder has registered it).
-    bool hasFactory(WindowId id) const;
 
     // The window, created and loaded on first reference.
     QWidget& window(WindowId id);
@@ -32,8 +30,14 @@ public:
     void unload(WindowId id);
 
     // Windows name their slot as `static constexpr WindowId kId`.
-    template <class T> T& get() { return static_cast<T&>(window(T::kId)); }
-    template <class T> T* find() const { return static_cast<T*>(existing(T::kId)); }
+    template <class T>
+    T& get() {
+        return static_cast<T&>(window(T::kId));
+    }
+    template <class T>
+    T* find() const {
+        return static_cast<T*>(existing(T::kId));
+    }
 
 private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(WindowId::Count);

@@ -7,29 +7,26 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start)
-{
+double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool painted(Display* display, Window window)
-{
+bool painted(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                              AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return false;
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
     bool any = false;
     for (int y = 0; y < attributes.height && !any; y += 3)
         for (int x = 0; x < attributes.width && !any; x += 3)
@@ -40,8 +37,7 @@ bool painted(Display* display, Window window)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s program [args...]\n", argv[0]);
         return 2;
@@ -74,8 +70,7 @@ int main(int argc, char** argv)
                 break;
             }
         }
-        if (mapped == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (mapped == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     double paintedAt = -1;
     while (mapped != 0 && since(start) < 30) {

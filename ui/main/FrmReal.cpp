@@ -2,8 +2,8 @@
 
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
-#include "platform/system/Clock.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/system/Clock.h"
 #include "resources/Art.h"
 #include "skin/PaintSkin.h"
 #include "skin/SkinSet.h"
@@ -19,17 +19,14 @@
 namespace wavelon {
 namespace {
 
-const SkinSet& skinSet()
-{
+const SkinSet& skinSet() {
     static const SkinSet skins;
     return skins;
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
-    for (const char* path : art::icon::wavelon)
-        icon.addFile(QString::fromLatin1(path));
+    for (const char* path : art::icon::wavelon) icon.addFile(QString::fromLatin1(path));
     return icon;
 }
 
@@ -49,8 +46,7 @@ FrmReal::FrmReal(AppContext& context)
       texts_(*this, controls_),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
       designators_{context.services().clock.amText().toStdString(),
-                   context.services().clock.pmText().toStdString()}
-{
+                   context.services().clock.pmText().toStdString()} {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
     setWindowIcon(programIcon());
@@ -62,9 +58,8 @@ FrmReal::FrmReal(AppContext& context)
         move(screen->availableGeometry().center() - rect().center());
 
     marquee_ = std::make_unique<Marquee>(context.engine(), context.playlist(), timers_, texts_);
-    player_ = std::make_unique<PlayInfo>(PlayInfoLinks{context.engine(), context.playlist(),
-                                                       toggles_, timers_, texts_, *marquee_,
-                                                       random_});
+    player_ = std::make_unique<PlayInfo>(PlayInfoLinks{
+        context.engine(), context.playlist(), toggles_, timers_, texts_, *marquee_, random_});
     context.setPlayer(player_.get());
     connectTimers();
     connectControls();
@@ -78,36 +73,27 @@ FrmReal::FrmReal(AppContext& context)
     repaintSkin();
 }
 
-FrmReal::~FrmReal()
-{
-    if (context_.hasPlayer() && &context_.player() == player_.get())
-        context_.setPlayer(nullptr);
+FrmReal::~FrmReal() {
+    if (context_.hasPlayer() && &context_.player() == player_.get()) context_.setPlayer(nullptr);
 }
 
-void FrmReal::registerWindow(AppContext& context, std::function<void()> endProcess)
-{
-    if (!endProcess)
-        endProcess = [] { QCoreApplication::quit(); };
+void FrmReal::registerWindow(AppContext& context, std::function<void()> endProcess) {
+    if (!endProcess) endProcess = [] { QCoreApplication::quit(); };
     context.windows().setFactory(WindowId::FrmReal,
                                  [&context] { return std::make_unique<FrmReal>(context); });
-    context.setExitSequence(
-        [&context, endProcess] { runExitSequence(context, endProcess); });
+    context.setExitSequence([&context, endProcess] { runExitSequence(context, endProcess); });
 }
 
-void FrmReal::runExitSequence(AppContext& context, const std::function<void()>& endProcess)
-{
+void FrmReal::runExitSequence(AppContext& context, const std::function<void()>& endProcess) {
     context.engine().stop();
-    for (WindowId id : kUnloadOrder)
-        context.windows().unload(id);
+    for (WindowId id : kUnloadOrder) context.windows().unload(id);
     // the main window may be the one whose close event runs this: hide it now and let
     // the composition root delete it once the event loop has ended
-    if (QWidget* main = context.windows().existing(WindowId::FrmReal))
-        main->hide();
+    if (QWidget* main = context.windows().existing(WindowId::FrmReal)) main->hide();
     endProcess();
 }
 
-void FrmReal::connectTimers()
-{
+void FrmReal::connectTimers() {
     tmrForm_.setInterval(10);
     tmrisplay_.setInterval(1000);
     TmrPlayStatus_.setInterval(100);
@@ -122,18 +108,19 @@ void FrmReal::connectTimers()
     TmrPlayStatus_.start();
 }
 
-QTimer& FrmReal::playerTimer(PlayerTimer timer)
-{
+QTimer& FrmReal::playerTimer(PlayerTimer timer) {
     switch (timer) {
-    case PlayerTimer::tmrisplay: return tmrisplay_;
-    case PlayerTimer::TmrPlay: return TmrPlay_;
-    case PlayerTimer::Timer1: return Timer1_;
+        case PlayerTimer::tmrisplay:
+            return tmrisplay_;
+        case PlayerTimer::TmrPlay:
+            return TmrPlay_;
+        case PlayerTimer::Timer1:
+            return Timer1_;
     }
     return Timer1_;
 }
 
-void FrmReal::connectControls()
-{
+void FrmReal::connectControls() {
     const FrmRealControls& c = controls_;
     connect(c.ImgPlay, &ImageControl::click, this, &FrmReal::ImgPlay_Click);
     connect(c.ImgPause, &ImageControl::click, this, &FrmReal::ImgPause_Click);
@@ -146,9 +133,12 @@ void FrmReal::connectControls()
     connect(c.ImgMin, &ImageControl::click, this, &FrmReal::ImgMin_Click);
     connect(c.ImgExit, &ImageControl::click, this, &FrmReal::ImgExit_Click);
     connect(c.ImgMute, &ImageControl::click, this, &FrmReal::ImgMute_Click);
-    connect(c.ImgRandom, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgRandom); });
-    connect(c.ImgRepeat, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
-    connect(c.ImgIntro, &ImageControl::click, this, [this] { player_->toggleMode(PlayToggle::ImgIntro); });
+    connect(c.ImgRandom, &ImageControl::click, this,
+            [this] { player_->toggleMode(PlayToggle::ImgRandom); });
+    connect(c.ImgRepeat, &ImageControl::click, this,
+            [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
+    connect(c.ImgIntro, &ImageControl::click, this,
+            [this] { player_->toggleMode(PlayToggle::ImgIntro); });
     connect(c.LblIndex, &VbLabel::clicked, this, &FrmReal::LblIndex_Click);
     connect(c.Picstatus, &ProgressPicture::clicked, this, &FrmReal::Picstatus_Click);
 
@@ -172,8 +162,7 @@ void FrmReal::connectControls()
 
 void FrmReal::ImgExit_Click() { context_.exitProgram(); }
 
-void FrmReal::closeEvent(QCloseEvent* event)
-{
+void FrmReal::closeEvent(QCloseEvent* event) {
     // any unload of the main window is the exit; the sequence hides it, never deletes it
     // here, and ends the event loop
     if (!context_.exiting()) {
@@ -184,8 +173,7 @@ void FrmReal::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void FrmReal::ImgMin_Click()
-{
+void FrmReal::ImgMin_Click() {
     setWindowState(windowState() | Qt::WindowMinimized);
     if (const auto& hook = context_.listWindowHooks().hideListWindowsOnMinimise)
         hook(*this);
@@ -194,31 +182,24 @@ void FrmReal::ImgMin_Click()
     tmrForm_.start();
 }
 
-void FrmReal::tmrForm_Timer()
-{
-    if (isMinimized())
-        return;
+void FrmReal::tmrForm_Timer() {
+    if (isMinimized()) return;
     // restored with no list window to bring back: every later tick would do nothing
     // until the next minimise arms the timer again
     if (!restoreListWindow) {
         tmrForm_.stop();
         return;
     }
-    if (const auto& hook = context_.listWindowHooks().restorePlayListWindow)
-        hook(*this);
+    if (const auto& hook = context_.listWindowHooks().restorePlayListWindow) hook(*this);
     tmrForm_.stop();
 }
 
-void FrmReal::ImgList_Click()
-{
-    if (const auto& hook = context_.listWindowHooks().ImgList_Click)
-        hook(*this);
+void FrmReal::ImgList_Click() {
+    if (const auto& hook = context_.listWindowHooks().ImgList_Click) hook(*this);
 }
 
-void FrmReal::ImgList2_Click()
-{
-    if (const auto& hook = context_.listWindowHooks().ImgList2_Click)
-        hook(*this);
+void FrmReal::ImgList2_Click() {
+    if (const auto& hook = context_.listWindowHooks().ImgList2_Click) hook(*this);
 }
 
 }  // namespace wavelon

@@ -54,7 +54,6 @@ public:
 
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }
-    const Marquee& marquee() const { return *marquee_; }
     const WindowCanvas& canvas() const { return canvas_; }
     const FpaintState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }

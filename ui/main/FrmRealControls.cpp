@@ -16,57 +16,46 @@
 
 namespace wavelon {
 
-VbLabel::VbLabel(QWidget* parent) : QLabel(parent)
-{
+VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_NoMousePropagation);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void VbLabel::setCaption(const QString& text)
-{
-    if (text == this->text())
-        return;
+void VbLabel::setCaption(const QString& text) {
+    if (text == this->text()) return;
     setText(text);
-    if (autoSize_)
-        resize(sizeHint());
+    if (autoSize_) resize(sizeHint());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-void VbLabel::mouseReleaseEvent(QMouseEvent* event)
-{
+void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-std::array<ImageControl*, 10> FrmRealControls::pressImages() const
-{
+std::array<ImageControl*, 10> FrmRealControls::pressImages() const {
     return {ImgB, ImgS, ImgPlay, ImgPause, ImgN, ImgAOpen, ImgList2, ImgList, ImgMin, ImgExit};
 }
 
-std::array<ImageControl*, 8> FrmRealControls::hoverImages() const
-{
+std::array<ImageControl*, 8> FrmRealControls::hoverImages() const {
     return {ImgB, ImgS, ImgPlay, ImgPause, ImgN, ImgAOpen, ImgList2, ImgList};
 }
 
 namespace {
 
 ImageControl* image(QWidget& window, const char* name, const char* art, QRect twips,
-                    const char* toolTip = nullptr)
-{
+                    const char* toolTip = nullptr) {
     auto* control = new ImageControl(&window);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twips);
-    if (art != nullptr)
-        control->setPicture(QImage(QString::fromLatin1(art)));
-    if (toolTip != nullptr)
-        control->setToolTip(QString::fromUtf8(toolTip));
+    if (art != nullptr) control->setPicture(QImage(QString::fromLatin1(art)));
+    if (toolTip != nullptr) control->setToolTip(QString::fromUtf8(toolTip));
     return control;
 }
 
-LineControl* line(QWidget& window, const char* name)
-{
+LineControl* line(QWidget& window, const char* name) {
     auto* control = new LineControl(&window);
     control->setObjectName(QString::fromLatin1(name));
     control->hide();
@@ -82,8 +71,7 @@ struct LabelLook {
 };
 
 VbLabel* label(QWidget& window, const char* name, QRect twips, const char* caption,
-               const LabelLook& look)
-{
+               const LabelLook& look) {
     auto* control = new VbLabel(&window);
     control->setObjectName(QString::fromLatin1(name));
     control->setFont(vbFont(gulimFamily, look.points, look.bold));
@@ -100,8 +88,7 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
     return control;
 }
 
-QPushButton* skinButton(QWidget& window, int index, QRect twips, const char* caption)
-{
+QPushButton* skinButton(QWidget& window, int index, QRect twips, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption), &window);
     button->setObjectName(QStringLiteral("Command1"));
     button->setProperty("index", index);
@@ -111,8 +98,7 @@ QPushButton* skinButton(QWidget& window, int index, QRect twips, const char* cap
 
 }  // namespace
 
-FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume)
-{
+FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     namespace a = art::frmreal;
     constexpr std::uint32_t white = 0x00FFFFFF;
     FrmRealControls c{};
@@ -128,21 +114,28 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume)
     c.Image4->setEnabled(false);
     c.ImgPlay = image(window, "ImgPlay", a::ImgPlay, twipsRect(840, 1680, 300, 300), "연주");
     c.ImgS = image(window, "ImgS", a::ImgS, twipsRect(480, 1680, 300, 300), "연주 정지");
-    c.ImgPause = image(window, "ImgPause", a::ImgPause, twipsRect(1200, 1680, 300, 300), "일시 정지");
+    c.ImgPause =
+        image(window, "ImgPause", a::ImgPause, twipsRect(1200, 1680, 300, 300), "일시 정지");
     c.ImgB = image(window, "ImgB", a::ImgB, twipsRect(120, 1680, 300, 300), "이전곡 연주");
-    c.ImgAOpen = image(window, "ImgAOpen", a::ImgAOpen, twipsRect(2280, 1680, 345, 300), "앨범 열기");
+    c.ImgAOpen =
+        image(window, "ImgAOpen", a::ImgAOpen, twipsRect(2280, 1680, 345, 300), "앨범 열기");
     c.lines.Line1 = line(window, "Line1");
     c.lines.Line2 = line(window, "Line2");
     c.lines.Line4 = line(window, "Line4");
-    c.ImgList2 = image(window, "ImgList2", a::ImgList2, twipsRect(2640, 1680, 450, 285), "연주리스트 열기");
-    c.ImgList = image(window, "ImgList", a::ImgList, twipsRect(3120, 1680, 270, 300), "앨범 및 파일등록");
+    c.ImgList2 =
+        image(window, "ImgList2", a::ImgList2, twipsRect(2640, 1680, 450, 285), "연주리스트 열기");
+    c.ImgList =
+        image(window, "ImgList", a::ImgList, twipsRect(3120, 1680, 270, 300), "앨범 및 파일등록");
     c.lines.Line3 = line(window, "Line3");
     c.ImgN = image(window, "ImgN", a::ImgN, twipsRect(1560, 1680, 300, 300), "다음곡 연주");
 
-    c.ImgRandom = image(window, "ImgRandom", a::ImgRandom, twipsRect(120, 720, 300, 225), "무순서 연주");
-    c.ImgRepeat = image(window, "ImgRepeat", a::ImgRepeat, twipsRect(480, 720, 300, 225), "한곡 반복");
+    c.ImgRandom =
+        image(window, "ImgRandom", a::ImgRandom, twipsRect(120, 720, 300, 225), "무순서 연주");
+    c.ImgRepeat =
+        image(window, "ImgRepeat", a::ImgRepeat, twipsRect(480, 720, 300, 225), "한곡 반복");
     // lies outside the window, as designed: sequential play has no visible toggle
-    c.ImgIntro = image(window, "ImgIntro", a::ImgIntro, twipsRect(5880, 6120, 300, 225), "순차연주");
+    c.ImgIntro =
+        image(window, "ImgIntro", a::ImgIntro, twipsRect(5880, 6120, 300, 225), "순차연주");
     c.ImgMute = image(window, "ImgMute", a::ImgMute, twipsRect(2100, 1050, 300, 225), "음소거");
 
     // the drag strip lies behind the two title images

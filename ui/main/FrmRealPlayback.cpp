@@ -22,18 +22,15 @@ void FrmReal::LblIndex_Click() { marquee_->titleClicked(); }
 void FrmReal::Timer1_Timer() { marquee_->tick(); }
 void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
 
-void FrmReal::ImgAOpen_Click()
-{
-    if (const auto& hook = context_.listWindowHooks().ImgAOpen_Click)
-        hook(*this);
+void FrmReal::ImgAOpen_Click() {
+    if (const auto& hook = context_.listWindowHooks().ImgAOpen_Click) hook(*this);
 }
 
-void FrmReal::TmrPlayStatus_Timer()
-{
+void FrmReal::TmrPlayStatus_Timer() {
     const QTime now = context_.services().clock.now();
-    const StatusTexts texts = statusTick(context_.engine(), ClockTime{now.hour(), now.minute()},
-                                         designators_, marquee_->currentNumber(),
-                                         context_.playlist().count());
+    const StatusTexts texts =
+        statusTick(context_.engine(), ClockTime{now.hour(), now.minute()}, designators_,
+                   marquee_->currentNumber(), context_.playlist().count());
     controls_.LblNTime->setCaption(QString::fromStdString(texts.clock));
     controls_.LblReal->setCaption(QString::fromStdString(texts.rate));
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
@@ -41,25 +38,20 @@ void FrmReal::TmrPlayStatus_Timer()
     controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
 }
 
-void FrmReal::TmrPlay_Timer()
-{
+void FrmReal::TmrPlay_Timer() {
     const ProgressTick tick = progressTick(context_.engine());
     progressPercent_ = tick.percent;
-    if (tick.draw)
-        UpDateProGress(*controls_.Picstatus, progressPercent_);
+    if (tick.draw) UpDateProGress(*controls_.Picstatus, progressPercent_);
     // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
     const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
-    if (TmrPlay_.interval() != interval)
-        TmrPlay_.setInterval(interval);
+    if (TmrPlay_.interval() != interval) TmrPlay_.setInterval(interval);
 }
 
-void FrmReal::UpDateProGress(ProgressPicture& SPic, std::int32_t percent)
-{
+void FrmReal::UpDateProGress(ProgressPicture& SPic, std::int32_t percent) {
     SPic.updateProgress(percent);
 }
 
-void FrmReal::Picstatus_Click()
-{
+void FrmReal::Picstatus_Click() {
     PlaybackEngine& engine = context_.engine();
     engine.seekMs(seekTarget(engine.lengthMs(), controls_.Picstatus->seekX()));
 }

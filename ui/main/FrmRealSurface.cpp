@@ -9,69 +9,60 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QPainter>
+#include <QWindow>
 
 namespace wavelon {
 
-void FrmReal::repaintSkin()
-{
+void FrmReal::repaintSkin() {
     PaintSkin(*this, canvas_, skins_.picWin(skin_), skins_.picBut(skin_), skins_.picBack(skin_),
               picBuff_);
 }
 
-void FrmReal::paintEvent(QPaintEvent* event)
-{
+void FrmReal::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), canvas_.image, event->rect());
 }
 
-void FrmReal::mousePressEvent(QMouseEvent* event)
-{
+void FrmReal::mousePressEvent(QMouseEvent* event) {
     const int button = vbButtons(event->button());
     const QPointF at = event->position();
     if (button == vbRightButton) {
-        if (const auto& hook = context_.listWindowHooks().showCommandMenu)
-            hook(*this);
-        if (context_.exiting())
-            return;
+        if (const auto& hook = context_.listWindowHooks().showCommandMenu) hook(*this);
+        if (context_.exiting()) return;
     }
     SkinButtonDown(*this, canvas_, skins_.picBut(skin_), skins_.picWin(skin_),
                    static_cast<float>(at.x()), static_cast<float>(at.y()), fpaint_);
     // a native Wayland window cannot place itself: the compositor moves it instead
-    if (fpaint_.dragActive && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+    if (fpaint_.dragActive &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         windowHandle() != nullptr)
         windowHandle()->startSystemMove();
     // the pressed face is in the persistent image; show it while the button is held
     update();
 }
 
-void FrmReal::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void FrmReal::mouseDoubleClickEvent(QMouseEvent* event) {
     // a second press is a press like any other on this surface
     mousePressEvent(event);
 }
 
-void FrmReal::mouseReleaseEvent(QMouseEvent* event)
-{
+void FrmReal::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     SkinButtonUp(*this, canvas_, skins_.picBut(skin_), static_cast<float>(at.x()),
                  static_cast<float>(at.y()), fpaint_, *this);
-    if (context_.exiting())
-        return;
+    if (context_.exiting()) return;
     repaintSkin();
 }
 
-void FrmReal::mouseMoveEvent(QMouseEvent*)
-{
+void FrmReal::mouseMoveEvent(QMouseEvent*) {
     FollowCursor(*this, fpaint_);
     hideHoverFrame();
 }
 
 void FrmReal::hideHoverFrame() { Hide3DFrames(controls_.lines); }
 
-void FrmReal::hideMainWindow()
-{
+void FrmReal::hideMainWindow() {
     // a hidden main window could never be shown again, and its process would refuse
     // every new start: a release on the close glyph ends the program instead
     context_.exitProgram();

@@ -6,10 +6,10 @@ namespace wavelon {
 
 class FrmReal;
 
-// What the main window leaves to the list windows: the album dialog, the two list toggles, the list part
-// of minimise and restore, the group movement on the drag strip and the command menu
-// on a right press. The list windows' registration fills these in; an empty hook does
-// nothing, so the main window works on its own.
+// What the main window leaves to the list windows: the album dialog, the two list toggles, the list
+// part of minimise and restore, the group movement on the drag strip and the command menu on a
+// right press. The list windows' registration fills these in; an empty hook does nothing, so the
+// main window works on its own.
 struct ListWindowHooks {
     // Click on ImgList2 / ImgList: hide the list window, or show it docked.
     std::function<void(FrmReal&)> ImgList2_Click;

@@ -10,9 +10,22 @@
 
 namespace wavelon {
 
+namespace {
+
+// Width in pixels of the bar that `percent` draws on a picture `width` pixels wide.
+int barWidth(std::int32_t percent, int width) {
+    if (percent <= 0 || width <= 0) return 0;
+    if (percent >= 100) return width;
+    return static_cast<int>((static_cast<std::int64_t>(percent) * width + 50) / 100);
+}
+
+// The not-xor pen: each pixel becomes ~(pen ^ present).
+QRgb notXor(QRgb pen, QRgb present) { return 0xFF000000u | (~(pen ^ present) & 0x00FFFFFFu); }
+
+}  // namespace
+
 ProgressPicture::ProgressPicture(QWidget* parent)
-    : QWidget(parent), backColor_(vbColor(0x00FFFF80)), foreColor_(vbColor(0x00FF0000))
-{
+    : QWidget(parent), backColor_(vbColor(0x00FFFF80)), foreColor_(vbColor(0x00FF0000)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -20,28 +33,12 @@ ProgressPicture::ProgressPicture(QWidget* parent)
     image_.fill(backColor_);
 }
 
-int ProgressPicture::barWidth(std::int32_t percent, int width)
-{
-    if (percent <= 0 || width <= 0)
-        return 0;
-    if (percent >= 100)
-        return width;
-    return static_cast<int>((static_cast<std::int64_t>(percent) * width + 50) / 100);
-}
-
-int ProgressPicture::tickInterval(std::int32_t lengthMs)
-{
+int ProgressPicture::tickInterval(std::int32_t lengthMs) {
     constexpr std::int32_t slowStepMs = 300;
     return lengthMs / 100 >= slowStepMs ? kSlowTickMs : kFastTickMs;
 }
 
-QRgb ProgressPicture::notXor(QRgb pen, QRgb present)
-{
-    return 0xFF000000u | (~(pen ^ present) & 0x00FFFFFFu);
-}
-
-void ProgressPicture::clear()
-{
+void ProgressPicture::clear() {
     if (image_.size() != size())
         image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(backColor_);
@@ -49,11 +46,9 @@ void ProgressPicture::clear()
     update();
 }
 
-void ProgressPicture::updateProgress(std::int32_t percent)
-{
+void ProgressPicture::updateProgress(std::int32_t percent) {
     const int bar = barWidth(percent, width());
-    if (bar == shownBar_ && image_.size() == size())
-        return;
+    if (bar == shownBar_ && image_.size() == size()) return;
     clear();
     const QRgb fill = notXor(foreColor_.rgb(), backColor_.rgb());
     for (int y = 0; y < image_.height(); ++y) {
@@ -63,26 +58,20 @@ void ProgressPicture::updateProgress(std::int32_t percent)
     shownBar_ = bar;
 }
 
-void ProgressPicture::paintEvent(QPaintEvent* event)
-{
+void ProgressPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }
 
-void ProgressPicture::resizeEvent(QResizeEvent*)
-{
-    clear();
-}
+void ProgressPicture::resizeEvent(QResizeEvent*) { clear(); }
 
-void ProgressPicture::mouseMoveEvent(QMouseEvent* event)
-{
+void ProgressPicture::mouseMoveEvent(QMouseEvent* event) {
     seekX_ = seekPosition(event->position().x(), width());
 }
 
 void ProgressPicture::mousePressEvent(QMouseEvent*) {}
 
-void ProgressPicture::mouseReleaseEvent(QMouseEvent* event)
-{
+void ProgressPicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -29,13 +29,7 @@ public:
     static constexpr int kFastTickMs = 33;
     static constexpr int kSlowTickMs = 100;
 
-    // Width in pixels of the bar that `percent` draws on a picture `width` pixels wide.
-    static int barWidth(std::int32_t percent, int width);
-    // not-xor of the pen with the present pixel: ~(pen ^ present), in RGB.
-    static QRgb notXor(QRgb pen, QRgb present);
-
     QColor backColor() const { return backColor_; }
-    QColor foreColor() const { return foreColor_; }
     const QImage& image() const { return image_; }
     // The last MouseMove position in hundredths of the width (seekX).
     std::int32_t seekX() const { return seekX_; }

@@ -10,8 +10,7 @@ class LoggedWindow : public QWidget {
 public:
     LoggedWindow(std::vector<std::string>& log, std::string name, ScriptedEngine& engine)
         : log_(log), name_(std::move(name)), engine_(engine) {}
-    ~LoggedWindow() override
-    {
+    ~LoggedWindow() override {
         log_.push_back(name_ + (engine_.calls.empty() ? " before stop" : ""));
     }
 
@@ -23,8 +22,7 @@ private:
 
 class FrmRealExitTest : public FrmRealTest {
 protected:
-    void registerOthers(std::initializer_list<std::pair<WindowId, const char*>> windows)
-    {
+    void registerOthers(std::initializer_list<std::pair<WindowId, const char*>> windows) {
         for (const auto& [id, name] : windows) {
             ui.windows.setFactory(id, [this, name = std::string(name)] {
                 return std::make_unique<LoggedWindow>(unloaded, name, ui.engine);
@@ -32,21 +30,22 @@ protected:
         }
     }
     // the logged windows write into `unloaded`, which goes before the base's context
-    void TearDown() override
-    {
-        for (WindowId id : {WindowId::frmlist2, WindowId::frmlist, WindowId::Down,
-                            WindowId::frmdir, WindowId::frmaddinfo})
+    void TearDown() override {
+        for (WindowId id : {WindowId::frmlist2, WindowId::frmlist, WindowId::Down, WindowId::frmdir,
+                            WindowId::frmaddinfo})
             ui.windows.unload(id);
     }
     std::vector<std::string> unloaded;
 };
 
-TEST_F(FrmRealExitTest, ExitImage_StopsEngineFirstThenUnloadsInOrderAndEnds)
-{
-    registerOthers({{WindowId::frmlist2, "frmlist2"}, {WindowId::frmlist, "frmlist"},
-                    {WindowId::Down, "Down"}, {WindowId::frmdir, "frmdir"},
+TEST_F(FrmRealExitTest, ExitImage_StopsEngineFirstThenUnloadsInOrderAndEnds) {
+    registerOthers({{WindowId::frmlist2, "frmlist2"},
+                    {WindowId::frmlist, "frmlist"},
+                    {WindowId::Down, "Down"},
+                    {WindowId::frmdir, "frmdir"},
                     {WindowId::frmaddinfo, "frmaddinfo"}});
-    for (WindowId id : {WindowId::frmlist2, WindowId::frmlist, WindowId::Down, WindowId::frmaddinfo})
+    for (WindowId id :
+         {WindowId::frmlist2, WindowId::frmlist, WindowId::Down, WindowId::frmaddinfo})
         ui.windows.window(id);  // frmdir is never created, so it is skipped
 
     click(c().ImgExit);
@@ -60,8 +59,7 @@ TEST_F(FrmRealExitTest, ExitImage_StopsEngineFirstThenUnloadsInOrderAndEnds)
     EXPECT_EQ(processEnds, 1);
 }
 
-TEST_F(FrmRealExitTest, ClosingTheMainWindow_RunsTheExitSequenceWithoutDeletingIt)
-{
+TEST_F(FrmRealExitTest, ClosingTheMainWindow_RunsTheExitSequenceWithoutDeletingIt) {
     EXPECT_FALSE(window->close());  // the close itself is refused; the sequence hides it
     EXPECT_EQ(processEnds, 1);
     EXPECT_EQ(ui.engine.calls, std::vector<std::string>{"stop"});
@@ -69,8 +67,7 @@ TEST_F(FrmRealExitTest, ClosingTheMainWindow_RunsTheExitSequenceWithoutDeletingI
     EXPECT_NE(ui.windows.existing(WindowId::FrmReal), nullptr);
 }
 
-TEST_F(FrmRealExitTest, ImgMin_MinimisesAndArmsTheRestoreTimer)
-{
+TEST_F(FrmRealExitTest, ImgMin_MinimisesAndArmsTheRestoreTimer) {
     int restores = 0;
     ui.context.listWindowHooks().hideListWindowsOnMinimise = [](FrmReal& w) {
         w.restoreListWindow = true;
@@ -91,8 +88,7 @@ TEST_F(FrmRealExitTest, ImgMin_MinimisesAndArmsTheRestoreTimer)
     EXPECT_FALSE(window->tmrForm().isActive());
 }
 
-TEST_F(FrmRealExitTest, ImgMin_WithNoListWindowBringsNothingBack)
-{
+TEST_F(FrmRealExitTest, ImgMin_WithNoListWindowBringsNothingBack) {
     int restores = 0;
     ui.context.listWindowHooks().restorePlayListWindow = [&](FrmReal&) { ++restores; };
     window->restoreListWindow = true;
@@ -103,8 +99,7 @@ TEST_F(FrmRealExitTest, ImgMin_WithNoListWindowBringsNothingBack)
     EXPECT_EQ(restores, 0);
 }
 
-TEST_F(FrmRealExitTest, ListImages_CallTheListWindows)
-{
+TEST_F(FrmRealExitTest, ListImages_CallTheListWindows) {
     std::vector<std::string> calls;
     ui.context.listWindowHooks().ImgList_Click = [&](FrmReal&) { calls.push_back("ImgList"); };
     ui.context.listWindowHooks().ImgList2_Click = [&](FrmReal&) { calls.push_back("ImgList2"); };

@@ -16,8 +16,7 @@ namespace wavelon::testing {
 // The main window, shown on the offscreen platform, over the scripted engine.
 class FrmRealTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FrmReal::registerWindow(ui.context, [this] { ++processEnds; });
         window = &ui.windows.get<FrmReal>();
         window->show();
@@ -28,22 +27,18 @@ protected:
     std::string lblIndex() const { return c().LblIndex->text().toStdString(); }
     std::string caption() const { return window->windowTitle().toStdString(); }
 
-    void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
-    {
+    void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(control, button, {}, control->rect().center());
     }
     // A press and release on the window's own surface, in its pixels.
-    void surfaceClick(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton)
-    {
+    void surfaceClick(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(window, button, {}, press);
         QTest::mouseRelease(window, button, {}, release);
     }
 
     // Entries "/music/<name>" appended in order.
-    void addEntries(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            ui.playlist.appendEntry("/music", name);
+    void addEntries(std::initializer_list<const char*> names) {
+        for (const char* name : names) ui.playlist.appendEntry("/music", name);
     }
 
     UiTestContext ui;

@@ -7,8 +7,7 @@
 namespace wavelon::testing {
 namespace {
 
-TEST_F(FrmRealTest, Load_ShowsFirstTextsAndRunsOnlyTheStatusTimer)
-{
+TEST_F(FrmRealTest, Load_ShowsFirstTextsAndRunsOnlyTheStatusTimer) {
     EXPECT_EQ(caption(), "Wavelon");
     EXPECT_EQ(lblIndex(), "앨범을 여세요...!!");
     EXPECT_EQ(c().LblReal->text().toStdString(), "000.0Kbps/스테레오");
@@ -33,8 +32,7 @@ TEST_F(FrmRealTest, Load_ShowsFirstTextsAndRunsOnlyTheStatusTimer)
 }
 
 // Every control at its designed place: twips / 15.
-TEST_F(FrmRealTest, Load_PlacesEveryControl)
-{
+TEST_F(FrmRealTest, Load_PlacesEveryControl) {
     struct Place {
         const char* name;
         QRect rect;
@@ -57,15 +55,17 @@ TEST_F(FrmRealTest, Load_PlacesEveryControl)
         EXPECT_EQ(control->geometry(), place.rect) << place.name;
     }
     // labels that size to their text keep their top-left corner
-    const std::pair<const char*, QPoint> corners[] = {
-        {"LblReal", {8, 24}}, {"LblNTime", {176, 24}}, {"LblPTime", {168, 44}},
-        {"lblptime2", {128, 50}}, {"LblCurrenti", {64, 50}}};
+    const std::pair<const char*, QPoint> corners[] = {{"LblReal", {8, 24}},
+                                                      {"LblNTime", {176, 24}},
+                                                      {"LblPTime", {168, 44}},
+                                                      {"lblptime2", {128, 50}},
+                                                      {"LblCurrenti", {64, 50}}};
     for (const auto& [name, corner] : corners)
         EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(name))->pos(), corner) << name;
 
     // skin buttons: 16 high after the first paint, hidden, Command1(2) below the window
-    const QRect skinButtons[] = {{5, 136, 71, 16}, {82, 136, 71, 16}, {64, 232, 84, 16},
-                                 {160, 136, 71, 16}};
+    const QRect skinButtons[] = {
+        {5, 136, 71, 16}, {82, 136, 71, 16}, {64, 232, 84, 16}, {160, 136, 71, 16}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(c().Command1[i]->geometry(), skinButtons[i]) << i;
         EXPECT_FALSE(c().Command1[i]->isVisible()) << i;
@@ -79,11 +79,10 @@ TEST_F(FrmRealTest, Load_PlacesEveryControl)
 }
 
 // The hover lines lie between the images in the designed stacking order.
-TEST_F(FrmRealTest, Load_StacksHoverLinesAmongTheImages)
-{
-    const char* topFirst[] = {"ImgN", "Line3", "ImgList", "ImgList2", "Line4", "Line2",
-                              "Line1", "ImgAOpen", "ImgB", "ImgPause", "ImgS", "ImgPlay",
-                              "Image4"};
+TEST_F(FrmRealTest, Load_StacksHoverLinesAmongTheImages) {
+    const char* topFirst[] = {"ImgN",  "Line3",   "ImgList",  "ImgList2", "Line4",
+                              "Line2", "Line1",   "ImgAOpen", "ImgB",     "ImgPause",
+                              "ImgS",  "ImgPlay", "Image4"};
     const QObjectList& children = window->children();
     int previous = static_cast<int>(children.size());
     for (const char* name : topFirst) {
@@ -95,8 +94,7 @@ TEST_F(FrmRealTest, Load_StacksHoverLinesAmongTheImages)
     }
 }
 
-TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber)
-{
+TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.engine.rate = 128000;
     ui.engine.stereo = true;
@@ -122,8 +120,7 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber)
     EXPECT_EQ(c().lblptime2->text().toStdString(), "00:00");
 }
 
-TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText)
-{
+TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText) {
     const int before = c().LblReal->width();
     ui.engine.rate = 1411200;
     ui.engine.stereo = true;

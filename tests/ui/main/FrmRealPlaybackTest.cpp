@@ -5,22 +5,19 @@ namespace {
 
 bool enabled(FrmReal* window, PlayerTimer timer) { return window->playerTimer(timer).isActive(); }
 
-bool displayTimersOn(FrmReal* window)
-{
+bool displayTimersOn(FrmReal* window) {
     return enabled(window, PlayerTimer::TmrPlay) && enabled(window, PlayerTimer::Timer1) &&
            enabled(window, PlayerTimer::tmrisplay);
 }
 
-bool displayTimersOff(FrmReal* window)
-{
+bool displayTimersOff(FrmReal* window) {
     return !enabled(window, PlayerTimer::TmrPlay) && !enabled(window, PlayerTimer::Timer1) &&
            !enabled(window, PlayerTimer::tmrisplay);
 }
 
 // The transport images drive the sequencer through a whole list: each clip end starts
 // the following entry at the next advance tick, and the list starts over.
-TEST_F(FrmRealTest, Transport_PlaysThroughClipEndsAndLoops)
-{
+TEST_F(FrmRealTest, Transport_PlaysThroughClipEndsAndLoops) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     click(c().ImgPlay);
     EXPECT_EQ(ui.engine.pathsSet(), std::vector<std::string>{"/music/a.mp3"});
@@ -44,8 +41,7 @@ TEST_F(FrmRealTest, Transport_PlaysThroughClipEndsAndLoops)
     EXPECT_EQ(ui.engine.pathsSet().back(), "/music/a.mp3");
 }
 
-TEST_F(FrmRealTest, PauseAndStop_ShowTheirTextsAndStopTheTimers)
-{
+TEST_F(FrmRealTest, PauseAndStop_ShowTheirTextsAndStopTheTimers) {
     addEntries({"a.mp3"});
     ui.engine.title = "Song";
     click(c().ImgPlay);
@@ -74,15 +70,13 @@ TEST_F(FrmRealTest, PauseAndStop_ShowTheirTextsAndStopTheTimers)
     EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
 }
 
-TEST_F(FrmRealTest, Pause_WhileStoppedDoesNothing)
-{
+TEST_F(FrmRealTest, Pause_WhileStoppedDoesNothing) {
     click(c().ImgPause);
     EXPECT_EQ(lblIndex(), "앨범을 여세요...!!");
     EXPECT_TRUE(ui.engine.calls.empty());
 }
 
-TEST_F(FrmRealTest, ToggleImages_SwitchModesAndMuteWithoutPressedLook)
-{
+TEST_F(FrmRealTest, ToggleImages_SwitchModesAndMuteWithoutPressedLook) {
     click(c().ImgRandom);
     EXPECT_EQ(c().ImgRandom->borderStyle(), 1);
     click(c().ImgRepeat);
@@ -102,8 +96,7 @@ TEST_F(FrmRealTest, ToggleImages_SwitchModesAndMuteWithoutPressedLook)
     EXPECT_EQ(c().ImgMute->borderStyle(), 0);
 }
 
-TEST_F(FrmRealTest, ImageButtons_ShowBorderOnlyWhilePressed)
-{
+TEST_F(FrmRealTest, ImageButtons_ShowBorderOnlyWhilePressed) {
     for (ImageControl* image : c().pressImages()) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             QTest::mousePress(image, button, {}, {2, 2});
@@ -125,8 +118,7 @@ struct ProgressCase {
 
 class ProgressTickTest : public FrmRealTest, public ::testing::WithParamInterface<ProgressCase> {};
 
-TEST_P(ProgressTickTest, DrawsNotXorBarOfThePercent)
-{
+TEST_P(ProgressTickTest, DrawsNotXorBarOfThePercent) {
     const ProgressCase& p = GetParam();
     ui.engine.state = PlaybackEngine::kPlaying;
     ui.engine.position = p.position;
@@ -155,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(FrmReal, ProgressTickTest,
                                            ProgressCase{500000, 200000, 250, 223}));
 
 // A bar that steps once in 300 ms or slower is looked at with the status tick.
-TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften)
-{
+TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften) {
     ui.engine.state = PlaybackEngine::kPlaying;
     const std::pair<std::int32_t, int> cases[] = {
         {241000, 100}, {30000, 100}, {29999, 33}, {5000, 33}, {0, 33}};
@@ -167,8 +158,7 @@ TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften)
     }
 }
 
-TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing)
-{
+TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing) {
     ui.engine.state = PlaybackEngine::kPlaying;
     ui.engine.position = 30;
     ui.engine.length = 40;  // 75 % of a 40 ms clip: 40 < 75
@@ -177,8 +167,7 @@ TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing)
     EXPECT_EQ(c().Picstatus->image().pixel(0, 0), c().Picstatus->backColor().rgb());
 }
 
-TEST_F(FrmRealTest, Picstatus_ClickSeeksToTheLastMousePosition)
-{
+TEST_F(FrmRealTest, Picstatus_ClickSeeksToTheLastMousePosition) {
     ui.engine.state = PlaybackEngine::kPlaying;
     struct Case {
         int x;
@@ -186,9 +175,9 @@ TEST_F(FrmRealTest, Picstatus_ClickSeeksToTheLastMousePosition)
         std::string call;
     };
     const Case cases[] = {
-        {111, 200000, "seekMs:100000"},            // 49.78 hundredths -> 50
-        {222, 2147483647, "seekMs:2147483647"},    // right end of a long clip, no overflow
-        {0, 0, "seekMs:0"},                        // no clip
+        {111, 200000, "seekMs:100000"},          // 49.78 hundredths -> 50
+        {222, 2147483647, "seekMs:2147483647"},  // right end of a long clip, no overflow
+        {0, 0, "seekMs:0"},                      // no clip
     };
     for (const Case& k : cases) {
         ui.engine.length = k.length;
@@ -198,13 +187,13 @@ TEST_F(FrmRealTest, Picstatus_ClickSeeksToTheLastMousePosition)
     }
 }
 
-TEST_F(FrmRealTest, Marquee_RotatesLabelCaptionAndTooltipWhilePlaying)
-{
+TEST_F(FrmRealTest, Marquee_RotatesLabelCaptionAndTooltipWhilePlaying) {
     addEntries({"a.mp3"});
     ui.engine.title = "가나";
     click(c().ImgPlay);
     ui.engine.raiseClipOpened();
-    const std::string line = "곡 명 - 가나  [만든이:정보가 없습니다..]  [저작권:정보가 없습니다..]       ";
+    const std::string line =
+        "곡 명 - 가나  [만든이:정보가 없습니다..]  [저작권:정보가 없습니다..]       ";
     // the label starts one character in; "곡" is three bytes
     EXPECT_EQ(lblIndex(), line.substr(3) + line.substr(0, 3));
 
@@ -221,8 +210,7 @@ TEST_F(FrmRealTest, Marquee_RotatesLabelCaptionAndTooltipWhilePlaying)
     EXPECT_EQ(caption(), "Wavelon(6.2.2)");
 }
 
-TEST_F(FrmRealTest, LblIndexClick_TogglesFixedTitleWhileActive)
-{
+TEST_F(FrmRealTest, LblIndexClick_TogglesFixedTitleWhileActive) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.playlist.selectEntry(2);
     click(c().ImgPlay);  // starts c.mp3, which has no title

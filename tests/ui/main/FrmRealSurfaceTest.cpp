@@ -8,8 +8,7 @@
 namespace wavelon::testing {
 namespace {
 
-TEST_F(FrmRealTest, SkinButtons_ReleaseChoosesSkinAndRepaints)
-{
+TEST_F(FrmRealTest, SkinButtons_ReleaseChoosesSkinAndRepaints) {
     const SkinSet skins;
     struct Case {
         QPoint press;
@@ -31,8 +30,7 @@ TEST_F(FrmRealTest, SkinButtons_ReleaseChoosesSkinAndRepaints)
     }
 }
 
-TEST_F(FrmRealTest, SkinButtons_PressedFaceShowsUntilRelease)
-{
+TEST_F(FrmRealTest, SkinButtons_PressedFaceShowsUntilRelease) {
     const SkinSet skins;
     const QImage& buttons = skins.picBut(2);
     QTest::mousePress(window, Qt::LeftButton, {}, {20, 140});
@@ -43,8 +41,7 @@ TEST_F(FrmRealTest, SkinButtons_PressedFaceShowsUntilRelease)
     EXPECT_EQ(window->canvas().image.pixel(5, 136), skins.picBut(0).pixel(0, 0));
 }
 
-TEST_F(FrmRealTest, CloseZone_ReleaseEndsTheProgramThroughTheExitSequence)
-{
+TEST_F(FrmRealTest, CloseZone_ReleaseEndsTheProgramThroughTheExitSequence) {
     surfaceClick({228, 6}, {150, 60});  // pressed in the zone, released outside it
     EXPECT_EQ(processEnds, 0);
     EXPECT_TRUE(window->isVisible());
@@ -54,8 +51,7 @@ TEST_F(FrmRealTest, CloseZone_ReleaseEndsTheProgramThroughTheExitSequence)
     EXPECT_EQ(ui.engine.calls, std::vector<std::string>{"stop"});
 }
 
-TEST_F(FrmRealTest, TitleZone_PressStartsTheDragAndReleaseEndsIt)
-{
+TEST_F(FrmRealTest, TitleZone_PressStartsTheDragAndReleaseEndsIt) {
     QTest::mousePress(window, Qt::LeftButton, {}, {40, 12});
     EXPECT_TRUE(window->fpaint().dragActive);
     EXPECT_EQ(window->fpaint().dragOriginX, 40);
@@ -64,8 +60,7 @@ TEST_F(FrmRealTest, TitleZone_PressStartsTheDragAndReleaseEndsIt)
     EXPECT_FALSE(window->fpaint().dragActive);
 }
 
-TEST_F(FrmRealTest, RightPress_OpensTheCommandMenuThenActsAsAPress)
-{
+TEST_F(FrmRealTest, RightPress_OpensTheCommandMenuThenActsAsAPress) {
     int menus = 0;
     ui.context.listWindowHooks().showCommandMenu = [&](FrmReal& w) {
         ++menus;
@@ -82,8 +77,7 @@ TEST_F(FrmRealTest, RightPress_OpensTheCommandMenuThenActsAsAPress)
     EXPECT_EQ(menus, 1);
 }
 
-TEST_F(FrmRealTest, HoverFrame_FollowsImagesAndHidesOverTheSurface)
-{
+TEST_F(FrmRealTest, HoverFrame_FollowsImagesAndHidesOverTheSurface) {
     const HoverLines& lines = c().lines;
     QTest::mouseMove(c().ImgN, {5, 5});
     ASSERT_TRUE(lines.Line1->isVisible());
@@ -105,8 +99,7 @@ TEST_F(FrmRealTest, HoverFrame_FollowsImagesAndHidesOverTheSurface)
         EXPECT_FALSE(line->isVisible());
 }
 
-TEST_F(FrmRealTest, ImgMove_PressStoresStartAndMovesGoToTheListWindows)
-{
+TEST_F(FrmRealTest, ImgMove_PressStoresStartAndMovesGoToTheListWindows) {
     std::vector<std::tuple<int, float, float>> moves;
     ui.context.listWindowHooks().ImgMove_MouseMove = [&](FrmReal&, int button, float x, float y) {
         moves.emplace_back(button, x, y);

@@ -26,11 +26,9 @@ public:
     double level = 1.0;
     std::vector<VolumeObserver*> observers;
     double volume() const override { return level; }
-    void setVolume(double v) override
-    {
+    void setVolume(double v) override {
         level = v;
-        for (VolumeObserver* o : observers)
-            o->volumeChanged(v);
+        for (VolumeObserver* o : observers) o->volumeChanged(v);
     }
     void addVolumeObserver(VolumeObserver* o) override { observers.push_back(o); }
     void removeVolumeObserver(VolumeObserver* o) override { std::erase(observers, o); }
@@ -47,8 +45,7 @@ public:
     std::vector<Shown> shown;
     MessageAnswer answer = MessageAnswer::Ok;
     MessageAnswer show(QWidget*, const QString& title, const QString& text, MessageIcon icon,
-                       MessageButtons buttons) override
-    {
+                       MessageButtons buttons) override {
         shown.push_back({title, text, icon, buttons});
         return answer;
     }
@@ -57,12 +54,10 @@ public:
 class RecordedRunner final : public ProcessRunner {
 public:
     std::vector<QStringList> started;  // program, then its arguments
-    void run(const QString& program, const QStringList& arguments, Finished) override
-    {
+    void run(const QString& program, const QStringList& arguments, Finished) override {
         started.push_back(QStringList{program} + arguments);
     }
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
         started.push_back(QStringList{program} + arguments);
         return true;
     }
@@ -112,8 +107,7 @@ struct UiTestContext {
                        AppServices{messages, shell, power, mixer, clock, beeper}};
 
     // Deletes every window still there, before the parts they use.
-    ~UiTestContext()
-    {
+    ~UiTestContext() {
         for (int i = 0; i < static_cast<int>(WindowId::Count); ++i)
             windows.unload(static_cast<WindowId>(i));
     }
