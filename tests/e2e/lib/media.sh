@@ -6,7 +6,7 @@
 #   MEDIA_TITLE="제목" MEDIA_ARTIST=... MEDIA_COPYRIGHT=... media_tone out.wma 3
 #   media_metafile list.ram entry...   # a RealMedia metafile, one location a line
 #
-# mp3, mp2, wma, wav and rm are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
+# mp3, mp2, wma, wav and rm (AC-3 audio) are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
 # old .ra header), mid and rmi are written by the engine tests' own tool, which
 # media_tone finds in $WAVELON_BUILD_DIR (or $MEDIA_TOOL). The tone is a sine at half
 # of full scale, stereo where the format allows.
