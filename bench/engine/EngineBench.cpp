@@ -32,14 +32,12 @@ extern char** environ;
 namespace wavelon {
 namespace {
 
-std::string mediaPath(const std::string& name)
-{
+std::string mediaPath(const std::string& name) {
     const char* dir = std::getenv("WAVELON_BENCH_MEDIA");
     return std::string(dir ? dir : ".") + "/" + name;
 }
 
-int playSeconds()
-{
+int playSeconds() {
     const char* text = std::getenv("WAVELON_BENCH_SECONDS");
     return text ? std::max(1, std::atoi(text)) : 60;
 }
@@ -53,8 +51,7 @@ public:
     int closed = 0;
 };
 
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
+bool runUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < timeoutMs) {
@@ -64,16 +61,14 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs)
 }
 
 // Lets the event loop wait for work, as the player's does between timer ticks.
-void idleFor(int ms)
-{
+void idleFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
 // VmHWM of a process in MB; writing 5 to clear_refs starts the peak over.
-double peakResidentMb(const std::string& pid)
-{
+double peakResidentMb(const std::string& pid) {
     std::ifstream status("/proc/" + pid + "/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -82,19 +77,12 @@ double peakResidentMb(const std::string& pid)
     return 0;
 }
 
-void resetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-double secondsOf(const timeval& time)
-{
-    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-}
+double secondsOf(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 // CPU of this process while the engine plays, as percent of one core.
-void BM_EnginePlayingCpu(benchmark::State& state)
-{
+void BM_EnginePlayingCpu(benchmark::State& state) {
     for (auto _ : state) {
         GstPlaybackEngine engine;
         OpenCounter listener;
@@ -108,11 +96,12 @@ void BM_EnginePlayingCpu(benchmark::State& state)
         idleFor(playSeconds() * 1000);
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         engine.stop();
         if (listener.opened != 1) state.SkipWithError("the song did not play");
-        const double cpu = secondsOf(after.ru_utime) + secondsOf(after.ru_stime) - secondsOf(before.ru_utime) -
-                           secondsOf(before.ru_stime);
+        const double cpu = secondsOf(after.ru_utime) + secondsOf(after.ru_stime) -
+                           secondsOf(before.ru_utime) - secondsOf(before.ru_stime);
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
         state.counters["peak_rss_mb"] = peakResidentMb("self");
@@ -121,8 +110,7 @@ void BM_EnginePlayingCpu(benchmark::State& state)
 BENCHMARK(BM_EnginePlayingCpu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // The same file through gst-launch-1.0 playbin on the default sink, for comparison.
-void BM_BarePlaybinCpu(benchmark::State& state)
-{
+void BM_BarePlaybinCpu(benchmark::State& state) {
     for (auto _ : state) {
         gchar* uri = gst_filename_to_uri(mediaPath("song.mp3").c_str(), nullptr);
         const std::string uriArgument = std::string("uri=") + uri;
@@ -143,9 +131,11 @@ void BM_BarePlaybinCpu(benchmark::State& state)
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         state.SetIterationTime(wall);
-        state.counters["cpu_percent"] = 100 * (secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)) / wall;
+        state.counters["cpu_percent"] =
+            100 * (secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)) / wall;
         state.counters["peak_rss_mb"] = peak;
     }
 }
@@ -153,8 +143,7 @@ BENCHMARK(BM_BarePlaybinCpu)->UseManualTime()->Unit(benchmark::kSecond)->Iterati
 
 // After the CPU figures: a MIDI start loads a large sound font, which would stand in
 // their peak memory.
-void BM_StartToClipOpened(benchmark::State& state, const std::string& file)
-{
+void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
     GstPlaybackEngine engine;
     OpenCounter listener;
     engine.setListener(&listener);
@@ -172,30 +161,44 @@ void BM_StartToClipOpened(benchmark::State& state, const std::string& file)
         }
         const auto opened = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(opened - started).count());
-        longestStartMs = std::max(longestStartMs, std::chrono::duration<double, std::milli>(returned - started).count());
+        longestStartMs = std::max(
+            longestStartMs, std::chrono::duration<double, std::milli>(returned - started).count());
         const auto stopping = std::chrono::steady_clock::now();
         engine.stop();
-        longestStopMs = std::max(
-            longestStopMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopping).count());
+        longestStopMs = std::max(longestStopMs, std::chrono::duration<double, std::milli>(
+                                                    std::chrono::steady_clock::now() - stopping)
+                                                    .count());
     }
     state.counters["start_call_max_ms"] = longestStartMs;
     state.counters["stop_call_max_ms"] = longestStopMs;
 }
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 }  // namespace wavelon
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     gst_init(&argc, &argv);
     QCoreApplication app(argc, argv);
     std::vector<char*> args(argv, argv + argc);
     bool outGiven = false;
-    for (char* arg : args) outGiven = outGiven || std::string(arg).rfind("--benchmark_out=", 0) == 0;
+    for (char* arg : args)
+        outGiven = outGiven || std::string(arg).rfind("--benchmark_out=", 0) == 0;
     std::string out = std::string("--benchmark_out=") + WAVELON_BENCH_RESULTS + "/engine.json";
     if (!outGiven) args.push_back(out.data());
     int count = int(args.size());

@@ -5,20 +5,17 @@
 namespace wavelon {
 
 BusRelay::BusRelay(GstBus* bus, Handler handler)
-    : bus_(GST_BUS(gst_object_ref(bus))), handler_(std::move(handler))
-{
+    : bus_(GST_BUS(gst_object_ref(bus))), handler_(std::move(handler)) {
     gst_bus_set_sync_handler(bus_, &BusRelay::onSyncMessage, this, nullptr);
 }
 
-BusRelay::~BusRelay()
-{
+BusRelay::~BusRelay() {
     gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
     for (Entry& entry : queue_) gst_message_unref(entry.message);
     gst_object_unref(bus_);
 }
 
-GstBusSyncReply BusRelay::onSyncMessage(GstBus*, GstMessage* message, gpointer data)
-{
+GstBusSyncReply BusRelay::onSyncMessage(GstBus*, GstMessage* message, gpointer data) {
     auto* relay = static_cast<BusRelay*>(data);
     bool wake = false;
     {
@@ -32,8 +29,7 @@ GstBusSyncReply BusRelay::onSyncMessage(GstBus*, GstMessage* message, gpointer d
     return GST_BUS_DROP;
 }
 
-void BusRelay::drain()
-{
+void BusRelay::drain() {
     std::deque<Entry> batch;
     {
         std::lock_guard lock(mutex_);

@@ -8,15 +8,13 @@
 namespace wavelon {
 namespace {
 
-void takeString(const GstTagList* tags, const char* tag, std::string& target)
-{
+void takeString(const GstTagList* tags, const char* tag, std::string& target) {
     gchar* value = nullptr;
     if (gst_tag_list_get_string(tags, tag, &value) && value && *value) target = value;
     g_free(value);
 }
 
-void takeBitRate(const GstTagList* tags, const char* tag, int32_t& target)
-{
+void takeBitRate(const GstTagList* tags, const char* tag, int32_t& target) {
     guint value = 0;
     if (gst_tag_list_get_uint(tags, tag, &value) && value > 0) {
         target = int32_t(std::min<guint>(value, std::numeric_limits<int32_t>::max()));
@@ -25,8 +23,7 @@ void takeBitRate(const GstTagList* tags, const char* tag, int32_t& target)
 
 }  // namespace
 
-void ClipFacts::reset(const FileTags& headerTags)
-{
+void ClipFacts::reset(const FileTags& headerTags) {
     *this = ClipFacts();
     title_ = headerTags.title;
     author_ = headerTags.author;
@@ -34,8 +31,7 @@ void ClipFacts::reset(const FileTags& headerTags)
     headerBitRate_ = headerTags.bitRate;
 }
 
-void ClipFacts::mergeTags(const GstTagList* tags)
-{
+void ClipFacts::mergeTags(const GstTagList* tags) {
     takeString(tags, GST_TAG_TITLE, title_);
     takeString(tags, GST_TAG_ARTIST, author_);
     takeString(tags, GST_TAG_COPYRIGHT, rights_);
@@ -43,8 +39,7 @@ void ClipFacts::mergeTags(const GstTagList* tags)
     takeBitRate(tags, GST_TAG_BITRATE, measuredBitRate_);
 }
 
-void ClipFacts::setDecodedFormat(const GstCaps* decodedCaps, bool pcm)
-{
+void ClipFacts::setDecodedFormat(const GstCaps* decodedCaps, bool pcm) {
     GstAudioInfo info;
     if (!decodedCaps || !gst_audio_info_from_caps(&info, decodedCaps)) return;
     stereo_ = GST_AUDIO_INFO_CHANNELS(&info) >= 2;
@@ -55,8 +50,7 @@ void ClipFacts::setDecodedFormat(const GstCaps* decodedCaps, bool pcm)
     }
 }
 
-int32_t ClipFacts::bitRate() const
-{
+int32_t ClipFacts::bitRate() const {
     if (nominalBitRate_ > 0) return nominalBitRate_;
     if (headerBitRate_ > 0) return headerBitRate_;
     if (measuredBitRate_ > 0) return measuredBitRate_;

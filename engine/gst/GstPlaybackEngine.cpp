@@ -20,14 +20,13 @@ namespace {
 constexpr guint kPlayFlagAudio = 1u << 1;
 constexpr guint kPlayFlagSoftVolume = 1u << 4;
 
-int32_t toMs(gint64 nanoseconds)
-{
+int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
-    return int32_t(std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
 }
 
-GstElement* makeAudioSink(const std::string& description, std::string& error)
-{
+GstElement* makeAudioSink(const std::string& description, std::string& error) {
     if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
     GError* parseError = nullptr;
     GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &parseError);
@@ -38,8 +37,7 @@ GstElement* makeAudioSink(const std::string& description, std::string& error)
     return sink;
 }
 
-std::string errorText(GstMessage* message)
-{
+std::string errorText(GstMessage* message) {
     GError* error = nullptr;
     gchar* debug = nullptr;
     gst_message_parse_error(message, &error, &debug);
@@ -52,8 +50,7 @@ std::string errorText(GstMessage* message)
 
 }  // namespace
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink)
-{
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean
     // code page; GStreamer tries this before Latin-1 and keeps Latin-1 for what it
     // cannot convert. A choice already made in the environment stands.
@@ -68,35 +65,33 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink)
         g_object_set(playbin_, "audio-sink", sink, nullptr);
     }
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
-    g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup), this);
+    g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
+                     this);
 
     GstBus* bus = gst_element_get_bus(playbin_);
-    relay_ = std::make_unique<BusRelay>(
-        bus, [this](uint64_t generation, GstMessage* message) { handleMessage(generation, message); });
+    relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
+        handleMessage(generation, message);
+    });
     gst_object_unref(bus);
     applyVolume();
 }
 
-GstPlaybackEngine::~GstPlaybackEngine()
-{
+GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
 }
 
-void GstPlaybackEngine::stop()
-{
+void GstPlaybackEngine::stop() {
     if (phase_ == Phase::Stopped) return;
     shutDownPipeline();
 }
 
-bool GstPlaybackEngine::canStart() const
-{
+bool GstPlaybackEngine::canStart() const {
     return !path_.empty() && (phase_ == Phase::Stopped || phase_ == Phase::Paused);
 }
 
-void GstPlaybackEngine::start()
-{
+void GstPlaybackEngine::start() {
     if (path_.empty()) return;
     if (phase_ == Phase::Paused && path_ == sourcePath_) {
         gst_element_set_state(playbin_, GST_STATE_PLAYING);
@@ -106,15 +101,13 @@ void GstPlaybackEngine::start()
     openSource();
 }
 
-void GstPlaybackEngine::pause()
-{
+void GstPlaybackEngine::pause() {
     if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
     phase_ = Phase::Paused;
 }
 
-int32_t GstPlaybackEngine::positionMs() const
-{
+int32_t GstPlaybackEngine::positionMs() const {
     if (phase_ == Phase::Stopped) return 0;
     if (seekingToMs_) return *seekingToMs_;
     gint64 position = 0;
@@ -122,37 +115,38 @@ int32_t GstPlaybackEngine::positionMs() const
     return toMs(position);
 }
 
-int32_t GstPlaybackEngine::playState() const
-{
+int32_t GstPlaybackEngine::playState() const {
     switch (phase_) {
-    case Phase::Stopped: return kStopped;
-    case Phase::Opening: return kOpening;
-    case Phase::Playing: return kPlaying;
-    case Phase::Paused: return kPaused;
+        case Phase::Stopped:
+            return kStopped;
+        case Phase::Opening:
+            return kOpening;
+        case Phase::Playing:
+            return kPlaying;
+        case Phase::Paused:
+            return kPaused;
     }
     return kStopped;
 }
 
-int32_t GstPlaybackEngine::lengthMs() const
-{
+int32_t GstPlaybackEngine::lengthMs() const {
     if (phase_ == Phase::Stopped) return 0;
     if (lengthMs_ == 0) {
         gint64 duration = 0;
-        if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration)) lengthMs_ = toMs(duration);
+        if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
+            lengthMs_ = toMs(duration);
     }
     return lengthMs_;
 }
 
-void GstPlaybackEngine::setMuted(bool muted)
-{
+void GstPlaybackEngine::setMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
     applyVolume();
     if (listener_) listener_->muteChanged(muted_);
 }
 
-void GstPlaybackEngine::seekMs(int32_t timeMs)
-{
+void GstPlaybackEngine::seekMs(int32_t timeMs) {
     if (phase_ == Phase::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
@@ -164,8 +158,7 @@ void GstPlaybackEngine::seekMs(int32_t timeMs)
     seekPipeline(timeMs);
 }
 
-void GstPlaybackEngine::setVolume(double volume)
-{
+void GstPlaybackEngine::setVolume(double volume) {
     volume = std::clamp(volume, 0.0, 1.0);
     if (volume == volume_) return;
     volume_ = volume;
@@ -175,21 +168,19 @@ void GstPlaybackEngine::setVolume(double volume)
     for (VolumeObserver* observer : observers) observer->volumeChanged(volume_);
 }
 
-void GstPlaybackEngine::addVolumeObserver(VolumeObserver* observer)
-{
-    if (std::find(volumeObservers_.begin(), volumeObservers_.end(), observer) == volumeObservers_.end()) {
+void GstPlaybackEngine::addVolumeObserver(VolumeObserver* observer) {
+    if (std::find(volumeObservers_.begin(), volumeObservers_.end(), observer) ==
+        volumeObservers_.end()) {
         volumeObservers_.push_back(observer);
     }
 }
 
-void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer)
-{
+void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
     volumeObservers_.erase(std::remove(volumeObservers_.begin(), volumeObservers_.end(), observer),
                            volumeObservers_.end());
 }
 
-void GstPlaybackEngine::openSource()
-{
+void GstPlaybackEngine::openSource() {
     shutDownPipeline();
     lastError_.clear();
     sourcePath_ = path_;
@@ -204,7 +195,8 @@ void GstPlaybackEngine::openSource()
     std::string uri = kMemorySourceUri;
     if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
-        memory_ = std::make_shared<const std::vector<uint8_t>>(std::move(resolution.source->memory));
+        memory_ =
+            std::make_shared<const std::vector<uint8_t>>(std::move(resolution.source->memory));
     } else {
         GError* error = nullptr;
         gchar* fileUri = gst_filename_to_uri(resolution.source->filePath.c_str(), &error);
@@ -224,8 +216,7 @@ void GstPlaybackEngine::openSource()
     }
 }
 
-void GstPlaybackEngine::shutDownPipeline()
-{
+void GstPlaybackEngine::shutDownPipeline() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
@@ -239,45 +230,42 @@ void GstPlaybackEngine::shutDownPipeline()
     memory_.reset();
 }
 
-void GstPlaybackEngine::fail(const std::string& reason)
-{
+void GstPlaybackEngine::fail(const std::string& reason) {
     lastError_ = reason;
     shutDownPipeline();
 }
 
-void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message)
-{
+void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) {
     if (generation != generation_ || phase_ == Phase::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
-    case GST_MESSAGE_ERROR:
-        onError(errorText(message));
-        break;
-    case GST_MESSAGE_EOS:
-        onEndOfStream();
-        break;
-    case GST_MESSAGE_STATE_CHANGED:
-        if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_)) onStateChanged(message);
-        break;
-    case GST_MESSAGE_ASYNC_DONE:
-        onAsyncDone();
-        break;
-    case GST_MESSAGE_TAG: {
-        GstTagList* tags = nullptr;
-        gst_message_parse_tag(message, &tags);
-        facts_.mergeTags(tags);
-        gst_tag_list_unref(tags);
-        break;
-    }
-    case GST_MESSAGE_DURATION_CHANGED:
-        lengthMs_ = 0;
-        break;
-    default:
-        break;
+        case GST_MESSAGE_ERROR:
+            onError(errorText(message));
+            break;
+        case GST_MESSAGE_EOS:
+            onEndOfStream();
+            break;
+        case GST_MESSAGE_STATE_CHANGED:
+            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_)) onStateChanged(message);
+            break;
+        case GST_MESSAGE_ASYNC_DONE:
+            onAsyncDone();
+            break;
+        case GST_MESSAGE_TAG: {
+            GstTagList* tags = nullptr;
+            gst_message_parse_tag(message, &tags);
+            facts_.mergeTags(tags);
+            gst_tag_list_unref(tags);
+            break;
+        }
+        case GST_MESSAGE_DURATION_CHANGED:
+            lengthMs_ = 0;
+            break;
+        default:
+            break;
     }
 }
 
-void GstPlaybackEngine::onError(const std::string& reason)
-{
+void GstPlaybackEngine::onError(const std::string& reason) {
     // an opened clip that breaks is closed all the same: the play list waits for that
     // event to move on, and would otherwise stand still on a damaged file
     const bool wasOpen = opened_;
@@ -285,15 +273,13 @@ void GstPlaybackEngine::onError(const std::string& reason)
     if (wasOpen && listener_) listener_->clipClosed();
 }
 
-void GstPlaybackEngine::onStateChanged(GstMessage* message)
-{
+void GstPlaybackEngine::onStateChanged(GstMessage* message) {
     GstState newState = GST_STATE_NULL;
     gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
     if (newState == GST_STATE_PLAYING && !opened_ && phase_ == Phase::Opening) raiseClipOpened();
 }
 
-void GstPlaybackEngine::onAsyncDone()
-{
+void GstPlaybackEngine::onAsyncDone() {
     if (!prerolled_) {
         prerolled_ = true;
         gint audioStreams = 0;
@@ -312,8 +298,7 @@ void GstPlaybackEngine::onAsyncDone()
     seekingToMs_.reset();
 }
 
-void GstPlaybackEngine::onEndOfStream()
-{
+void GstPlaybackEngine::onEndOfStream() {
     // the end can overtake the message that the pipeline plays; it did play, so open first
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
@@ -322,8 +307,7 @@ void GstPlaybackEngine::onEndOfStream()
     if (listener_) listener_->clipClosed();
 }
 
-void GstPlaybackEngine::raiseClipOpened()
-{
+void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
     phase_ = Phase::Playing;
     GstPad* pad = nullptr;
@@ -337,8 +321,7 @@ void GstPlaybackEngine::raiseClipOpened()
     if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
 }
 
-void GstPlaybackEngine::seekPipeline(int32_t timeMs)
-{
+void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
         seekingToMs_ = timeMs;
@@ -347,15 +330,15 @@ void GstPlaybackEngine::seekPipeline(int32_t timeMs)
     }
 }
 
-bool GstPlaybackEngine::decodesCompressedAudio() const
-{
+bool GstPlaybackEngine::decodesCompressedAudio() const {
     bool found = false;
     GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
     GValue item = G_VALUE_INIT;
     while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
         auto* element = GST_ELEMENT(g_value_get_object(&item));
         if (GstElementFactory* factory = gst_element_get_factory(element)) {
-            const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+            const gchar* klass =
+                gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
             found = klass && std::strstr(klass, "Decoder/Audio");
         }
         g_value_reset(&item);
@@ -365,15 +348,13 @@ bool GstPlaybackEngine::decodesCompressedAudio() const
     return found;
 }
 
-void GstPlaybackEngine::applyVolume()
-{
-    const double linear =
-        gst_stream_volume_convert_volume(GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
+void GstPlaybackEngine::applyVolume() {
+    const double linear = gst_stream_volume_convert_volume(
+        GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
     g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
 }
 
-void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data)
-{
+void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
@@ -383,8 +364,7 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
     if (memory) feedMemorySource(source, memory);
 }
 
-void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer)
-{
+void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
     configureMidiSynth(element);
 }
 

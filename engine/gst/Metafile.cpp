@@ -6,32 +6,28 @@
 namespace wavelon {
 namespace {
 
-std::string lowerCase(std::string_view text)
-{
+std::string lowerCase(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-std::string_view trimmed(std::string_view line)
-{
+std::string_view trimmed(std::string_view line) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
     return line;
 }
 
-int hexValue(char c)
-{
+int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-std::string percentDecoded(std::string_view text)
-{
+std::string percentDecoded(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
@@ -50,8 +46,7 @@ std::string percentDecoded(std::string_view text)
 
 // A scheme is letters, digits, "+", "-" or "." after a leading letter, ended by ":".
 // One letter alone is taken for a drive name, not a scheme.
-std::optional<std::string> schemeOf(std::string_view location)
-{
+std::optional<std::string> schemeOf(std::string_view location) {
     const size_t colon = location.find(':');
     if (colon == std::string_view::npos || colon < 2) return std::nullopt;
     if (!std::isalpha(static_cast<unsigned char>(location[0]))) return std::nullopt;
@@ -63,8 +58,7 @@ std::optional<std::string> schemeOf(std::string_view location)
 }
 
 // The local path a location names, or nullopt for a remote one.
-std::optional<std::string> localPath(std::string_view location, const std::string& baseDir)
-{
+std::optional<std::string> localPath(std::string_view location, const std::string& baseDir) {
     if (const auto scheme = schemeOf(location)) {
         if (*scheme != "file") return std::nullopt;
         std::string_view rest = location.substr(5);
@@ -83,17 +77,17 @@ std::optional<std::string> localPath(std::string_view location, const std::strin
 
 }  // namespace
 
-bool isMetafilePath(std::string_view path)
-{
+bool isMetafilePath(std::string_view path) {
     const size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return false;
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return false;
     const std::string extension = lowerCase(path.substr(dot + 1));
     return extension == "ram" || extension == "rmm";
 }
 
-std::optional<std::string> firstLocalEntry(std::string_view text, const std::string& baseDir,
-                                           const std::function<bool(const std::string&)>& isPlayable)
-{
+std::optional<std::string> firstLocalEntry(
+    std::string_view text, const std::string& baseDir,
+    const std::function<bool(const std::string&)>& isPlayable) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
         const size_t end = text.find('\n');

@@ -15,7 +15,8 @@ bool isMetafilePath(std::string_view path);
 // The first listed location that names a local file accepted by isPlayable: an absolute
 // path, a file:// URI (percent-escapes decoded), or a name relative to baseDir. Remote
 // locations, blank lines and "#" comments are skipped; nullopt when nothing is left.
-std::optional<std::string> firstLocalEntry(std::string_view text, const std::string& baseDir,
-                                           const std::function<bool(const std::string&)>& isPlayable);
+std::optional<std::string> firstLocalEntry(
+    std::string_view text, const std::string& baseDir,
+    const std::function<bool(const std::string&)>& isPlayable);
 
 }  // namespace wavelon

@@ -19,8 +19,7 @@ constexpr const char* kSoundFonts[] = {
 
 }  // namespace
 
-void configureMidiSynth(GstElement* element)
-{
+void configureMidiSynth(GstElement* element) {
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory || std::strcmp(GST_OBJECT_NAME(factory), "fluiddec") != 0) return;
     g_object_set(element, "synth-gain", kSynthGain, nullptr);
@@ -33,8 +32,7 @@ void configureMidiSynth(GstElement* element)
     }
 }
 
-GstElement* makeMidiLimiter()
-{
+GstElement* makeMidiLimiter() {
     GstElement* limiter = gst_element_factory_make("audiodynamic", nullptr);
     if (!limiter) return nullptr;
     // hard knee: the soft knee leaves negative peaks past full scale; above 0.7 a fifth

@@ -11,21 +11,19 @@ namespace {
 // Version 3 files hold only 14.4 audio: 20-byte frames every 20 ms.
 constexpr int32_t kRealAudio1BitRate = 8000;
 
-uint16_t bigEndian16(const std::vector<uint8_t>& bytes, size_t offset)
-{
+uint16_t bigEndian16(const std::vector<uint8_t>& bytes, size_t offset) {
     return uint16_t(bytes[offset] << 8 | bytes[offset + 1]);
 }
 
 }  // namespace
 
-bool isRealAudioFile(const std::vector<uint8_t>& bytes)
-{
+bool isRealAudioFile(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 4 && std::memcmp(bytes.data(), ".ra\xfd", 4) == 0;
 }
 
-std::optional<FileTags> readRealAudio3Header(const std::vector<uint8_t>& bytes)
-{
-    if (!isRealAudioFile(bytes) || bytes.size() < 8 || bigEndian16(bytes, 4) != 3) return std::nullopt;
+std::optional<FileTags> readRealAudio3Header(const std::vector<uint8_t>& bytes) {
+    if (!isRealAudioFile(bytes) || bytes.size() < 8 || bigEndian16(bytes, 4) != 3)
+        return std::nullopt;
     const size_t end = 8 + size_t(bigEndian16(bytes, 6));
     // after the size: 8 unknown bytes, bytes per minute, the data size, then four texts
     size_t offset = 8 + 14;

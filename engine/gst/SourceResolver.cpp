@@ -21,14 +21,12 @@ constexpr size_t kMpegFrameBytes = 64;
 // Far beyond any real MIDI file; a larger one plays from disk without its header texts.
 constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 
-bool isRegularFile(const std::string& path)
-{
+bool isRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes)
-{
+std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     Bytes bytes(maxBytes);
@@ -38,8 +36,7 @@ std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes)
     return bytes;
 }
 
-std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes)
-{
+std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes) {
     std::ifstream file(path, std::ios::binary);
     if (!file || !file.seekg(std::streamoff(offset))) return std::nullopt;
     Bytes bytes(maxBytes);
@@ -48,28 +45,24 @@ std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t max
     return bytes;
 }
 
-std::optional<Bytes> readWhole(const std::string& path, size_t maxBytes)
-{
+std::optional<Bytes> readWhole(const std::string& path, size_t maxBytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;
     return readPrefix(path, size_t(size));
 }
 
-void fillMissing(FileTags& tags, const FileTags& fallback)
-{
+void fillMissing(FileTags& tags, const FileTags& fallback) {
     if (tags.title.empty()) tags.title = fallback.title;
     if (tags.author.empty()) tags.author = fallback.author;
     if (tags.rights.empty()) tags.rights = fallback.rights;
 }
 
-SourceResolution failure(std::string error)
-{
+SourceResolution failure(std::string error) {
     return SourceResolution{std::nullopt, std::move(error)};
 }
 
-SourceResolution resolveMediaFile(const std::string& path)
-{
+SourceResolution resolveMediaFile(const std::string& path) {
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
     const auto head = readPrefix(path, kSniffBytes);
     if (!head) return failure("cannot read: " + path);
@@ -88,7 +81,8 @@ SourceResolution resolveMediaFile(const std::string& path)
         source.midi = true;
     } else if (isRealAudioFile(*head)) {
         const auto header = readPrefix(path, kRealAudioHeaderBytes);
-        if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt) source.tags = *tags;
+        if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt)
+            source.tags = *tags;
     } else if (isRealMediaFile(*head)) {
         const auto header = readPrefix(path, kRealMediaHeaderBytes);
         source.seekable = header && realMediaHasIndex(*header);
@@ -100,8 +94,7 @@ SourceResolution resolveMediaFile(const std::string& path)
 
 }  // namespace
 
-SourceResolution resolveSource(const std::string& path)
-{
+SourceResolution resolveSource(const std::string& path) {
     if (!isMetafilePath(path)) return resolveMediaFile(path);
 
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
@@ -110,9 +103,11 @@ SourceResolution resolveSource(const std::string& path)
     // a metafile listing metafiles is not followed, so no list can loop
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    const auto target = firstLocalEntry(
-        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), folder,
-        [](const std::string& candidate) { return !isMetafilePath(candidate) && isRegularFile(candidate); });
+    const auto target =
+        firstLocalEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+                        folder, [](const std::string& candidate) {
+                            return !isMetafilePath(candidate) && isRegularFile(candidate);
+                        });
     if (!target) return failure("no local media listed in: " + path);
     return resolveMediaFile(*target);
 }

@@ -12,8 +12,7 @@ constexpr int kSteps = 100;
 }  // namespace
 
 VolumeSlider::VolumeSlider(VolumeControl& volume, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), volume_(volume)
-{
+    : QSlider(Qt::Horizontal, parent), volume_(volume) {
     setRange(0, kSteps);
     setPageStep(kSteps / 10);
     setFixedSize(kWidth, kHeight);
@@ -26,18 +25,11 @@ VolumeSlider::VolumeSlider(VolumeControl& volume, QWidget* parent)
     volume_.addVolumeObserver(this);
 }
 
-VolumeSlider::~VolumeSlider()
-{
-    volume_.removeVolumeObserver(this);
-}
+VolumeSlider::~VolumeSlider() { volume_.removeVolumeObserver(this); }
 
-void VolumeSlider::volumeChanged(double volume)
-{
-    showVolume(volume);
-}
+void VolumeSlider::volumeChanged(double volume) { showVolume(volume); }
 
-void VolumeSlider::showVolume(double volume)
-{
+void VolumeSlider::showVolume(double volume) {
     const QSignalBlocker blocker(this);
     setValue(int(std::lround(volume * kSteps)));
 }

@@ -21,16 +21,14 @@ protected:
     BusRelayTest() : bus_(gst_bus_new()) {}
     ~BusRelayTest() override { gst_object_unref(bus_); }
 
-    GstMessage* application(const char* name)
-    {
+    GstMessage* application(const char* name) {
         return gst_message_new_application(nullptr, gst_structure_new_empty(name));
     }
 
     GstBus* bus_;
 };
 
-TEST_F(BusRelayTest, DeliversInOrderOnTheCreatingThread_StampedWithTheGeneration)
-{
+TEST_F(BusRelayTest, DeliversInOrderOnTheCreatingThread_StampedWithTheGeneration) {
     std::vector<Delivered> delivered;
     QThread* const creator = QThread::currentThread();
     BusRelay relay(bus_, [&](uint64_t generation, GstMessage* message) {
@@ -56,8 +54,7 @@ TEST_F(BusRelayTest, DeliversInOrderOnTheCreatingThread_StampedWithTheGeneration
 
 // A message that outlives its handling keeps the element that posted it, and with it
 // the whole pipeline of a finished clip, alive.
-TEST_F(BusRelayTest, ReleasesEveryMessage_HandledOrStillQueued)
-{
+TEST_F(BusRelayTest, ReleasesEveryMessage_HandledOrStillQueued) {
     GstMessage* handled = application("handled");
     GstMessage* queued = application("queued");
     gst_message_ref(handled);

@@ -8,8 +8,7 @@ namespace {
 
 using EngineControlTest = EngineTest;
 
-TEST_F(EngineControlTest, NothingIsKnownBeforeStart_AndStartWithoutPathDoesNothing)
-{
+TEST_F(EngineControlTest, NothingIsKnownBeforeStart_AndStartWithoutPathDoesNothing) {
     EXPECT_FALSE(engine.canStart());
     engine.start();
     runFor(100);
@@ -21,8 +20,7 @@ TEST_F(EngineControlTest, NothingIsKnownBeforeStart_AndStartWithoutPathDoesNothi
     EXPECT_TRUE(listener.events.empty());
 }
 
-TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays)
-{
+TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     runFor(200);
     engine.stop();
@@ -39,8 +37,7 @@ TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays)
     EXPECT_LT(engine.positionMs(), 500) << "a stopped clip starts over";
 }
 
-TEST_F(EngineControlTest, StopBeforeTheClipOpens_DropsItsEvents)
-{
+TEST_F(EngineControlTest, StopBeforeTheClipOpens_DropsItsEvents) {
     engine.setPath(mediaFile("wav"));
     engine.start();
     EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
@@ -49,8 +46,7 @@ TEST_F(EngineControlTest, StopBeforeTheClipOpens_DropsItsEvents)
     EXPECT_TRUE(listener.events.empty());
 }
 
-TEST_F(EngineControlTest, ReplacedSource_OnlyTheNewOneRaisesEvents)
-{
+TEST_F(EngineControlTest, ReplacedSource_OnlyTheNewOneRaisesEvents) {
     engine.setPath(mediaFile("mp3"));
     engine.start();
     const std::string second = mediaFile("wma");
@@ -62,8 +58,7 @@ TEST_F(EngineControlTest, ReplacedSource_OnlyTheNewOneRaisesEvents)
     EXPECT_EQ(listener.events[1].kind, EngineEvent::Closed);
 }
 
-TEST_F(EngineControlTest, StartingTheNextClipFromTheCloseHandler_PlaysIt)
-{
+TEST_F(EngineControlTest, StartingTheNextClipFromTheCloseHandler_PlaysIt) {
     const std::string next = mediaFile("mp2");
     listener.onClosed = [&] {
         listener.onClosed = nullptr;
@@ -77,8 +72,7 @@ TEST_F(EngineControlTest, StartingTheNextClipFromTheCloseHandler_PlaysIt)
     EXPECT_EQ(listener.count(EngineEvent::Closed), 2);
 }
 
-TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen)
-{
+TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     runFor(400);
     engine.pause();
@@ -97,8 +91,7 @@ TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen)
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
 }
 
-TEST_F(EngineControlTest, PauseBeforeTheClipOpens_OpensOnResume)
-{
+TEST_F(EngineControlTest, PauseBeforeTheClipOpens_OpensOnResume) {
     engine.setPath(mediaFile("mp3"));
     engine.start();
     engine.pause();
@@ -112,8 +105,7 @@ TEST_F(EngineControlTest, PauseBeforeTheClipOpens_OpensOnResume)
 
 class SeekTest : public EngineTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused)
-{
+TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused) {
     ASSERT_TRUE(startAndOpen(mediaFile(GetParam(), 4)));
     engine.seekMs(2500);
     QElapsedTimer sinceSeek;
@@ -130,13 +122,13 @@ TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused)
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SeekTest, ::testing::Values("mp3", "mp1", "wma", "wav", "ra", "mid"),
+INSTANTIATE_TEST_SUITE_P(Formats, SeekTest,
+                         ::testing::Values("mp3", "mp1", "wma", "wav", "ra", "mid"),
                          [](const auto& info) { return info.param; });
 
 // The demuxer flushes and never resumes when a RealMedia file has no index, as the
 // tone file has not.
-TEST_F(EngineControlTest, SeekInRealMediaWithoutIndex_IsIgnoredAndTheClipPlaysOn)
-{
+TEST_F(EngineControlTest, SeekInRealMediaWithoutIndex_IsIgnoredAndTheClipPlaysOn) {
     ASSERT_TRUE(startAndOpen(mediaFile("rm", 2)));
     runFor(200);
     engine.seekMs(1500);
@@ -145,8 +137,7 @@ TEST_F(EngineControlTest, SeekInRealMediaWithoutIndex_IsIgnoredAndTheClipPlaysOn
     EXPECT_TRUE(waitForClose(3000));
 }
 
-TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan)
-{
+TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan) {
     engine.setPath(mediaFile("mp3", 4));
     engine.start();
     engine.seekMs(3000);
@@ -156,8 +147,7 @@ TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan)
     EXPECT_TRUE(waitForClose(2000));
 }
 
-TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNothing)
-{
+TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNothing) {
     engine.seekMs(500);
     EXPECT_EQ(engine.positionMs(), 0);
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));

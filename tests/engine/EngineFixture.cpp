@@ -10,13 +10,12 @@
 
 namespace wavelon::enginetest {
 
-int RecordingListener::count(EngineEvent::Kind kind) const
-{
-    return int(std::count_if(events.begin(), events.end(), [kind](const EngineEvent& e) { return e.kind == kind; }));
+int RecordingListener::count(EngineEvent::Kind kind) const {
+    return int(std::count_if(events.begin(), events.end(),
+                             [kind](const EngineEvent& e) { return e.kind == kind; }));
 }
 
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
+bool runUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
@@ -27,23 +26,20 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-void runFor(int ms)
-{
+void runFor(int ms) {
     runUntil([] { return false; }, ms);
 }
 
 namespace {
 
-QTemporaryDir& mediaDir()
-{
+QTemporaryDir& mediaDir() {
     static QTemporaryDir dir;
     return dir;
 }
 
 }  // namespace
 
-std::string mediaFile(const std::string& extension, double seconds)
-{
+std::string mediaFile(const std::string& extension, double seconds) {
     static std::map<std::string, std::string> made;
     const std::string name = "tone-" + std::to_string(int(seconds * 1000)) + "ms." + extension;
     auto found = made.find(name);
@@ -53,24 +49,21 @@ std::string mediaFile(const std::string& extension, double seconds)
     return made.emplace(name, path).first->second;
 }
 
-std::string scratchDir()
-{
+std::string scratchDir() {
     static int count = 0;
     const QString path = mediaDir().filePath(QStringLiteral("scratch-%1").arg(++count));
     QDir().mkpath(path);
     return path.toStdString();
 }
 
-bool EngineTest::startAndOpen(const std::string& path, int timeoutMs)
-{
+bool EngineTest::startAndOpen(const std::string& path, int timeoutMs) {
     const int before = listener.count(EngineEvent::Opened);
     engine.setPath(path);
     engine.start();
     return runUntil([&] { return listener.count(EngineEvent::Opened) > before; }, timeoutMs);
 }
 
-bool EngineTest::waitForClose(int timeoutMs)
-{
+bool EngineTest::waitForClose(int timeoutMs) {
     const int before = listener.count(EngineEvent::Closed);
     return runUntil([&] { return listener.count(EngineEvent::Closed) > before; }, timeoutMs);
 }

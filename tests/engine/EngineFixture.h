@@ -19,12 +19,10 @@ struct EngineEvent {
 
 class RecordingListener : public PlaybackListener {
 public:
-    void clipOpened(const std::string& location, const std::string&) override
-    {
+    void clipOpened(const std::string& location, const std::string&) override {
         events.push_back({EngineEvent::Opened, location});
     }
-    void clipClosed() override
-    {
+    void clipClosed() override {
         events.push_back({EngineEvent::Closed, {}});
         if (onClosed) onClosed();
     }
@@ -49,8 +47,7 @@ std::string scratchDir();
 // An engine on a fake sink that keeps real time, with a recording listener.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(const std::string& sink = "fakesink sync=true") : engine(sink)
-    {
+    explicit EngineTest(const std::string& sink = "fakesink sync=true") : engine(sink) {
         engine.setListener(&listener);
     }
 

@@ -7,10 +7,10 @@
 namespace wavelon::enginetest {
 namespace {
 
-size_t id3v2Size(const testmedia::Bytes& bytes)
-{
+size_t id3v2Size(const testmedia::Bytes& bytes) {
     if (bytes.size() < 10 || bytes[0] != 'I' || bytes[1] != 'D' || bytes[2] != '3') return 0;
-    return 10 + (size_t(bytes[6]) << 21 | size_t(bytes[7]) << 14 | size_t(bytes[8]) << 7 | bytes[9]);
+    return 10 +
+           (size_t(bytes[6]) << 21 | size_t(bytes[7]) << 14 | size_t(bytes[8]) << 7 | bytes[9]);
 }
 
 struct FormatCase {
@@ -20,15 +20,11 @@ struct FormatCase {
     bool title, author, rights;
 };
 
-std::ostream& operator<<(std::ostream& out, const FormatCase& c)
-{
-    return out << c.extension;
-}
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) { return out << c.extension; }
 
 class FormatPlaybackTest : public EngineTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose)
-{
+TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose) {
     const FormatCase& c = GetParam();
     const std::string path = mediaFile(c.extension);
     ASSERT_TRUE(startAndOpen(path)) << engine.lastError();
@@ -52,44 +48,41 @@ TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose)
     EXPECT_EQ(engine.clipTitle(), c.title ? kTags.title : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTypes, FormatPlaybackTest,
-    ::testing::Values(FormatCase{"mp3", true, 128000, true, true, true},
-                      FormatCase{"mp2", true, 192000, false, false, false},
-                      FormatCase{"mp1", true, 128000, false, false, false},
-                      FormatCase{"wma", true, 128000, true, true, true},
-                      FormatCase{"wav", true, 1411200, true, true, true},
-                      FormatCase{"rm", true, 96000, true, true, true},
-                      FormatCase{"ra", false, 8000, true, true, true},
-                      FormatCase{"mid", true, 0, true, false, true},
-                      FormatCase{"rmi", true, 0, true, true, true}),
-    [](const auto& info) { return info.param.extension; });
+INSTANTIATE_TEST_SUITE_P(AllTypes, FormatPlaybackTest,
+                         ::testing::Values(FormatCase{"mp3", true, 128000, true, true, true},
+                                           FormatCase{"mp2", true, 192000, false, false, false},
+                                           FormatCase{"mp1", true, 128000, false, false, false},
+                                           FormatCase{"wma", true, 128000, true, true, true},
+                                           FormatCase{"wav", true, 1411200, true, true, true},
+                                           FormatCase{"rm", true, 96000, true, true, true},
+                                           FormatCase{"ra", false, 8000, true, true, true},
+                                           FormatCase{"mid", true, 0, true, false, true},
+                                           FormatCase{"rmi", true, 0, true, true, true}),
+                         [](const auto& info) { return info.param.extension; });
 
 using BitRateTest = EngineTest;
 
 // The parser's running average of a constant-rate file strays a little above its rate.
-TEST_F(BitRateTest, ConstantRateMp3_KeepsItsRateWhileItPlays)
-{
+TEST_F(BitRateTest, ConstantRateMp3_KeepsItsRateWhileItPlays) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 4)));
     runFor(3000);
     EXPECT_EQ(engine.bitRate(), 128000);
 }
 
-TEST_F(BitRateTest, VariableRateMp3_ReportsTheWholeFilesAverage)
-{
+TEST_F(BitRateTest, VariableRateMp3_ReportsTheWholeFilesAverage) {
     const std::string path = scratchDir() + "/vbr.mp3";
     testmedia::writeVariableRateMp3(path, 3);
     ASSERT_TRUE(startAndOpen(path));
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
-    const double average = double(std::filesystem::file_size(path)) * 8 / (engine.lengthMs() / 1000.0);
+    const double average =
+        double(std::filesystem::file_size(path)) * 8 / (engine.lengthMs() / 1000.0);
     EXPECT_NEAR(engine.bitRate(), average, average * 0.05);
 }
 
 using TagTextTest = EngineTest;
 
 // Old Korean MP3s carry ID3v1 texts in the Korean code page.
-TEST_F(TagTextTest, Id3v1InCp949_IsReadAsKorean_Latin1StaysLatin1)
-{
+TEST_F(TagTextTest, Id3v1InCp949_IsReadAsKorean_Latin1StaysLatin1) {
     const std::string path = scratchDir() + "/v1.mp3";
     testmedia::writeTone(path, 1, 440, {});
     testmedia::Bytes bytes = testmedia::readBytes(path);
@@ -110,13 +103,13 @@ TEST_F(TagTextTest, Id3v1InCp949_IsReadAsKorean_Latin1StaysLatin1)
 
 class MetafileTest : public EngineTest {};
 
-TEST_F(MetafileTest, PlaysTheFirstLocalEntry_RelativeToTheMetafile)
-{
+TEST_F(MetafileTest, PlaysTheFirstLocalEntry_RelativeToTheMetafile) {
     const std::string dir = scratchDir();
     std::filesystem::copy_file(mediaFile("mp3"), dir + "/곡 1.mp3");
     for (const char* name : {"/list.ram", "/list.RMM"}) {
         std::ofstream(dir + name) << "# a comment\r\n\r\nrtsp://example.invalid/live.rm\r\n"
-                                     "missing.mp3\r\n곡 1.mp3\r\n" << mediaFile("wav") << "\r\n";
+                                     "missing.mp3\r\n곡 1.mp3\r\n"
+                                  << mediaFile("wav") << "\r\n";
         listener.events.clear();
         ASSERT_TRUE(startAndOpen(dir + name)) << name << ": " << engine.lastError();
         EXPECT_EQ(engine.clipTitle(), kTags.title);
@@ -125,8 +118,7 @@ TEST_F(MetafileTest, PlaysTheFirstLocalEntry_RelativeToTheMetafile)
     }
 }
 
-TEST_F(MetafileTest, FollowsFileUris)
-{
+TEST_F(MetafileTest, FollowsFileUris) {
     const std::string dir = scratchDir();
     std::filesystem::copy_file(mediaFile("wma"), dir + "/a b.wma");
     std::ofstream(dir + "/uri.ram") << "file://" << dir << "/a%20b.wma\n";

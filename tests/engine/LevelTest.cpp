@@ -16,16 +16,17 @@ protected:
         size_t clippedSamples;  // at either end of the range
     };
 
-    Level measure(const std::string& path)
-    {
+    Level measure(const std::string& path) {
         const std::string raw = dir_.filePath(QStringLiteral("out.raw")).toStdString();
-        GstPlaybackEngine engine("audioconvert ! audio/x-raw,format=S16LE,channels=2 ! filesink location=\"" + raw +
-                                 "\"");
+        GstPlaybackEngine engine(
+            "audioconvert ! audio/x-raw,format=S16LE,channels=2 ! filesink location=\"" + raw +
+            "\"");
         RecordingListener listener;
         engine.setListener(&listener);
         engine.setPath(path);
         engine.start();
-        EXPECT_TRUE(runUntil([&] { return listener.count(EngineEvent::Closed) == 1; })) << engine.lastError();
+        EXPECT_TRUE(runUntil([&] { return listener.count(EngineEvent::Closed) == 1; }))
+            << engine.lastError();
         const testmedia::Bytes bytes = testmedia::readBytes(raw);
         double sum = 0;
         size_t clipped = 0;
@@ -41,8 +42,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(LevelTest, MidiPlaysAboutAsLoudAsOtherFormats)
-{
+TEST_F(LevelTest, MidiPlaysAboutAsLoudAsOtherFormats) {
     const Level tone = measure(mediaFile("wav", 2));
     const Level midi = measure(mediaFile("mid", 2));
     const Level riffMidi = measure(mediaFile("rmi", 2));

@@ -17,8 +17,7 @@ namespace {
 
 using testmedia::ToneTags;
 
-TEST(MetafileParsingTest, FirstLocalEntry)
-{
+TEST(MetafileParsingTest, FirstLocalEntry) {
     const std::set<std::string> existing = {"/m/a.mp3", "/m/sub/b c.wma", "/abs/x.ra", "/m/d.rm"};
     const auto exists = [&](const std::string& path) { return existing.count(path) > 0; };
     const struct {
@@ -28,7 +27,9 @@ TEST(MetafileParsingTest, FirstLocalEntry)
         {"", std::nullopt},
         {"\r\n  \r\n# a.mp3\r\n", std::nullopt},
         {"a.mp3\r\n", "/m/a.mp3"},
-        {"\xEF\xBB\xBF" "a.mp3", "/m/a.mp3"},
+        {"\xEF\xBB\xBF"
+         "a.mp3",
+         "/m/a.mp3"},
         {"  sub/b c.wma  \n", "/m/sub/b c.wma"},
         {"missing.mp3\n/abs/x.ra\na.mp3", "/abs/x.ra"},
         {"rtsp://host/a.mp3\npnm://host/a.mp3\nhttp://host/a.mp3\nd.rm", "/m/d.rm"},
@@ -42,8 +43,7 @@ TEST(MetafileParsingTest, FirstLocalEntry)
     }
 }
 
-TEST(MetafileParsingTest, RecognisedByExtensionOnly)
-{
+TEST(MetafileParsingTest, RecognisedByExtensionOnly) {
     EXPECT_TRUE(isMetafilePath("/a/list.ram"));
     EXPECT_TRUE(isMetafilePath("/a/list.RMM"));
     EXPECT_FALSE(isMetafilePath("/a/song.rm"));
@@ -51,8 +51,7 @@ TEST(MetafileParsingTest, RecognisedByExtensionOnly)
     EXPECT_FALSE(isMetafilePath("/a/ram"));
 }
 
-TEST(MidiFileTest, TagsFromTrackNameAndCopyright)
-{
+TEST(MidiFileTest, TagsFromTrackNameAndCopyright) {
     const auto smf = testmedia::midiTune(1, 440, {"Song", "", "(c) me"});
     const FileTags tags = readMidiTags(smf);
     EXPECT_EQ(tags.title, "Song");
@@ -60,8 +59,7 @@ TEST(MidiFileTest, TagsFromTrackNameAndCopyright)
     EXPECT_EQ(readMidiTags(testmedia::midiTune(1, 440, {})).title, "");
 }
 
-TEST(MidiFileTest, DamagedFilesGiveWhatIsReadableAndNeverOverrun)
-{
+TEST(MidiFileTest, DamagedFilesGiveWhatIsReadableAndNeverOverrun) {
     const auto smf = testmedia::midiTune(1, 440, {"Song", "", "(c) me"});
     for (size_t length = 0; length < smf.size(); ++length) {
         const Bytes cut(smf.begin(), smf.begin() + long(length));
@@ -73,8 +71,7 @@ TEST(MidiFileTest, DamagedFilesGiveWhatIsReadableAndNeverOverrun)
     EXPECT_EQ(readMidiTags(lying).title, "");
 }
 
-TEST(MidiFileTest, RiffMidiUnwrapsTheInnerFileAndInfoTexts)
-{
+TEST(MidiFileTest, RiffMidiUnwrapsTheInnerFileAndInfoTexts) {
     const auto smf = testmedia::midiTune(1, 440, {});
     const auto riff = testmedia::riffMidi(smf, {"곡", "가수", "권리"});
     const auto unwrapped = unwrapRiffMidi(riff);
@@ -92,8 +89,7 @@ TEST(MidiFileTest, RiffMidiUnwrapsTheInnerFileAndInfoTexts)
     }
 }
 
-TEST(RealAudioHeaderTest, Version3TextsAndBitRate)
-{
+TEST(RealAudioHeaderTest, Version3TextsAndBitRate) {
     const Bytes frames(20 * 10, 0);
     const auto file = testmedia::realAudio1File(frames, {"T", "Au", "Ri"});
     EXPECT_TRUE(isRealAudioFile(file));
@@ -109,8 +105,7 @@ TEST(RealAudioHeaderTest, Version3TextsAndBitRate)
     EXPECT_FALSE(readRealAudio3Header(version4));
 }
 
-TEST(RealMediaHeaderTest, IndexOffsetDecidesSeeking)
-{
+TEST(RealMediaHeaderTest, IndexOffsetDecidesSeeking) {
     Bytes head = {'.', 'R', 'M', 'F', 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
     Bytes prop = {'P', 'R', 'O', 'P', 0, 0, 0, 50, 0, 0};
     prop.resize(50, 0);
@@ -119,33 +114,32 @@ TEST(RealMediaHeaderTest, IndexOffsetDecidesSeeking)
     EXPECT_FALSE(realMediaHasIndex(head));
     head[18 + 38 + 3] = 0x40;  // an index at 0x40
     EXPECT_TRUE(realMediaHasIndex(head));
-    EXPECT_TRUE(realMediaHasIndex(Bytes(head.begin(), head.begin() + 30))) << "unknown: left to the demuxer";
+    EXPECT_TRUE(realMediaHasIndex(Bytes(head.begin(), head.begin() + 30)))
+        << "unknown: left to the demuxer";
 }
 
-TEST(MpegAudioHeaderTest, BitRateOfTheFirstFrame)
-{
+TEST(MpegAudioHeaderTest, BitRateOfTheFirstFrame) {
     const struct {
         Bytes header;
         std::optional<int32_t> bitRate;
     } cases[] = {
-        {{0xFF, 0xFB, 0x90, 0x64}, 128000},  // MPEG-1 layer III
-        {{0xFF, 0xFD, 0xA4, 0x00}, 192000},  // MPEG-1 layer II
-        {{0xFF, 0xFF, 0x44, 0x00}, 128000},  // MPEG-1 layer I
-        {{0xFF, 0xF3, 0x80, 0x00}, 64000},   // MPEG-2 layer III
-        {{0xFF, 0xE3, 0x40, 0x00}, 32000},   // MPEG-2.5 layer III
+        {{0xFF, 0xFB, 0x90, 0x64}, 128000},        // MPEG-1 layer III
+        {{0xFF, 0xFD, 0xA4, 0x00}, 192000},        // MPEG-1 layer II
+        {{0xFF, 0xFF, 0x44, 0x00}, 128000},        // MPEG-1 layer I
+        {{0xFF, 0xF3, 0x80, 0x00}, 64000},         // MPEG-2 layer III
+        {{0xFF, 0xE3, 0x40, 0x00}, 32000},         // MPEG-2.5 layer III
         {{0xFF, 0xFB, 0x00, 0x00}, std::nullopt},  // free format
         {{0xFF, 0xFB, 0xF0, 0x00}, std::nullopt},  // bad index
         {{0xFF, 0xFB, 0x9C, 0x00}, std::nullopt},  // reserved sample rate
         {{0xFF, 0xF9, 0x90, 0x00}, std::nullopt},  // reserved layer
         {{0xFF, 0xEB, 0x90, 0x00}, std::nullopt},  // reserved version
-        {{'I', 'D', '3', 4}, std::nullopt},
-        {{0xFF}, std::nullopt},
+        {{'I', 'D', '3', 4}, std::nullopt},       {{0xFF}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(mpegAudioBitRate(c.header), c.bitRate) << int(c.header.size());
+    for (const auto& c : cases)
+        EXPECT_EQ(mpegAudioBitRate(c.header), c.bitRate) << int(c.header.size());
 }
 
-Bytes withTagFrame(const char* id, const Bytes& fields)
-{
+Bytes withTagFrame(const char* id, const Bytes& fields) {
     Bytes frame = {0xFF, 0xFB, 0x90, 0x64};  // 128 kbit/s, 44.1 kHz, joint stereo
     frame.resize(id[0] == 'V' ? 36 : 4 + 32, 0);
     frame.insert(frame.end(), id, id + 4);
@@ -154,27 +148,26 @@ Bytes withTagFrame(const char* id, const Bytes& fields)
     return frame;
 }
 
-TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage)
-{
+TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage) {
     // 1000 frames of 1152 samples at 44.1 kHz in 400,000 bytes
     const Bytes counts = {0, 0, 0, 3, 0, 0, 0x03, 0xE8, 0, 0x06, 0x1A, 0x80};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", counts)), 122500);
-    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Info", counts)), 128000) << "LAME's mark of a constant rate";
+    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Info", counts)), 128000)
+        << "LAME's mark of a constant rate";
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
     const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
 }
 
-TEST(MpegAudioHeaderTest, Id3v2TagSize)
-{
+TEST(MpegAudioHeaderTest, Id3v2TagSize) {
     EXPECT_EQ(id3v2TagSize({'I', 'D', '3', 3, 0, 0, 0, 0, 0x02, 0x01}), 10u + 257u);
-    EXPECT_EQ(id3v2TagSize({'I', 'D', '3', 4, 0, 0x10, 0, 0, 0, 5}), 10u + 5u + 10u) << "with a footer";
+    EXPECT_EQ(id3v2TagSize({'I', 'D', '3', 4, 0, 0x10, 0, 0, 0, 5}), 10u + 5u + 10u)
+        << "with a footer";
     EXPECT_EQ(id3v2TagSize({'I', 'D', '3', 3, 0, 0, 0x80, 0, 0, 0}), 0u) << "not synchsafe";
     EXPECT_EQ(id3v2TagSize({0xFF, 0xFB, 0x90, 0x64, 0, 0, 0, 0, 0, 0}), 0u);
 }
 
-TEST(LegacyTextTest, Utf8KeptCp949ConvertedLatin1AsLastResort)
-{
+TEST(LegacyTextTest, Utf8KeptCp949ConvertedLatin1AsLastResort) {
     EXPECT_EQ(textFromLegacyBytes("plain"), "plain");
     EXPECT_EQ(textFromLegacyBytes("노래"), "노래");
     EXPECT_EQ(textFromLegacyBytes("\xB3\xEB\xB7\xA1"), "노래");  // CP949

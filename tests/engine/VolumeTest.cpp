@@ -8,8 +8,7 @@ namespace {
 
 using VolumeTest = EngineTest;
 
-std::vector<bool> muteEvents(const RecordingListener& listener)
-{
+std::vector<bool> muteEvents(const RecordingListener& listener) {
     std::vector<bool> states;
     for (const EngineEvent& event : listener.events) {
         if (event.kind == EngineEvent::Mute) states.push_back(event.muted);
@@ -17,8 +16,7 @@ std::vector<bool> muteEvents(const RecordingListener& listener)
     return states;
 }
 
-TEST_F(VolumeTest, MuteChangedIsRaisedOnlyWhenTheStateChanges)
-{
+TEST_F(VolumeTest, MuteChangedIsRaisedOnlyWhenTheStateChanges) {
     engine.setMuted(true);
     engine.setMuted(true);
     EXPECT_TRUE(engine.isMuted());
@@ -30,8 +28,7 @@ TEST_F(VolumeTest, MuteChangedIsRaisedOnlyWhenTheStateChanges)
     EXPECT_EQ(muteEvents(listener), (std::vector<bool>{true, false}));
 }
 
-TEST_F(VolumeTest, MovingTheSlider_SetsTheVolumeAndEndsAMute)
-{
+TEST_F(VolumeTest, MovingTheSlider_SetsTheVolumeAndEndsAMute) {
     VolumeSlider slider(engine);
     EXPECT_EQ(slider.toolTip(), QStringLiteral("볼륨 조정"));
     EXPECT_EQ(slider.value(), slider.maximum()) << "the engine starts at full volume";
@@ -46,8 +43,7 @@ TEST_F(VolumeTest, MovingTheSlider_SetsTheVolumeAndEndsAMute)
     EXPECT_EQ(muteEvents(listener).size(), 2u);
 }
 
-TEST_F(VolumeTest, TheSliderFollowsVolumeSetElsewhere_AndClamps)
-{
+TEST_F(VolumeTest, TheSliderFollowsVolumeSetElsewhere_AndClamps) {
     VolumeSlider slider(engine);
     engine.setVolume(0.25);
     EXPECT_EQ(slider.value(), 25);

@@ -4,8 +4,7 @@
 #include <QApplication>
 
 // Widgets need an application object; the engine needs its event loop for the bus.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     gst_init(&argc, &argv);
     QApplication app(argc, argv);

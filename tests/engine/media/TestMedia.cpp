@@ -15,8 +15,7 @@ extern char** environ;
 namespace wavelon::testmedia {
 namespace {
 
-std::string lowerExtension(const std::string& path)
-{
+std::string lowerExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     if (!extension.empty()) extension.erase(0, 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -24,10 +23,10 @@ std::string lowerExtension(const std::string& path)
     return extension;
 }
 
-void run(const std::vector<std::string>& arguments)
-{
+void run(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
@@ -40,8 +39,7 @@ void run(const std::vector<std::string>& arguments)
 }
 
 // one expression a channel: ffmpeg's own mono-to-stereo mix would lower the level 3 dB
-std::string sineSource(double seconds, double frequency, int sampleRate, int channels)
-{
+std::string sineSource(double seconds, double frequency, int sampleRate, int channels) {
     char sine[64];
     std::snprintf(sine, sizeof sine, "0.5*sin(2*PI*%g*t)", frequency);
     std::string expressions = sine;
@@ -52,12 +50,15 @@ std::string sineSource(double seconds, double frequency, int sampleRate, int cha
 }
 
 // asf and rm keep the artist in a field ffmpeg calls "author"; id3 needs "artist"
-void encodeWithFfmpeg(const std::string& path, const std::vector<std::string>& codec, double seconds,
-                      double frequency, int sampleRate, int channels, const ToneTags& tags,
-                      const char* artistKey = "artist")
-{
-    std::vector<std::string> arguments = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                          "-f", "lavfi", "-i", sineSource(seconds, frequency, sampleRate, channels)};
+void encodeWithFfmpeg(const std::string& path, const std::vector<std::string>& codec,
+                      double seconds, double frequency, int sampleRate, int channels,
+                      const ToneTags& tags, const char* artistKey = "artist") {
+    std::vector<std::string> arguments = {
+        "ffmpeg",       "-nostdin",
+        "-hide_banner", "-loglevel",
+        "error",        "-y",
+        "-f",           "lavfi",
+        "-i",           sineSource(seconds, frequency, sampleRate, channels)};
     const std::pair<const char*, const std::string*> fields[] = {
         {"title", &tags.title}, {artistKey, &tags.artist}, {"copyright", &tags.copyright}};
     for (const auto& [key, value] : fields) {
@@ -70,23 +71,19 @@ void encodeWithFfmpeg(const std::string& path, const std::vector<std::string>& c
     run(arguments);
 }
 
-void putBigEndian(Bytes& out, uint32_t value, int bytes)
-{
+void putBigEndian(Bytes& out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-void putLittleEndian32(Bytes& out, uint32_t value)
-{
+void putLittleEndian32(Bytes& out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-void putText(Bytes& out, const std::string& text)
-{
+void putText(Bytes& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-void putVarLength(Bytes& out, uint32_t value)
-{
+void putVarLength(Bytes& out, uint32_t value) {
     uint8_t groups[5];
     int count = 0;
     do {
@@ -96,8 +93,7 @@ void putVarLength(Bytes& out, uint32_t value)
     while (count-- > 0) out.push_back(uint8_t(groups[count] | (count ? 0x80 : 0)));
 }
 
-void putMeta(Bytes& track, uint8_t type, const std::string& text)
-{
+void putMeta(Bytes& track, uint8_t type, const std::string& text) {
     if (text.empty()) return;
     track.push_back(0);
     track.push_back(0xFF);
@@ -106,16 +102,14 @@ void putMeta(Bytes& track, uint8_t type, const std::string& text)
     putText(track, text);
 }
 
-void putRiffChunk(Bytes& out, const char* id, const Bytes& data)
-{
+void putRiffChunk(Bytes& out, const char* id, const Bytes& data) {
     putText(out, id);
     putLittleEndian32(out, uint32_t(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     if (data.size() & 1) out.push_back(0);
 }
 
-Bytes infoText(const std::string& text)
-{
+Bytes infoText(const std::string& text) {
     Bytes data(text.begin(), text.end());
     data.push_back(0);
     return data;
@@ -124,8 +118,7 @@ Bytes infoText(const std::string& text)
 class BitWriter {
 public:
     explicit BitWriter(Bytes& out) : out_(out) {}
-    void put(uint32_t value, int bits)
-    {
+    void put(uint32_t value, int bits) {
         for (int i = bits - 1; i >= 0; --i) {
             if (used_ == 0) out_.push_back(0);
             if (value >> i & 1) out_.back() |= uint8_t(0x80 >> used_);
@@ -140,8 +133,7 @@ private:
 
 // The layer I sample code for a value in (-1, 1) with `bits` bits: the inverse of the
 // standard's requantisation s = 2^nb / (2^nb - 1) * (s''' + 2^(1 - nb)), MSB inverted.
-uint32_t layerOneSampleCode(double value, int bits)
-{
+uint32_t layerOneSampleCode(double value, int bits) {
     const double levels = double(1u << bits);
     const double fraction = value * (levels - 1) / levels - 2.0 / levels;
     const auto code = int32_t(std::lround(fraction * (levels / 2)));
@@ -150,8 +142,7 @@ uint32_t layerOneSampleCode(double value, int bits)
 
 }  // namespace
 
-Bytes midiTune(double seconds, double frequency, const ToneTags& tags)
-{
+Bytes midiTune(double seconds, double frequency, const ToneTags& tags) {
     constexpr uint32_t kTicksPerBeat = 480;  // a beat is 0.5 s at the default tempo
     const int root = std::clamp(int(std::lround(69 + 12 * std::log2(frequency / 440.0))), 0, 120);
     const int chord[] = {root, root + 4, root + 7};
@@ -185,8 +176,7 @@ Bytes midiTune(double seconds, double frequency, const ToneTags& tags)
     return smf;
 }
 
-Bytes riffMidi(const Bytes& smf, const ToneTags& tags)
-{
+Bytes riffMidi(const Bytes& smf, const ToneTags& tags) {
     Bytes body;
     putText(body, "RMID");
     putRiffChunk(body, "data", smf);
@@ -201,12 +191,11 @@ Bytes riffMidi(const Bytes& smf, const ToneTags& tags)
     return file;
 }
 
-Bytes layerOneTone(double seconds)
-{
+Bytes layerOneTone(double seconds) {
     constexpr int kFrameBytes = 128;  // 12 * 128000 / 48000 slots of 4 bytes
     constexpr int kSamplesPerFrame = 384;
-    constexpr int kBits = 15;        // allocation 14, the finest layer I allows
-    constexpr int kScaleIndex = 3;   // scale factor 1.0
+    constexpr int kBits = 15;       // allocation 14, the finest layer I allows
+    constexpr int kScaleIndex = 3;  // scale factor 1.0
     const int frames = std::max(1, int(std::ceil(seconds * 48000 / kSamplesPerFrame)));
     // alternating signs make a steady tone (750 Hz at 48 kHz); a constant would
     // come out as a near-DC level
@@ -228,8 +217,7 @@ Bytes layerOneTone(double seconds)
     return out;
 }
 
-Bytes realAudio1File(const Bytes& frames, const ToneTags& tags)
-{
+Bytes realAudio1File(const Bytes& frames, const ToneTags& tags) {
     Bytes header;  // what follows the header-size field, up to the data
     header.insert(header.end(), 8, 0);
     putBigEndian(header, 60000, 2);  // bytes per minute: 20-byte frames every 20 ms
@@ -251,50 +239,50 @@ Bytes realAudio1File(const Bytes& frames, const ToneTags& tags)
     return file;
 }
 
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
+void writeBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!file.flush()) throw std::runtime_error("cannot write " + path);
 }
 
-Bytes readBytes(const std::string& path)
-{
+Bytes readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void writeVariableRateMp3(const std::string& path, double seconds)
-{
+void writeVariableRateMp3(const std::string& path, double seconds) {
     char source[96];
-    std::snprintf(source, sizeof source, "anoisesrc=d=%g:a=0.4,afade=t=out:st=%g:d=%g", seconds, seconds / 3,
-                  seconds / 3);
-    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
-         "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3", path});
+    std::snprintf(source, sizeof source, "anoisesrc=d=%g:a=0.4,afade=t=out:st=%g:d=%g", seconds,
+                  seconds / 3, seconds / 3);
+    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         source, "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3", path});
 }
 
-void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags)
-{
+void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags) {
     const std::string extension = lowerExtension(path);
     if (extension == "mp3") {
-        encodeWithFfmpeg(path, {"-c:a", "libmp3lame", "-b:a", "128k", "-id3v2_version", "3", "-f", "mp3"},
+        encodeWithFfmpeg(path,
+                         {"-c:a", "libmp3lame", "-b:a", "128k", "-id3v2_version", "3", "-f", "mp3"},
                          seconds, frequency, 44100, 2, tags);
     } else if (extension == "mp2") {
-        encodeWithFfmpeg(path, {"-c:a", "mp2", "-b:a", "192k", "-f", "mp2"}, seconds, frequency, 44100, 2, tags);
+        encodeWithFfmpeg(path, {"-c:a", "mp2", "-b:a", "192k", "-f", "mp2"}, seconds, frequency,
+                         44100, 2, tags);
     } else if (extension == "wma") {
-        encodeWithFfmpeg(path, {"-c:a", "wmav2", "-b:a", "128k", "-f", "asf"}, seconds, frequency, 44100, 2, tags,
-                         "author");
+        encodeWithFfmpeg(path, {"-c:a", "wmav2", "-b:a", "128k", "-f", "asf"}, seconds, frequency,
+                         44100, 2, tags, "author");
     } else if (extension == "wav") {
-        encodeWithFfmpeg(path, {"-c:a", "pcm_s16le", "-f", "wav"}, seconds, frequency, 44100, 2, tags);
+        encodeWithFfmpeg(path, {"-c:a", "pcm_s16le", "-f", "wav"}, seconds, frequency, 44100, 2,
+                         tags);
     } else if (extension == "rm") {
         // GStreamer's RealMedia demuxer does not know ffmpeg's 14.4 codec tag; AC-3 is
         // another codec real RealMedia files carry
-        encodeWithFfmpeg(path, {"-c:a", "ac3", "-b:a", "96k", "-f", "rm"}, seconds, frequency, 44100, 2, tags,
-                         "author");
+        encodeWithFfmpeg(path, {"-c:a", "ac3", "-b:a", "96k", "-f", "rm"}, seconds, frequency,
+                         44100, 2, tags, "author");
     } else if (extension == "ra") {
         const std::string framesPath = path + ".frames";
-        encodeWithFfmpeg(framesPath, {"-map", "0:a", "-c:a", "real_144", "-f", "data"}, seconds, frequency, 8000, 1, {});
+        encodeWithFfmpeg(framesPath, {"-map", "0:a", "-c:a", "real_144", "-f", "data"}, seconds,
+                         frequency, 8000, 1, {});
         const Bytes frames = readBytes(framesPath);
         std::filesystem::remove(framesPath);
         writeBytes(path, realAudio1File(frames, tags));

@@ -19,7 +19,8 @@ struct ToneTags {
 // sine at half of full scale; MIDI plays it as re-struck piano chords over a bass, and the MPEG
 // layer I writer puts it in one subband, so its pitch there is fixed (750 Hz).
 // Throws std::runtime_error when the file cannot be made.
-void writeTone(const std::string& path, double seconds, double frequency = 440, const ToneTags& tags = {});
+void writeTone(const std::string& path, double seconds, double frequency = 440,
+               const ToneTags& tags = {});
 
 // An MP3 of noise fading to silence at a variable rate, with LAME's Xing header.
 void writeVariableRateMp3(const std::string& path, double seconds);

@@ -13,13 +13,12 @@ namespace {
 
 class Player : public wavelon::PlaybackListener {
 public:
-    Player(wavelon::GstPlaybackEngine& engine, QStringList paths) : engine_(engine), paths_(std::move(paths))
-    {
+    Player(wavelon::GstPlaybackEngine& engine, QStringList paths)
+        : engine_(engine), paths_(std::move(paths)) {
         engine_.setListener(this);
     }
 
-    void playNext()
-    {
+    void playNext() {
         if (paths_.isEmpty()) {
             QCoreApplication::exit(failures_);
             return;
@@ -34,8 +33,7 @@ public:
 
     void clipOpened(const std::string&, const std::string&) override { opened_ = true; }
 
-    void clipClosed() override
-    {
+    void clipClosed() override {
         watchdog_.stop();
         std::printf("played %s: %d bit/s, %s\n", current_.c_str(), engine_.bitRate(),
                     engine_.isStereo() ? "stereo" : "mono");
@@ -45,10 +43,9 @@ public:
 
     void muteChanged(bool) override {}
 
-    void timedOut()
-    {
-        std::printf("FAILED %s: %s (%s)\n", current_.c_str(), opened_ ? "did not end" : "did not open",
-                    engine_.lastError().c_str());
+    void timedOut() {
+        std::printf("FAILED %s: %s (%s)\n", current_.c_str(),
+                    opened_ ? "did not end" : "did not open", engine_.lastError().c_str());
         std::fflush(stdout);
         ++failures_;
         engine_.stop();
@@ -67,8 +64,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     wavelon::GstPlaybackEngine engine;
     Player player(engine, app.arguments().mid(1));

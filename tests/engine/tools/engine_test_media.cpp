@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <exception>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <path> [seconds] [frequency] [title] [artist] [copyright]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <path> [seconds] [frequency] [title] [artist] [copyright]\n",
+                     argv[0]);
         return 2;
     }
     wavelon::testmedia::ToneTags tags;
