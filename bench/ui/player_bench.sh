@@ -1,7 +1,8 @@
 #!/bin/bash
 # The whole player beside a bare `gst-launch-1.0 playbin` on the same file, in the same
 # run, under a private X server and a PulseAudio null sink:
-#   - start-up: program start to its first mapped and first painted main window;
+#   - start-up: program start to its first mapped and first painted main window, and
+#     the bare playbin's start to its stream reaching the sound server;
 #   - CPU while playing, percent of one core over BENCH_SECONDS (default 60);
 #   - peak resident memory (VmHWM) of each process.
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
@@ -49,6 +50,18 @@ for ((i = 0; i < starts; i++)); do
     stop_pid "$pid"
     sleep 0.3
 done
+# the bare playbin's start-up beside it: exec to its stream reaching the sound server
+sink_input() { [[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]]; }
+playbin_all=()
+for ((i = 0; i < starts; i++)); do
+    begin=$(date +%s.%N)
+    gst-launch-1.0 -q playbin uri="file://$song" >/dev/null 2>&1 &
+    bare=$!
+    while ! sink_input; do sleep 0.005; done
+    playbin_all+=("$(awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "%.4f", e - b }')")
+    stop_pid "$bare"
+    while sink_input; do sleep 0.01; done
+done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # the player playing the album, opened through its own dialog
@@ -82,6 +95,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
     echo "player start-up, $starts starts (s from exec): mapped $(median "${mapped_all[@]}") painted $(median "${painted_all[@]}") (median)"
     echo "  mapped:  ${mapped_all[*]}"
     echo "  painted: ${painted_all[*]}"
+    echo "playbin start-up (s from exec to its stream at the sound server): $(median "${playbin_all[@]}") (median of ${playbin_all[*]})"
     echo "CPU while playing ${seconds} s, % of one core: player $player_cpu, playbin $bare_cpu, ratio $(ratio "$player_cpu" "$bare_cpu")"
     echo "peak memory (VmHWM KiB): player $player_peak, playbin $bare_peak, ratio $(ratio "$player_peak" "$bare_peak")"
 } | tee "$out"
