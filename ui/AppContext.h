@@ -53,6 +53,15 @@ public:
     void setExitSequence(std::function<void()> sequence) { exitSequence_ = std::move(sequence); }
     bool exiting() const { return exiting_; }
 
+    // Runs after every status tick of the main window (100 ms), for whatever follows the
+    // player's state from outside (the desktop's media controls).
+    void setStatusTickListener(std::function<void()> listener) {
+        statusTickListener_ = std::move(listener);
+    }
+    void statusTicked() {
+        if (statusTickListener_) statusTickListener_();
+    }
+
     // The main window's calls into the list windows; their registration fills them in.
     ListWindowHooks& listWindowHooks() { return listWindowHooks_; }
 
@@ -66,6 +75,7 @@ private:
     std::function<void()> exitSequence_;
     bool exiting_ = false;
     ListWindowHooks listWindowHooks_;
+    std::function<void()> statusTickListener_;
 };
 
 }  // namespace wavelon

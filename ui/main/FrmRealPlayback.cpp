@@ -36,6 +36,7 @@ void FrmReal::TmrPlayStatus_Timer() {
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
     controls_.lblptime2->setCaption(QString::fromStdString(texts.total));
     controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
+    context_.statusTicked();
 }
 
 void FrmReal::TmrPlay_Timer() {

@@ -95,6 +95,8 @@ TEST_F(FrmRealTest, Load_StacksHoverLinesAmongTheImages) {
 }
 
 TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
+    int listened = 0;
+    ui.context.setStatusTickListener([&] { ++listened; });
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.engine.rate = 128000;
     ui.engine.stereo = true;
@@ -107,6 +109,7 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
     EXPECT_EQ(c().LblPTime->text().toStdString(), "00:30");
     EXPECT_EQ(c().lblptime2->text().toStdString(), "04:01");
     EXPECT_EQ(c().LblCurrenti->text().toStdString(), "0 /3");
+    EXPECT_EQ(listened, 1);
 
     // nothing active: idle values, both times zero
     ui.engine.state = PlaybackEngine::kStopped;
