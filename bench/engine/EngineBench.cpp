@@ -168,6 +168,9 @@ void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
         longestStopMs = std::max(longestStopMs, std::chrono::duration<double, std::milli>(
                                                     std::chrono::steady_clock::now() - stopping)
                                                     .count());
+        // a clip plays a while before the next starts; caches that only last a moment
+        // would flatter back-to-back starts
+        idleFor(500);
     }
     state.counters["start_call_max_ms"] = longestStartMs;
     state.counters["stop_call_max_ms"] = longestStopMs;

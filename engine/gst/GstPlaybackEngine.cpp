@@ -80,6 +80,10 @@ GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
+    if (soundFontKeeper_) {
+        gst_element_set_state(soundFontKeeper_, GST_STATE_NULL);
+        gst_object_unref(soundFontKeeper_);
+    }
 }
 
 void GstPlaybackEngine::stop() {
@@ -208,6 +212,7 @@ void GstPlaybackEngine::openSource() {
         uri = fileUri;
         g_free(fileUri);
     }
+    if (resolution.source->midi && !soundFontKeeper_) soundFontKeeper_ = makeSoundFontKeeper();
     g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
     phase_ = Phase::Opening;

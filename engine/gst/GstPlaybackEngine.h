@@ -106,6 +106,7 @@ private:
     bool muted_ = false;
     double volume_ = 1.0;
     std::vector<VolumeObserver*> volumeObservers_;
+    GstElement* soundFontKeeper_ = nullptr;  // made with the first MIDI clip
 
     // read by the source-setup callback, which may run on a streaming thread
     std::mutex memoryMutex_;

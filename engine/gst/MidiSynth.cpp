@@ -17,19 +17,36 @@ constexpr const char* kSoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
+const char* installedSoundFont() {
+    for (const char* soundFont : kSoundFonts) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(soundFont, error)) return soundFont;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void configureMidiSynth(GstElement* element) {
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory || std::strcmp(GST_OBJECT_NAME(factory), "fluiddec") != 0) return;
     g_object_set(element, "synth-gain", kSynthGain, nullptr);
-    for (const char* soundFont : kSoundFonts) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(soundFont, error)) {
-            g_object_set(element, "soundfont", soundFont, nullptr);
-            break;
-        }
-    }
+    if (const char* soundFont = installedSoundFont())
+        g_object_set(element, "soundfont", soundFont, nullptr);
+}
+
+GstElement* makeSoundFontKeeper() {
+    GstElement* keeper = gst_element_factory_make("fluiddec", nullptr);
+    if (!keeper) return nullptr;
+    gst_object_ref_sink(keeper);
+    if (const char* soundFont = installedSoundFont())
+        g_object_set(keeper, "soundfont", soundFont, nullptr);
+    // the font is loaded on the way to READY: off the UI thread, it takes a while
+    gst_element_call_async(
+        keeper,
+        [](GstElement* element, gpointer) { gst_element_set_state(element, GST_STATE_READY); },
+        nullptr, nullptr);
+    return keeper;
 }
 
 GstElement* makeMidiLimiter() {
