@@ -120,6 +120,17 @@ freq=$(session_wav_frequency "$SESSION_DIR/next.wav" | cut -d. -f1)
 [[ "$freq" -gt 550 ]] || session_fail "next plays ${freq} Hz, not the second entry"
 session_log "next plays the second entry"
 
+# a press on the bare title rows below the drag strip makes the window follow the cursor
+window_x() { xwininfo -id "$wid" | awk '/Absolute upper-left X:/ { print $4 }'; }
+window_y() { xwininfo -id "$wid" | awk '/Absolute upper-left Y:/ { print $4 }'; }
+x0=$(window_x) y0=$(window_y)
+xdotool mousemove --window "$wid" 40 12 sleep 0.1 mousedown 1 sleep 0.1
+xdotool mousemove_relative --sync 20 10 sleep 0.1 mousemove_relative --sync 30 20 sleep 0.2 mouseup 1
+sleep 0.3
+[[ "$(window_x)" == $((x0 + 50)) && "$(window_y)" == $((y0 + 30)) ]] ||
+    session_fail "drag moved the window from $x0,$y0 to $(window_x),$(window_y), not by 50,30"
+session_log "title drag moves the window with the cursor"
+
 # the exit image ends the program
 click_at "$wid" 226 7
 session_wait_for 10 bash -c "! kill -0 $player 2>/dev/null" || session_fail "exit image did not end the program"
