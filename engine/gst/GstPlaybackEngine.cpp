@@ -3,6 +3,7 @@
 #include "engine/gst/BusRelay.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynth.h"
+#include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 
 #include <gst/audio/streamvolume.h>
@@ -371,6 +372,7 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
     configureMidiSynth(element);
+    adaptRealMediaDemuxer(element);
 }
 
 }  // namespace wavelon

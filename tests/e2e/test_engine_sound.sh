@@ -19,6 +19,7 @@ mkdir -p "$media"
 for extension in mp3 mp2 mp1 wma wav rm ra mid rmi; do
     media_tone "$media/tone.$extension" 1.5 440 || session_fail "cannot make a .$extension tone"
 done
+media_tone_rm144 "$media/tone-144.rm" 1.5 440 || session_fail "cannot make a 14.4 .rm tone"
 media_metafile "$media/list.ram" "rtsp://example.invalid/x.rm" "tone.mp3"
 media_metafile "$media/list.rmm" "tone.wma"
 
@@ -27,7 +28,7 @@ media_metafile "$media/list.rmm" "tone.wma"
 declare -A pitch=([mp3]=440 [mp2]=440 [wma]=440 [wav]=440 [rm]=440 [mp1]=750 [ram]=440 [rmm]=440)
 
 failures=0
-for file in "$media"/tone.* "$media"/list.ram "$media"/list.rmm; do
+for file in "$media"/tone* "$media"/list.ram "$media"/list.rmm; do
     name=$(basename "$file")
     extension=${name##*.}
     recording="$SESSION_DIR/$name.wav"

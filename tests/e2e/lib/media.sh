@@ -6,7 +6,7 @@
 #   MEDIA_TITLE="제목" MEDIA_ARTIST=... MEDIA_COPYRIGHT=... media_tone out.wma 3
 #   media_metafile list.ram entry...   # a RealMedia metafile, one location a line
 #
-# mp3, mp2, wma, wav and rm (AC-3 audio) are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
+# mp3, mp2, wma, wav and rm (AC-3) are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
 # old .ra header), mid and rmi are written by the engine tests' own tool, which
 # media_tone finds in $WAVELON_BUILD_DIR (or $MEDIA_TOOL). The tone is a sine at half
 # of full scale, stereo where the format allows.
@@ -27,7 +27,8 @@ media_tone() {
         mp2) codec=(-c:a mp2 -b:a 192k -f mp2) ;;
         wma) codec=(-c:a wmav2 -b:a 128k -f asf) ;;
         wav) codec=(-c:a pcm_s16le -f wav) ;;
-        # GStreamer's RealMedia demuxer does not know ffmpeg's tag for 14.4 audio
+        # ffmpeg writes RealAudio 1.0 into .rm with every packet at time 0; AC-3 plays
+        # with proper times (media_tone_rm144 makes the other kind)
         rm) codec=(-c:a ac3 -b:a 96k -f rm) ;;
         mp1 | ra | mid | midi | rmi)
             local tool
@@ -53,6 +54,15 @@ media_tone() {
     ffmpeg -nostdin -hide_banner -loglevel error -y \
         -f lavfi -i "aevalsrc=${sine}|${sine}:s=44100:d=${seconds}" \
         "${tags[@]}" "${codec[@]}" "$out"
+}
+
+# A RealMedia file of RealAudio 1.0 (14.4) frames, as ffmpeg writes it: playable, but
+# without packet times or duration, so only good for checking that it sounds.
+media_tone_rm144() {
+    local out=$1 seconds=${2:-2} frequency=${3:-440}
+    ffmpeg -nostdin -hide_banner -loglevel error -y \
+        -f lavfi -i "aevalsrc=0.5*sin(2*PI*${frequency}*t):s=8000:d=${seconds}" \
+        -c:a real_144 -f rm "$out"
 }
 
 # Writes a metafile listing the given locations, one a line, with CR LF line ends as

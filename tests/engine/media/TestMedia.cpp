@@ -275,8 +275,8 @@ void writeTone(const std::string& path, double seconds, double frequency, const 
         encodeWithFfmpeg(path, {"-c:a", "pcm_s16le", "-f", "wav"}, seconds, frequency, 44100, 2,
                          tags);
     } else if (extension == "rm") {
-        // GStreamer's RealMedia demuxer does not know ffmpeg's 14.4 codec tag; AC-3 is
-        // another codec real RealMedia files carry
+        // ffmpeg writes RealAudio 1.0 into .rm with every packet at time 0 and no
+        // duration, so the tone carries AC-3, another codec RealMedia files hold
         encodeWithFfmpeg(path, {"-c:a", "ac3", "-b:a", "96k", "-f", "rm"}, seconds, frequency,
                          44100, 2, tags, "author");
     } else if (extension == "ra") {
