@@ -81,6 +81,7 @@ GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
+    if (soundFontLoader_.joinable()) soundFontLoader_.join();
     if (soundFontKeeper_) {
         gst_element_set_state(soundFontKeeper_, GST_STATE_NULL);
         gst_object_unref(soundFontKeeper_);
@@ -213,7 +214,9 @@ void GstPlaybackEngine::openSource() {
         uri = fileUri;
         g_free(fileUri);
     }
-    if (resolution.source->midi && !soundFontKeeper_) soundFontKeeper_ = makeSoundFontKeeper();
+    if (resolution.source->midi && !soundFontLoader_.joinable()) {
+        soundFontLoader_ = std::thread([this] { soundFontKeeper_ = makeSoundFontKeeper(); });
+    }
     g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
     phase_ = Phase::Opening;

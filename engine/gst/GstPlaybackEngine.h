@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wavelon {
@@ -106,7 +107,9 @@ private:
     bool muted_ = false;
     double volume_ = 1.0;
     std::vector<VolumeObserver*> volumeObservers_;
-    GstElement* soundFontKeeper_ = nullptr;  // made with the first MIDI clip
+    // made on its own thread with the first MIDI clip; read only after joining it
+    std::thread soundFontLoader_;
+    GstElement* soundFontKeeper_ = nullptr;
 
     // read by the source-setup callback, which may run on a streaming thread
     std::mutex memoryMutex_;

@@ -41,11 +41,7 @@ GstElement* makeSoundFontKeeper() {
     gst_object_ref_sink(keeper);
     if (const char* soundFont = installedSoundFont())
         g_object_set(keeper, "soundfont", soundFont, nullptr);
-    // the font is loaded on the way to READY: off the UI thread, it takes a while
-    gst_element_call_async(
-        keeper,
-        [](GstElement* element, gpointer) { gst_element_set_state(element, GST_STATE_READY); },
-        nullptr, nullptr);
+    gst_element_set_state(keeper, GST_STATE_READY);  // loads the font
     return keeper;
 }
 

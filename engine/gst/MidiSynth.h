@@ -12,9 +12,9 @@ void configureMidiSynth(GstElement* element);
 
 // A synthesizer kept out of any pipeline that holds the sound font loaded: each MIDI
 // clip's own synthesizer then finds the font's samples in the synthesizer's cache
-// instead of reading the 140 MB file again, which keeps clipOpened within 100 ms.
-// It loads the font in the background. nullptr when there is no synthesizer; unref it
-// after setting it to GST_STATE_NULL.
+// instead of reading the 140 MB file again (about 50 ms instead of 200 ms a clip).
+// Takes a while: call it off the UI thread. nullptr when there is no synthesizer;
+// unref it after setting it to GST_STATE_NULL.
 GstElement* makeSoundFontKeeper();
 
 // A new filter for the audio of a MIDI source: with the raised gain the attacks of
