@@ -194,9 +194,17 @@ void PlayInfo::albumLoaded() {
 }
 
 void PlayInfo::haltForShutdown() {
+    if (!halted_) halted_ = HaltedFlags{clipOpen_, entryStarted_};
     advancePending_ = false;
     clipOpen_ = true;
     entryStarted_ = true;
+}
+
+void PlayInfo::resumeAfterRefusedShutdown() {
+    if (!halted_) return;
+    clipOpen_ = halted_->clipOpen;
+    entryStarted_ = halted_->entryStarted;
+    halted_.reset();
 }
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {

@@ -17,6 +17,8 @@
 //  6. next and previous clear the open and started marks, so their startNext always
 //     starts something; stop and pause leave the sequencer state alone.
 
+#include <optional>
+
 #include "core/PlayToggles.h"
 #include "core/PlaylistEvents.h"
 #include "engine/PlaybackEngine.h"
@@ -86,6 +88,9 @@ public:
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();
+    // The system refused that shutdown: the flags go back to what they were before the
+    // halt, so the player can be started again instead of staying stuck.
+    void resumeAfterRefusedShutdown();
 
     // PlaybackListener: marks the clip open, composes the info line, enables the
     // progress, marquee and advance timers.
@@ -126,6 +131,11 @@ private:
     int lastRandomIndex_ = 0;
     // the entry that the last random or sequential start began; -1 before any
     int lastStartedIndex_ = -1;
+    struct HaltedFlags {
+        bool clipOpen;
+        bool entryStarted;
+    };
+    std::optional<HaltedFlags> halted_;
 };
 
 }  // namespace wavelon

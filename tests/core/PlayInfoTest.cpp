@@ -442,6 +442,26 @@ TEST_F(Transport, ScheduledShutdownLeavesNothingToStart) {
     EXPECT_FALSE(sequencer.advancePending());
 }
 
+// A refused shutdown must not leave a player that can never start again.
+TEST_F(Transport, RefusedShutdown_PlayStartsAgain) {
+    addEntries(2);
+    sequencer.haltForShutdown();
+    sequencer.resumeAfterRefusedShutdown();
+    sequencer.play();
+    EXPECT_EQ(started(), std::vector<std::string>{"e0"});
+
+    engine.raiseClipOpened();
+    engine.raiseClipClosed();
+    sequencer.haltForShutdown();
+    sequencer.resumeAfterRefusedShutdown();
+    EXPECT_FALSE(sequencer.advancePending()) << "the halted advance stays dropped";
+    engine.calls.clear();
+    sequencer.play();
+    EXPECT_EQ(started(), std::vector<std::string>{"e1"});
+    sequencer.resumeAfterRefusedShutdown();  // nothing halted: nothing changes
+    EXPECT_TRUE(sequencer.entryStarted());
+}
+
 TEST_F(Transport, DetachesFromEngineAndListWhenGone) {
     testing::ScriptedEngine e;
     testing::FakeMainWindow w;
