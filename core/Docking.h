@@ -17,8 +17,8 @@
 
 namespace wavelon {
 
-// A window's place and size in screen twips (15 per pixel). Fractions are allowed:
-// a drag moves the windows by the cursor offset in pixels taken as twips.
+// A window's place and size in screen twips (15 per pixel). Fractions are allowed, as
+// window places come from the platform in twips that need not be whole.
 struct TwipRect {
     double left = 0;
     double top = 0;
