@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QMetaObject>
 
 #include <unistd.h>
 
@@ -157,6 +158,18 @@ void LogindPowerService::terminateOwnSession(Done done) {
 
 void LogindPowerService::send(const QDBusConnection& bus, const QDBusMessage& message,
                               int timeoutMs, OnReply onReply, OnError onError) {
+    // A bus that could not be reached hands back a null pending call whose watcher never
+    // finishes; the caller must still hear the outcome, and never from inside its request.
+    if (!bus.isConnected()) {
+        QDBusError error = bus.lastError();
+        if (!error.isValid())
+            error = QDBusError(QDBusError::Disconnected,
+                               QStringLiteral("the D-Bus bus could not be reached"));
+        QMetaObject::invokeMethod(
+            this, [onError = std::move(onError), error] { onError(error); },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [onReply = std::move(onReply),

@@ -148,6 +148,27 @@ TEST_F(LogindPowerServiceTest, LogOffWithDesktopSessionManager_AsksItAndLeavesLo
     PrivateBus::disconnect(QStringLiteral("gnome"));
 }
 
+// With no reachable bus Qt's pending call never finishes; every request must still end.
+TEST(LogindPowerServiceNoBusTest, EveryRequest_EndsWithAnErrorAfterItReturns) {
+    const QString name = QStringLiteral("nowhere");
+    QDBusConnection nowhere =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    ASSERT_FALSE(nowhere.isConnected());
+    {
+        LogindPowerService power(nowhere, nowhere, 4242);
+        for (auto request : {&PowerService::powerOff, &PowerService::reboot,
+                             &PowerService::logOff}) {
+            std::optional<PowerResult> result;
+            (power.*request)([&](const PowerResult& r) { result = r; });
+            EXPECT_FALSE(result.has_value()) << "the outcome came inside the request";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+            EXPECT_FALSE(result->ok);
+            EXPECT_FALSE(result->error.isEmpty());
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+}
+
 }  // namespace
 }  // namespace wavelon::testing
 

@@ -1,12 +1,14 @@
 #include "tests/ui/shutdown/ToolFixture.h"
 
 #include "platform/controls/ImageControl.h"
+#include "platform/system/LogindPowerService.h"
 #include "ui/shutdown/Down.h"
 #include "ui/shutdown/ShutdownTexts.h"
 #include "ui/shutdown/TmrDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,6 +284,24 @@ TEST_F(DownTest, RefusedTimedShutdown_BringsWindowsBackAndDoesNotAskAgainThatMin
     clock.time = QTime(19, 30, 0);
     down().Timer1_Timer();
     EXPECT_EQ(power.requests.size(), 2u);
+}
+
+TEST_F(DownTest, TimedShutdownWithNoReachableBus_BringsWindowsBack) {
+    const QString name = QStringLiteral("down-nowhere");
+    QDBusConnection nowhere =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    {
+        LogindPowerService unreachable(nowhere, nowhere, 1);
+        power.passTo = &unreachable;
+        reserve("07", "30", "PM");
+        clock.time = QTime(19, 30, 0);
+        down().Timer1_Timer();
+        ASSERT_FALSE(shown(WindowId::FrmReal));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shown(WindowId::FrmReal); }, 5000));
+        EXPECT_FALSE(shown(WindowId::TmrDown));
+        power.passTo = nullptr;
+    }
+    QDBusConnection::disconnectFromBus(name);
 }
 
 TEST_F(DownTest, AcceptedTimedShutdown_LeavesEverythingHidden) {

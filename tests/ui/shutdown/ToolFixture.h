@@ -39,7 +39,8 @@ public:
     QString pmText() const override { return QStringLiteral("오후"); }
 };
 
-// Records each request and keeps its completion for the test to answer.
+// Records each request and keeps its completion for the test to answer, or hands the
+// request on to passTo, which then answers it.
 class RecordingPower final : public PowerService {
 public:
     struct Request {
@@ -47,17 +48,26 @@ public:
         Done done;
     };
     std::vector<Request> requests;
+    PowerService* passTo = nullptr;
 
-    void powerOff(Done done) override {
-        requests.push_back({PowerAction::PowerOff, std::move(done)});
-    }
-    void reboot(Done done) override { requests.push_back({PowerAction::Reboot, std::move(done)}); }
-    void logOff(Done done) override { requests.push_back({PowerAction::LogOff, std::move(done)}); }
+    void powerOff(Done done) override { record(PowerAction::PowerOff, std::move(done)); }
+    void reboot(Done done) override { record(PowerAction::Reboot, std::move(done)); }
+    void logOff(Done done) override { record(PowerAction::LogOff, std::move(done)); }
 
     std::vector<PowerAction> actions() const {
         std::vector<PowerAction> list;
         for (const Request& request : requests) list.push_back(request.action);
         return list;
+    }
+
+private:
+    void record(PowerAction action, Done done) {
+        if (passTo) {
+            requests.push_back({action, {}});
+            requestPower(*passTo, action, std::move(done));
+        } else {
+            requests.push_back({action, std::move(done)});
+        }
     }
 };
 
