@@ -21,15 +21,31 @@ TEST(VbColor, PlainColoursAreBlueGreenRed) {
     for (const auto& c : cases) EXPECT_EQ(vbColor(c.value), c.expected) << std::hex << c.value;
 }
 
-TEST(VbColor, SystemColoursTakeThePalettesRoles) {
+TEST(VbColor, SystemColoursTakeThePalettesRolesOrClassicValues) {
     QPalette palette;
     palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(1, 2, 3));
-    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(4, 5, 6));
     palette.setColor(QPalette::Active, QPalette::Button, QColor(7, 8, 9));
-    EXPECT_EQ(vbColor(0x80000012, palette), QColor(1, 2, 3));  // button text
-    EXPECT_EQ(vbColor(0x80000001, palette), QColor(4, 5, 6));  // desktop
-    EXPECT_EQ(vbColor(0x80000000, palette), QColor(7, 8, 9));  // scroll bars
-    EXPECT_EQ(vbColor(0x80000063, palette), QColor(Qt::black));
+    palette.setColor(QPalette::Active, QPalette::Shadow, QColor(10, 11, 12));
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(13, 14, 15));
+    palette.setColor(QPalette::Active, QPalette::ToolTipBase, QColor(16, 17, 18));
+    const struct {
+        std::uint32_t value;
+        QColor expected;
+    } cases[] = {
+        {0x80000012, QColor(1, 2, 3)},     // button text
+        {0x80000000, QColor(7, 8, 9)},     // scroll bars
+        {0x80000015, QColor(10, 11, 12)},  // 3-D dark shadow
+        {0x80000007, QColor(13, 14, 15)},  // menu text
+        {0x80000018, QColor(16, 17, 18)},  // tooltip background, the last one
+        // no palette role: the classic value, whatever the palette
+        {0x80000006, QColor(0, 0, 0)},        // window frame
+        {0x80000001, QColor(58, 110, 165)},   // desktop
+        {0x80000009, QColor(255, 255, 255)},  // title bar text
+        {0x80000019, QColor(Qt::black)},      // unknown
+        {0x80000063, QColor(Qt::black)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vbColor(c.value, palette), c.expected) << std::hex << c.value;
 }
 
 TEST(Twips, RoundingIsHalfToEven) {
