@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,8 +70,21 @@ QPushButton* option(QWidget* parent, const char* name, const char* text, int top
     return button;
 }
 
+// The design gives the spins no colours: they keep the system's face and dark arrows
+// rather than the window's dark purple, which would hide the arrows.
+void keepSystemColors(QWidget* widget) {
+    const QPalette system = QGuiApplication::palette();
+    QPalette palette = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                             system.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    widget->setPalette(palette);
+}
+
 QScrollBar* spin(QWidget* parent, const char* name, int left) {
     auto* bar = placed(new QScrollBar(Qt::Vertical, parent), name, left, 2160, 255, 255);
+    keepSystemColors(bar);
     // the arrows step 2 to 1 (up) or 3 (down); the handler sets it back to 2
     bar->setRange(1, 3);
     bar->setSingleStep(1);
@@ -108,7 +122,12 @@ void Down::buildControls() {
 
     CmdOK = placed(new QPushButton(QString::fromUtf8(kCmdOK), this), "CmdOK", 2400, 1680, 735, 855);
     CmdOK->setDefault(true);
-    paint(CmdOK, std::nullopt, 0x000040C0);
+    // a graphical button: its back colour flat, in raised edges that sink while pressed
+    CmdOK->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
+                       " border-color: white #404040 #404040 white; }"
+                       " QPushButton:pressed { border-color: #404040 white white #404040; }")
+            .arg(vbColor(0x000040C0).name()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -117,6 +136,14 @@ void Down::buildControls() {
     Frame1 =
         placed(new QGroupBox(QString::fromUtf8(kFrame1), this), "Frame1", 120, 1560, 2235, 975);
     paint(Frame1, kWhite, 0x00400000);
+    // the caption sits on the etched top line, which runs above the check box
+    const QString frameBack = vbColor(0x00400000).name();
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; border: 2px groove #d4d0c8;"
+                       " margin-top: 6px; }"
+                       " QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px;"
+                       " padding: 0px 1px; color: white; background-color: %1; }")
+            .arg(frameBack));
 
     ChkDown =
         placed(new QCheckBox(QString::fromUtf8(kChkDown), this), "ChkDown", 240, 1800, 1335, 255);

@@ -70,6 +70,14 @@ TEST_F(InfoWindowTest, Texts_TabsAndLinkCaptions) {
     }
 }
 
+TEST_F(InfoWindowTest, LinkLooks_Label6BlackLikeTheOthersAndOnlyLabel1Opaque) {
+    frmaddinfo& info = open();
+    // the window frame's system colour is black, not the palette's grey shadow
+    EXPECT_EQ(textColor(info.links[0]), QColor(Qt::black));
+    for (std::size_t i = 0; i < info.links.size(); ++i)
+        EXPECT_EQ(info.links[i]->autoFillBackground(), i == 1) << i;
+}
+
 TEST_F(InfoWindowTest, LinkColours_FollowTheMouseOverLabelsAndFrame) {
     frmaddinfo& info = open();
     const QColor label5Before = textColor(info.Label5);

@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,6 +325,24 @@ TEST_F(DownTest, ImgExit_ShowsBorderOnlyWhilePressedWithAnyButton) {
         QTest::mouseRelease(down().ImgExit, button);
         EXPECT_EQ(down().ImgExit->borderStyle(), 0);
     }
+}
+
+TEST_F(DownTest, Looks_FlatOkFrameLineAboveTheTickBoxSpinsInSystemColours) {
+    Down& w = down();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage image = w.grab().toImage();
+
+    EXPECT_EQ(image.pixelColor(w.CmdOK->geometry().center()), QColor(192, 64, 0));
+
+    // right of the tick box's caption, inside the frame: only the frame's back colour
+    const int x = w.Frame1->geometry().right() - 6;
+    for (int y = w.ChkDown->geometry().top(); y <= w.ChkDown->geometry().bottom(); ++y)
+        EXPECT_EQ(image.pixelColor(x, y), QColor(0, 0, 64)) << "y " << y;
+
+    for (const QScrollBar* spin : {w.VSH, w.VSM})
+        EXPECT_EQ(spin->palette().color(QPalette::Button),
+                  QGuiApplication::palette().color(QPalette::Button));
 }
 
 TEST(TmrDown, NoticeTextsAndLook) {
