@@ -2,6 +2,7 @@
 // services, the windows, then the main window.
 
 #include "app/DecoderPreference.h"
+#include "app/Localization.h"
 #include "app/QtBeeper.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     // the exit sequence ends the program, not the last window closing
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
+    applyKoreanLook(app);
 
     QtMessageBox messages;
     SingleInstance instance;

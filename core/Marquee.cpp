@@ -8,11 +8,33 @@
 #include "engine/PlaybackEngine.h"
 
 namespace wavelon {
+namespace {
+
+// CP949: leads up to 0xC6 also take the letters and 0x81.. as second bytes (its
+// extended syllables); the others take 0xA1..0xFE only.
+bool isLegacyPair(unsigned char lead, unsigned char trail) {
+    if (lead < 0x81 || lead > 0xFE) return false;
+    if (trail >= 0xA1 && trail <= 0xFE) return true;
+    return lead <= 0xC6 &&
+           ((trail >= 0x41 && trail <= 0x5A) || (trail >= 0x61 && trail <= 0x7A) || trail >= 0x81);
+}
+
+// A file name that is not UTF-8 is shown as the Korean code page (CP949): its
+// double-byte characters move as one too, or every other step would show garbage.
+std::size_t firstCharacterLength(const std::string& text) {
+    const std::size_t length = utf8SequenceLength(text, 0);
+    if (length == 1 && text.size() > 1 &&
+        isLegacyPair(static_cast<unsigned char>(text[0]), static_cast<unsigned char>(text[1])))
+        return 2;
+    return length;
+}
+
+}  // namespace
 
 std::string rotateText(std::string& text) {
     if (!text.empty()) {
         // whole code points only, so a syllable never splits
-        const std::size_t first = utf8SequenceLength(text, 0);
+        const std::size_t first = firstCharacterLength(text);
         text = text.substr(first) + text.substr(0, first);
     }
     return text;

@@ -1,5 +1,7 @@
 #include "platform/files/FsPath.h"
 
+#include "platform/files/DisplayText.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -55,7 +57,7 @@ bool isWithin(const QByteArray& path, const QByteArray& ancestor)
     return path == ancestor || path.startsWith(ancestor + '/');
 }
 
-QString display(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QString display(const QByteArray& bytes) { return displayText(bytes); }
 
 QByteArray fromText(const QString& text) { return QFile::encodeName(text); }
 

@@ -23,7 +23,7 @@ QByteArray lastName(const QByteArray& path);
 // True when path is ancestor itself or lies below it.
 bool isWithin(const QByteArray& path, const QByteArray& ancestor);
 
-// Text for showing a path or name; invalid UTF-8 shows as replacement characters.
+// Text for showing a path or name (see displayText: names not in UTF-8 read as CP949).
 QString display(const QByteArray& bytes);
 
 // The bytes for a path typed or stored as text.

@@ -45,7 +45,8 @@ TEST(RotateText, KoreanSyllablesMoveWhole) {
 }
 
 TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
-    const std::string cases[] = {"\xff" "ab", "\xea\xb3" "x", "a\xc3", "\xed\xa0\x80z",
+    // a stray byte before a letter would read as a CP949 pair (next test): "!" instead
+    const std::string cases[] = {"\xff" "ab", "\xe3\x81" "!", "!\xc3", "\xed\xa0\x80z",
                                  "\xf0\x9f\x8e\xb5!", std::string("\0x", 2)};
     for (const std::string& text : cases) {
         std::string copy = text;
@@ -53,10 +54,19 @@ TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
         EXPECT_EQ(copy.size(), text.size());
         EXPECT_EQ(rotated(text, static_cast<int>(codePoints(text))), text);
     }
-    std::string broken = "\xea\xb3" "x";
-    EXPECT_EQ(rotateText(broken), "\xb3" "x" "\xea");
+    std::string broken = "\xe3\x81" "!";
+    EXPECT_EQ(rotateText(broken), "\x81" "!" "\xe3");
     std::string emoji = "\xf0\x9f\x8e\xb5!";
     EXPECT_EQ(rotateText(emoji), "!\xf0\x9f\x8e\xb5");
+}
+
+TEST(RotateText, LegacyDoubleByteCharactersOfFileNamesMoveWhole) {
+    // "노래 똠.mp3" in CP949; the last syllable has a letter as its second byte
+    const std::string name = "\xb3\xeb\xb7\xa1 \x8c\x63.mp3";
+    EXPECT_EQ(rotated(name, 1), "\xb7\xa1 \x8c\x63.mp3\xb3\xeb");
+    EXPECT_EQ(rotated(name, 2), " \x8c\x63.mp3\xb3\xeb\xb7\xa1");
+    EXPECT_EQ(rotated(name, 3), "\x8c\x63.mp3\xb3\xeb\xb7\xa1 ");
+    EXPECT_EQ(rotated(name, 4), ".mp3\xb3\xeb\xb7\xa1 \x8c\x63");
 }
 
 class MarqueeTest : public PlayerFixture {

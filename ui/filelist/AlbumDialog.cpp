@@ -1,5 +1,7 @@
 #include "ui/filelist/AlbumDialog.h"
 
+#include "platform/system/QtMessageBox.h"
+
 #include <QFileDialog>
 
 namespace wavelon {
@@ -16,6 +18,7 @@ QString runDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& t
                   const QString& fileTypes, const QString& fileName)
 {
     QFileDialog dialog(owner, title);
+    keepDialogOnTop(dialog, owner);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);  // no check that an opened file exists
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -1,6 +1,7 @@
 #include "ui/main/FrmRealBindings.h"
 
 #include "platform/controls/ImageControl.h"
+#include "platform/files/DisplayText.h"
 #include "ui/main/FrmRealControls.h"
 #include "ui/main/ProgressPicture.h"
 
@@ -23,7 +24,8 @@ ImageControl* toggleImage(const FrmRealControls& c, PlayToggle toggle) {
     return c.ImgIntro;
 }
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+// the info line may carry a file name's bytes, which need not be UTF-8
+QString qt(const std::string& text) { return displayText(QByteArrayView(text)); }
 
 }  // namespace
 

@@ -4,10 +4,17 @@
 #include "uninstall/program/frmUn.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     using namespace wavelon;
     QApplication app(argc, argv);
+    // the program speaks Korean whatever the locale, Qt's own button texts too
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ko"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     MessageBoxDialogs dialogs;
     DetachedProcessStarter starter;
     frmUn form(dialogs, starter, QCoreApplication::applicationDirPath());
