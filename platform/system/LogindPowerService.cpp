@@ -166,8 +166,7 @@ void LogindPowerService::send(const QDBusConnection& bus, const QDBusMessage& me
             error = QDBusError(QDBusError::Disconnected,
                                QStringLiteral("the D-Bus bus could not be reached"));
         QMetaObject::invokeMethod(
-            this, [onError = std::move(onError), error] { onError(error); },
-            Qt::QueuedConnection);
+            this, [onError = std::move(onError), error] { onError(error); }, Qt::QueuedConnection);
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, timeoutMs), this);

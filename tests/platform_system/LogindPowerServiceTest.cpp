@@ -156,8 +156,8 @@ TEST(LogindPowerServiceNoBusTest, EveryRequest_EndsWithAnErrorAfterItReturns) {
     ASSERT_FALSE(nowhere.isConnected());
     {
         LogindPowerService power(nowhere, nowhere, 4242);
-        for (auto request : {&PowerService::powerOff, &PowerService::reboot,
-                             &PowerService::logOff}) {
+        for (auto request :
+             {&PowerService::powerOff, &PowerService::reboot, &PowerService::logOff}) {
             std::optional<PowerResult> result;
             (power.*request)([&](const PowerResult& r) { result = r; });
             EXPECT_FALSE(result.has_value()) << "the outcome came inside the request";

@@ -124,8 +124,7 @@ TEST_F(DownTest, Spins_StepWrapOnlyAtTheirBoundsAndRestAtTwo) {
     }
 }
 
-TEST_F(DownTest, Spins_StepWithTheArrowKeysToo)
-{
+TEST_F(DownTest, Spins_StepWithTheArrowKeysToo) {
     down().TxtH->setText(QStringLiteral("12"));
     QTest::keyClick(down().VSH, Qt::Key_Up);
     EXPECT_EQ(down().TxtH->text(), QStringLiteral("01"));
