@@ -153,6 +153,7 @@ void Down::timedShutdownRefused() {
     for (WindowId id : hiddenForShutdown_)
         if (QWidget* window = windows.existing(id)) window->show();
     hiddenForShutdown_.clear();
+    if (ctx_.hasPlayer()) ctx_.player().resumeAfterRefusedShutdown();
 }
 
 void Down::keyPressEvent(QKeyEvent* event) {

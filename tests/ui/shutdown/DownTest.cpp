@@ -275,6 +275,8 @@ TEST_F(DownTest, RefusedTimedShutdown_BringsWindowsBackAndDoesNotAskAgainThatMin
     EXPECT_TRUE(shown(WindowId::frmlist2));
     EXPECT_FALSE(shown(WindowId::frmlist));  // was hidden before: stays hidden
     EXPECT_FALSE(shown(WindowId::TmrDown));
+    EXPECT_FALSE(sequencer.clipOpen()) << "nothing played: play must be able to start";
+    EXPECT_FALSE(sequencer.entryStarted());
 
     clock.time = QTime(19, 30, 30);
     down().Timer1_Timer();
