@@ -14,14 +14,13 @@ TEST_F(FrmRealTest, Marquee_ShowsALegacyNameInHangulAtEveryStep) {
     click(c().ImgPlay);
     EXPECT_EQ(ui.engine.pathsSet(), std::vector<std::string>{std::string("/music/") + kLegacyName});
     ui.engine.raiseClipOpened();
-    EXPECT_NE(c().LblIndex->text().indexOf(QStringLiteral("1. 노래 똠.mp3")), -1)
-        << lblIndex();
+    EXPECT_NE(c().LblIndex->text().indexOf(QStringLiteral("1. 노래 똠.mp3")), -1) << lblIndex();
 
     const QString line = c().LblIndex->text();
     for (int step = 0; step < 3 * line.size(); ++step) {
         window->Timer1_Timer();
-        for (const QString& shown : {c().LblIndex->text(), window->windowTitle(),
-                                     c().LblIndex->toolTip()}) {
+        for (const QString& shown :
+             {c().LblIndex->text(), window->windowTitle(), c().LblIndex->toolTip()}) {
             ASSERT_FALSE(shown.contains(QChar::ReplacementCharacter)) << step;
             ASSERT_EQ(shown.size(), line.size()) << step;
         }
