@@ -33,17 +33,6 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
-        if (length == 1 && static_cast<unsigned char>(text[i]) >= 0x80) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 std::string decodedText(DropListKind kind, std::string_view bytes, const LegacyDecoder& legacy) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         return std::string(bytes.substr(kByteOrderMark.size()));

@@ -11,4 +11,7 @@ namespace wavelon {
 // and never read past the end.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 
+// Whether every byte of text belongs to a well-formed UTF-8 sequence.
+bool isValidUtf8(std::string_view text);
+
 }  // namespace wavelon

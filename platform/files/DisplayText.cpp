@@ -2,11 +2,9 @@
 
 #include <QStringDecoder>
 
-#include <iconv.h>
-
-#include <memory>
 #include <optional>
-#include <vector>
+
+#include "core/LegacyCodePage.h"
 
 namespace wavelon {
 namespace {
@@ -19,20 +17,10 @@ std::optional<QString> fromUtf8(QByteArrayView bytes) {
 }
 
 std::optional<QString> fromCp949(QByteArrayView bytes) {
-    const iconv_t opened = ::iconv_open("UTF-8", "CP949");
-    if (opened == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, ::iconv_close);
-    QByteArray input = bytes.toByteArray();
-    // a CP949 character of one or two bytes becomes at most three bytes of UTF-8
-    std::vector<char> output(static_cast<std::size_t>(bytes.size()) * 3 + 1);
-    char* in = input.data();
-    std::size_t inLeft = static_cast<std::size_t>(input.size());
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    if (::iconv(opened, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
-        inLeft != 0)
-        return std::nullopt;
-    return QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size() - outLeft));
+    const auto text =
+        cp949ToUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    if (!text) return std::nullopt;
+    return QString::fromStdString(*text);
 }
 
 QString fromWord(QByteArrayView word) {
