@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/DropList.h"
-#include "platform/desktop/LegacyCodePage.h"
+#include "core/LegacyCodePage.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
 
