@@ -2,12 +2,15 @@
 // services, the windows, then the main window.
 
 #include "app/DecoderPreference.h"
+#include "app/DesktopIntegration.h"
 #include "app/Localization.h"
 #include "app/QtBeeper.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
 #include "engine/gst/GstPlaybackEngine.h"
 #include "platform/controls/VbFont.h"
+#include "platform/desktop/ScreenScaling.h"
+#include "platform/mpris/DesktopSessionBus.h"
 #include "platform/system/LogindPowerService.h"
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
@@ -29,6 +32,7 @@ using namespace wavelon;
 int main(int argc, char** argv) {
     // windows must be placeable (docking): XWayland where there is one
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    useWholeScaleFactors();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wavelon"));
     app.setDesktopFileName(QStringLiteral("wavelon"));
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     AppContext context(windows, *engine, *engine, playlist,
                        AppServices{messages, shell, power, mixer, clock, beeper});
     registerWindows(context);
+    DesktopIntegration desktop(context, desktopSessionBus());
 
     windows.window(WindowId::FrmReal).show();
     const int status = app.exec();

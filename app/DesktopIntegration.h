@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/DropTarget.h"
+#include "platform/mpris/MprisService.h"
+#include "platform/mpris/SequencerMediaControl.h"
+
+#include <QDBusConnection>
+
+namespace wavelon {
+
+class AppContext;
+
+// What the player offers the desktop beyond its windows: drops of files, folders and
+// play lists on the main and list windows, and the media controls on `sessionBus`,
+// whose changes the main window's status timer finds. Made after the windows are
+// registered (it loads the main window); lives until the windows are unloaded.
+class DesktopIntegration {
+public:
+    DesktopIntegration(AppContext& context, QDBusConnection sessionBus);
+
+    const MprisService& mediaControls() const { return mpris_; }
+
+private:
+    DropAdder drops_;
+    DropTarget dropTarget_;
+    SequencerMediaControl media_;
+    MprisService mpris_;
+};
+
+}  // namespace wavelon
