@@ -173,7 +173,8 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
         links_.toggles.setOn(toggle, false);
         return;
     }
-    for (const PlayToggle mode : {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
+    for (const PlayToggle mode :
+         {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
         links_.toggles.setOn(mode, mode == toggle);
     }
 }

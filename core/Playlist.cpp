@@ -52,9 +52,7 @@ PlaylistSubscription Playlist::subscribe(PlaylistObserver& observer) {
     return PlaylistSubscription(this, &observer);
 }
 
-void Playlist::unsubscribe(PlaylistObserver* observer) {
-    std::erase(observers_, observer);
-}
+void Playlist::unsubscribe(PlaylistObserver* observer) { std::erase(observers_, observer); }
 
 template <typename Call>
 void Playlist::notify(Call call) {
@@ -138,8 +136,8 @@ std::size_t Playlist::replaceEntries(std::span<const EntryPath> paths) {
     entries_.reserve(taken);
     for (std::size_t i = 0; i < taken; ++i) {
         const EntryPath& path = paths[i];
-        entries_.push_back({path.directory, path.fileName,
-                            numberedText(static_cast<int>(i) + 1, path.fileName)});
+        entries_.push_back(
+            {path.directory, path.fileName, numberedText(static_cast<int>(i) + 1, path.fileName)});
     }
     notify([](PlaylistObserver& o) { o.entriesReset(); });
     return taken;

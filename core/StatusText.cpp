@@ -49,8 +49,8 @@ std::string timeText(std::int64_t ms) {
 std::string clockText(ClockTime time, const DayDesignators& designators) {
     const bool morning = time.hour < 12;
     const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
-    return (morning ? designators.morning : designators.afternoon) + " " + twoDigits(hour12) +
-           ":" + twoDigits(time.minute);
+    return (morning ? designators.morning : designators.afternoon) + " " + twoDigits(hour12) + ":" +
+           twoDigits(time.minute);
 }
 
 std::string bitRateText(std::int32_t bitRate, bool stereo) {

@@ -5,6 +5,8 @@
 // the status clock and the marquee wait that long). Goals: the add within 2 s, the
 // album within 300 ms. Figures go to bench-results/ui_lists.txt; nothing is asserted.
 
+#include "platform/controls/ImageControl.h"
+#include "platform/files/DirListBox.h"
 #include "tests/ui/support/UiTestContext.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
@@ -13,8 +15,6 @@
 #include "ui/playlist/MnuMain.h"
 #include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
-#include "platform/controls/ImageControl.h"
-#include "platform/files/DirListBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,8 +48,7 @@ struct Figures {
 // Runs `command`, then the event loop until `done`; notes the time and the longest gap
 // between two turns of a 10 ms timer.
 void measure(Figures& figures, const std::function<void()>& command,
-             const std::function<bool()>& done)
-{
+             const std::function<bool()>& done) {
     QElapsedTimer clock;
     qint64 last = 0, stall = 0;
     QTimer tick;
@@ -63,8 +62,7 @@ void measure(Figures& figures, const std::function<void()>& command,
     command();
     stall = std::max(stall, clock.elapsed() - last);
     last = clock.elapsed();
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     // the lists paint what they now hold
     QCoreApplication::processEvents();
     figures.totalMs.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -72,14 +70,12 @@ void measure(Figures& figures, const std::function<void()>& command,
     figures.stallMs.push_back(double(stall));
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-void report(std::FILE* out, const char* what, const Figures& f, double goalMs)
-{
+void report(std::FILE* out, const char* what, const Figures& f, double goalMs) {
     std::fprintf(out, "%s: median %.1f ms (goal %.0f ms), worst %.1f ms, longest stall %.1f ms\n",
                  what, median(f.totalMs), goalMs,
                  *std::max_element(f.totalMs.begin(), f.totalMs.end()),
@@ -89,8 +85,7 @@ void report(std::FILE* out, const char* what, const Figures& f, double goalMs)
 }  // namespace
 }  // namespace wavelon
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     using namespace wavelon;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -98,13 +93,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     for (int i = 0; i < kFiles; ++i) {
-        QFile file(folder.filePath(QStringLiteral("Track %1 - 노래.mp3").arg(i, 4, 10, QChar(u'0'))));
+        QFile file(
+            folder.filePath(QStringLiteral("Track %1 - 노래.mp3").arg(i, 4, 10, QChar(u'0'))));
         file.open(QIODevice::WriteOnly);
     }
     QByteArray album;
     for (int i = 0; i < Playlist::kMaxEntries; ++i)
-        album += "/home/user/Music/Album " + QByteArray::number(i / 12) + "\r\nTrack "
-                 + QByteArray::number(i % 12 + 1) + " - Title.mp3\r\n";
+        album += "/home/user/Music/Album " + QByteArray::number(i / 12) + "\r\nTrack " +
+                 QByteArray::number(i % 12 + 1) + " - Title.mp3\r\n";
     const QString albumPath = folder.filePath(QStringLiteral("full.album"));
     {
         QFile file(albumPath);
@@ -135,31 +131,31 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
 
         auto* addAll = registration.findChild<ImageControl*>(QStringLiteral("ImgAll"));
-        measure(adds, [&] { emit addAll->click(); },
-                [&] {
-                    return !playList.adder().busy() && playList.list1().ListCount() == kFiles
-                           && registration.ListInfo().ListCount() == kFiles;
-                });
+        measure(
+            adds, [&] { emit addAll->click(); },
+            [&] {
+                return !playList.adder().busy() && playList.list1().ListCount() == kFiles &&
+                       registration.ListInfo().ListCount() == kFiles;
+            });
 
         dialogs->path = albumPath;
-        measure(albums, [&] { playList.menu().item("mnuAlbumO")->trigger(); },
-                [&] {
-                    return playList.list1().ListCount() == Playlist::kMaxEntries
-                           && registration.ListInfo().ListCount() == Playlist::kMaxEntries;
-                });
+        measure(
+            albums, [&] { playList.menu().item("mnuAlbumO")->trigger(); },
+            [&] {
+                return playList.list1().ListCount() == Playlist::kMaxEntries &&
+                       registration.ListInfo().ListCount() == Playlist::kMaxEntries;
+            });
     }
 
     const QString path = QStringLiteral(WAVELON_BENCH_RESULTS "/ui_lists.txt");
     std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "w");
     for (std::FILE* to : {stdout, out}) {
-        if (!to)
-            continue;
+        if (!to) continue;
         std::fprintf(to, "list windows, %d runs, platform %s\n", kRuns,
                      qPrintable(QGuiApplication::platformName()));
         report(to, "add 5000 files with both lists shown", adds, 2000);
         report(to, "open a 32767-entry album", albums, 300);
     }
-    if (out)
-        std::fclose(out);
+    if (out) std::fclose(out);
     return 0;
 }

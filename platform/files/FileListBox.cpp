@@ -8,8 +8,7 @@
 
 namespace wavelon {
 
-FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this))
-{
+FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -17,66 +16,54 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
     setMouseTracking(true);
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::Click);
     connect(this, &QAbstractItemView::doubleClicked, this, &FileListBox::DblClick);
-    if (!load(fspath::currentDirectory()))
-        load("/");
+    if (!load(fspath::currentDirectory())) load("/");
 }
 
 QString FileListBox::Path() const { return fspath::display(path_); }
 
-bool FileListBox::setPath(const QString& directory)
-{
+bool FileListBox::setPath(const QString& directory) {
     return setPathBytes(fspath::fromText(directory));
 }
 
-bool FileListBox::setPathBytes(const QByteArray& directory)
-{
+bool FileListBox::setPathBytes(const QByteArray& directory) {
     return load(fspath::clean(directory));
 }
 
-void FileListBox::setPattern(const QString& patterns)
-{
+void FileListBox::setPattern(const QString& patterns) {
     pattern_ = NamePattern(patterns);
     refresh();
 }
 
-void FileListBox::setListsHiddenFiles(bool listed)
-{
+void FileListBox::setListsHiddenFiles(bool listed) {
     listsHidden_ = listed;
     refresh();
 }
 
 int FileListBox::ListCount() const { return int(model_->names().size()); }
 
-QString FileListBox::List(int i) const
-{
+QString FileListBox::List(int i) const {
     return i >= 0 && i < ListCount() ? model_->names()[size_t(i)].text : QString();
 }
 
-QByteArray FileListBox::nameBytes(int i) const
-{
+QByteArray FileListBox::nameBytes(int i) const {
     return i >= 0 && i < ListCount() ? model_->names()[size_t(i)].bytes : QByteArray();
 }
 
-bool FileListBox::Selected(int i) const
-{
+bool FileListBox::Selected(int i) const {
     return i >= 0 && i < ListCount() && selectionModel()->isSelected(model_->index(i));
 }
 
-void FileListBox::setSelected(int i, bool selected)
-{
-    if (i < 0 || i >= ListCount())
-        return;
-    selectionModel()->select(model_->index(i), selected ? QItemSelectionModel::Select
-                                                        : QItemSelectionModel::Deselect);
+void FileListBox::setSelected(int i, bool selected) {
+    if (i < 0 || i >= ListCount()) return;
+    selectionModel()->select(
+        model_->index(i), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 void FileListBox::refresh() { load(path_); }
 
-bool FileListBox::load(const QByteArray& directory)
-{
+bool FileListBox::load(const QByteArray& directory) {
     auto content = readDirectory(directory);
-    if (!content)
-        return false;
+    if (!content) return false;
     std::vector<ListedName> shown;
     shown.reserve(content->files.size());
     for (ListedName& file : content->files) {
@@ -88,18 +75,15 @@ bool FileListBox::load(const QByteArray& directory)
     return true;
 }
 
-void FileListBox::mouseMoveEvent(QMouseEvent* event)
-{
+void FileListBox::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(event->buttons(), event->position().toPoint());
     QListView::mouseMoveEvent(event);
 }
 
-void FileListBox::keyPressEvent(QKeyEvent* event)
-{
+void FileListBox::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
-    if (currentIndex() != before && currentIndex().isValid())
-        emit Click();
+    if (currentIndex() != before && currentIndex().isValid()) emit Click();
 }
 
 }  // namespace wavelon

@@ -120,9 +120,9 @@ TEST_F(AlbumCommandsTest, WhatCannotBeOpenedChangesNothing) {
     const std::string fifo = (dir / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(dir / "folder.wvl");
-    for (const std::string& path : {std::string(), (dir / "missing.wvl").string(),
-                                    (dir / "folder.wvl").string(), fifo,
-                                    std::string("/dev/null")}) {
+    for (const std::string& path :
+         {std::string(), (dir / "missing.wvl").string(), (dir / "folder.wvl").string(), fifo,
+          std::string("/dev/null")}) {
         EXPECT_EQ(openAlbum(path, playlist, sequencer), AlbumOpenResult::NotOpened) << path;
         EXPECT_EQ(playlist.count(), 3);
         EXPECT_TRUE(engine.calls.empty());

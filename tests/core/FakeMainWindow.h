@@ -13,7 +13,9 @@
 
 namespace wavelon::testing {
 
-class FakeMainWindow final : public PlayToggles, public PlayerTimers, public MainDisplay,
+class FakeMainWindow final : public PlayToggles,
+                             public PlayerTimers,
+                             public MainDisplay,
                              public Beeper {
 public:
     std::set<PlayToggle> on;

@@ -46,16 +46,28 @@ TEST(RotateText, KoreanSyllablesMoveWhole) {
 
 TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
     // a stray byte before a letter would read as a CP949 pair (next test): "!" instead
-    const std::string cases[] = {"\xff" "ab", "\xe3\x81" "!", "!\xc3", "\xed\xa0\x80z",
-                                 "\xf0\x9f\x8e\xb5!", std::string("\0x", 2)};
+    const std::string cases[] = {
+        "\xff"
+        "ab",
+        "\xe3\x81"
+        "!",
+        "!\xc3",
+        "\xed\xa0\x80z",
+        "\xf0\x9f\x8e\xb5!",
+        std::string("\0x", 2)};
     for (const std::string& text : cases) {
         std::string copy = text;
         rotateText(copy);
         EXPECT_EQ(copy.size(), text.size());
         EXPECT_EQ(rotated(text, static_cast<int>(codePoints(text))), text);
     }
-    std::string broken = "\xe3\x81" "!";
-    EXPECT_EQ(rotateText(broken), "\x81" "!" "\xe3");
+    std::string broken =
+        "\xe3\x81"
+        "!";
+    EXPECT_EQ(rotateText(broken),
+              "\x81"
+              "!"
+              "\xe3");
     std::string emoji = "\xf0\x9f\x8e\xb5!";
     EXPECT_EQ(rotateText(emoji), "!\xf0\x9f\x8e\xb5");
 }
@@ -73,9 +85,9 @@ class MarqueeTest : public PlayerFixture {
 protected:
     std::string line(const std::string& title, const std::string& author,
                      const std::string& rights) {
-        return std::string(texts::kTitlePrefix) + title + std::string(texts::kAuthorOpen) +
-               author + std::string(texts::kAuthorClose) + std::string(texts::kRightsOpen) +
-               rights + std::string(texts::kRightsClose);
+        return std::string(texts::kTitlePrefix) + title + std::string(texts::kAuthorOpen) + author +
+               std::string(texts::kAuthorClose) + std::string(texts::kRightsOpen) + rights +
+               std::string(texts::kRightsClose);
     }
 };
 

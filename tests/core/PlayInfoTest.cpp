@@ -50,7 +50,8 @@ TEST_F(Sequential, ClipOpenedMarksOpenAndStartsTheDisplayTimers) {
     sequencer.play();
     engine.raiseClipOpened();
     EXPECT_TRUE(sequencer.clipOpen());
-    for (const PlayerTimer t : {PlayerTimer::TmrPlay, PlayerTimer::Timer1, PlayerTimer::tmrisplay}) {
+    for (const PlayerTimer t :
+         {PlayerTimer::TmrPlay, PlayerTimer::Timer1, PlayerTimer::tmrisplay}) {
         EXPECT_TRUE(window.isEnabled(t));
     }
 }
@@ -188,8 +189,8 @@ TEST_F(NextPrevious, NextIndexOfCountPlusOneWrapsAtOnce) {
     sequencer.play();  // e0
     engine.raiseClipOpened();
     playlist.selectInView(PlaylistView::ListInfo, 0);
-    playlist.selectInView(PlaylistView::list1, 4);  // nextIndex 4
-    playlist.removeSelected(PlaylistView::list1);   // e4 gone
+    playlist.selectInView(PlaylistView::list1, 4);    // nextIndex 4
+    playlist.removeSelected(PlaylistView::list1);     // e4 gone
     playlist.removeSelected(PlaylistView::ListInfo);  // e0 gone: count 3
     ASSERT_EQ(sequencer.nextIndex(), 4);
     started();
@@ -353,7 +354,8 @@ TEST_F(Transport, PauseFreezesAndPlayResumesTheSameClip) {
     engine.calls.clear();
     sequencer.play();
     EXPECT_EQ(engine.calls, (Names{"start"}));
-    for (const PlayerTimer t : {PlayerTimer::TmrPlay, PlayerTimer::Timer1, PlayerTimer::tmrisplay}) {
+    for (const PlayerTimer t :
+         {PlayerTimer::TmrPlay, PlayerTimer::Timer1, PlayerTimer::tmrisplay}) {
         EXPECT_TRUE(window.isEnabled(t));
     }
 }

@@ -32,8 +32,8 @@ class RecordingClicks final : public PlaylistClickHandler {
 public:
     std::vector<std::string> log;
     void listClicked(PlaylistView v, int i) override {
-        log.push_back(std::string(v == PlaylistView::ListInfo ? "ListInfo" : "list1") +
-                      " click " + std::to_string(i));
+        log.push_back(std::string(v == PlaylistView::ListInfo ? "ListInfo" : "list1") + " click " +
+                      std::to_string(i));
     }
     void listDoubleClicked(PlaylistView v) override {
         log.push_back(std::string(v == PlaylistView::ListInfo ? "ListInfo" : "list1") +

@@ -19,10 +19,9 @@ const DayDesignators kKorean{"오전", "오후"};
 
 TEST(StatusText, TimeTexts) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "00:00"},         {999, "00:00"},           {30500, "00:30"},
-        {59999, "00:59"},     {61500, "01:01"},         {241000, "04:01"},
-        {599999, "09:59"},    {5999999, "99:59"},       {6000000, "100:00"},
-        {kMaxLong, "35791:23"}, {-5, "00:00"},
+        {0, "00:00"},        {999, "00:00"},         {30500, "00:30"},  {59999, "00:59"},
+        {61500, "01:01"},    {241000, "04:01"},      {599999, "09:59"}, {5999999, "99:59"},
+        {6000000, "100:00"}, {kMaxLong, "35791:23"}, {-5, "00:00"},
     };
     for (const auto& [ms, text] : cases) {
         EXPECT_EQ(timeText(ms), text) << ms;
@@ -47,10 +46,10 @@ TEST(StatusText, BitRateTextsRoundHalfAwayFromZero) {
     const std::string mono = "Kbps/" + std::string(texts::kMono);
     const std::tuple<std::int32_t, bool, std::string> cases[] = {
         {128000, true, "128.0" + stereo}, {44100, false, "44.1" + mono},
-        {0, false, "0.0" + mono},          {44150, true, "44.2" + stereo},
-        {44149, true, "44.1" + stereo},    {49, false, "0.0" + mono},
-        {50, false, "0.1" + mono},         {999950, false, "1000.0" + mono},
-        {-44150, false, "-44.2" + mono},   {-49, false, "0.0" + mono},
+        {0, false, "0.0" + mono},         {44150, true, "44.2" + stereo},
+        {44149, true, "44.1" + stereo},   {49, false, "0.0" + mono},
+        {50, false, "0.1" + mono},        {999950, false, "1000.0" + mono},
+        {-44150, false, "-44.2" + mono},  {-49, false, "0.0" + mono},
     };
     for (const auto& [rate, isStereo, text] : cases) {
         EXPECT_EQ(bitRateText(rate, isStereo), text) << rate;
@@ -64,10 +63,9 @@ TEST(StatusText, EntryNumberText) {
 
 TEST(StatusText, ProgressPercentRoundsHalfToEven) {
     const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
-        {30500, 241000, 13}, {2500, 20000, 12}, {2700, 20000, 14}, {1, 200, 0},
-        {3, 200, 2},         {100, 100, 100},   {150, 100, 150},   {5, 0, 0},
-        {0, 0, 0},           {7, -3, 0},        {kMaxLong, 1, kMaxLong},
-        {kMaxLong, kMaxLong, 100},
+        {30500, 241000, 13}, {2500, 20000, 12}, {2700, 20000, 14},       {1, 200, 0},
+        {3, 200, 2},         {100, 100, 100},   {150, 100, 150},         {5, 0, 0},
+        {0, 0, 0},           {7, -3, 0},        {kMaxLong, 1, kMaxLong}, {kMaxLong, kMaxLong, 100},
     };
     for (const auto& [position, length, percent] : cases) {
         EXPECT_EQ(progressPercent(position, length), percent) << position << "/" << length;
@@ -82,9 +80,15 @@ TEST(StatusText, DrawNothingOnlyForClipsShorterThanThePercent) {
 
 TEST(StatusText, SeekTargetWithoutOverflow) {
     const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
-        {200000, 50, 100000}, {0, 50, 0},          {3, 33, 0},
-        {kMaxLong, 100, kMaxLong}, {30000000, 100, 30000000}, {30000000, 99, 29700000},
-        {1000, -1, -10},      {7, -1, -1},         {kMaxLong, 200, kMaxLong},
+        {200000, 50, 100000},
+        {0, 50, 0},
+        {3, 33, 0},
+        {kMaxLong, 100, kMaxLong},
+        {30000000, 100, 30000000},
+        {30000000, 99, 29700000},
+        {1000, -1, -10},
+        {7, -1, -1},
+        {kMaxLong, 200, kMaxLong},
     };
     for (const auto& [length, seekX, target] : cases) {
         EXPECT_EQ(seekTarget(length, seekX), target) << length << " x " << seekX;

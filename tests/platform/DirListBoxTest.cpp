@@ -17,8 +17,7 @@ using test::TempTree;
 
 class DirListBoxTest : public ::testing::Test {
 protected:
-    DirListBoxTest() : memory(volumes)
-    {
+    DirListBoxTest() : memory(volumes) {
         volumes.list = {{"/", {}, true}};
         memory.refresh();
         tree.dir("music");
@@ -32,11 +31,9 @@ protected:
         tree.symlink(tree.path("music/alpha"), "music/shortcut");
     }
 
-    QStringList texts() const
-    {
+    QStringList texts() const {
         QStringList result;
-        for (const DirListBox::Row& row : list.rows())
-            result << row.text;
+        for (const DirListBox::Row& row : list.rows()) result << row.text;
         return result;
     }
 
@@ -46,16 +43,14 @@ protected:
     DirListBox list{nullptr, &memory};
 };
 
-TEST_F(DirListBoxTest, AncestorsOpenThenSubdirectoriesSortedIgnoringCaseWithoutHidden)
-{
+TEST_F(DirListBoxTest, AncestorsOpenThenSubdirectoriesSortedIgnoringCaseWithoutHidden) {
     ASSERT_TRUE(list.setPathBytes(tree.path("music")));
 
     const QByteArray music = tree.path("music");
     std::vector<QByteArray> chain;
     for (QByteArray p = music;; p = fspath::parent(p)) {
         chain.insert(chain.begin(), p);
-        if (p == "/")
-            break;
+        if (p == "/") break;
     }
 
     const auto& rows = list.rows();
@@ -76,8 +71,7 @@ TEST_F(DirListBoxTest, AncestorsOpenThenSubdirectoriesSortedIgnoringCaseWithoutH
     EXPECT_EQ(list.currentRow(), int(chain.size()) - 1);
 }
 
-TEST_F(DirListBoxTest, DoubleClickOnASubdirectoryMakesItPathAndRaisesChange)
-{
+TEST_F(DirListBoxTest, DoubleClickOnASubdirectoryMakesItPathAndRaisesChange) {
     ASSERT_TRUE(list.setPathBytes(tree.path("music")));
     list.resize(300, 600);
     list.show();
@@ -91,8 +85,7 @@ TEST_F(DirListBoxTest, DoubleClickOnASubdirectoryMakesItPathAndRaisesChange)
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST_F(DirListBoxTest, EnterOnAnAncestorGoesUp)
-{
+TEST_F(DirListBoxTest, EnterOnAnAncestorGoesUp) {
     ASSERT_TRUE(list.setPathBytes(tree.path("music/alpha")));
     list.show();
     QSignalSpy changes(&list, &DirListBox::Change);
@@ -102,8 +95,7 @@ TEST_F(DirListBoxTest, EnterOnAnAncestorGoesUp)
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST_F(DirListBoxTest, NameThatIsNotUtf8CanBeEntered)
-{
+TEST_F(DirListBoxTest, NameThatIsNotUtf8CanBeEntered) {
     ASSERT_TRUE(list.setPathBytes(tree.path("music")));
     const auto& rows = list.rows();
     const auto raw = std::find_if(rows.begin(), rows.end(), [](const DirListBox::Row& r) {
@@ -114,8 +106,7 @@ TEST_F(DirListBoxTest, NameThatIsNotUtf8CanBeEntered)
     EXPECT_EQ(list.pathBytes(), tree.path(QByteArray("music/raw\xfe")));
 }
 
-TEST_F(DirListBoxTest, SamePathOrUnlistablePathRaisesNoChange)
-{
+TEST_F(DirListBoxTest, SamePathOrUnlistablePathRaisesNoChange) {
     ASSERT_TRUE(list.setPathBytes(tree.path("music")));
     QSignalSpy changes(&list, &DirListBox::Change);
     EXPECT_TRUE(list.setPathBytes(tree.path("music/")));
@@ -125,8 +116,7 @@ TEST_F(DirListBoxTest, SamePathOrUnlistablePathRaisesNoChange)
     EXPECT_EQ(list.pathBytes(), tree.path("music"));
 }
 
-TEST_F(DirListBoxTest, RootShowsOnlyItselfAsAncestor)
-{
+TEST_F(DirListBoxTest, RootShowsOnlyItselfAsAncestor) {
     ASSERT_TRUE(list.setPath(QStringLiteral("/")));
     ASSERT_FALSE(list.rows().empty());
     EXPECT_EQ(list.rows()[0].path, "/");

@@ -15,8 +15,7 @@ namespace {
 // A drive list whose second volume is a drive without a medium.
 class DriveChangeTest : public ::testing::Test {
 protected:
-    DriveChangeTest()
-    {
+    DriveChangeTest() {
         tree.dir("music");
         tree.dir("cdrom");
         volumes.list = {{"/", {}, true}, {tree.path("cdrom"), QStringLiteral("CD"), false}};
@@ -24,8 +23,7 @@ protected:
         dirs.setPathBytes(tree.path("music"));
     }
 
-    void wire(DriveChangeFailure failure)
-    {
+    void wire(DriveChangeFailure failure) {
         QObject::connect(&drives, &DriveListBox::Change, [this, failure] {
             ++changes;
             changeDrive(drives, dirs, failure, &messages);
@@ -42,14 +40,14 @@ protected:
     int changes = 0;
 };
 
-TEST_F(DriveChangeTest, UnreadableDriveIsReportedAndThePreviousVolumeComesBack)
-{
+TEST_F(DriveChangeTest, UnreadableDriveIsReportedAndThePreviousVolumeComesBack) {
     wire(DriveChangeFailure::Report);
     drives.setDrive(tree.path("cdrom"));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "오류");
-    EXPECT_EQ(messages.shown[0].text, "드라이브 선택이 잘못되었거나 CD, 혹은 디스켓이 없습니다...!!");
+    EXPECT_EQ(messages.shown[0].text,
+              "드라이브 선택이 잘못되었거나 CD, 혹은 디스켓이 없습니다...!!");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(changes, 2);  // the return raises Change once more, for a drive that works
@@ -58,8 +56,7 @@ TEST_F(DriveChangeTest, UnreadableDriveIsReportedAndThePreviousVolumeComesBack)
     EXPECT_EQ(fspath::currentDirectory(), tree.path("music"));
 }
 
-TEST_F(DriveChangeTest, IgnoredFailureLeavesTheDirectoryWhereItWas)
-{
+TEST_F(DriveChangeTest, IgnoredFailureLeavesTheDirectoryWhereItWas) {
     wire(DriveChangeFailure::Ignore);
     drives.setDrive(tree.path("cdrom"));
     EXPECT_TRUE(messages.shown.empty());
@@ -67,8 +64,7 @@ TEST_F(DriveChangeTest, IgnoredFailureLeavesTheDirectoryWhereItWas)
     EXPECT_EQ(dirs.pathBytes(), tree.path("music"));
 }
 
-TEST_F(DriveChangeTest, ReadyVolumeShowsTheDirectoryLastVisitedOnIt)
-{
+TEST_F(DriveChangeTest, ReadyVolumeShowsTheDirectoryLastVisitedOnIt) {
     volumes.list[1].ready = true;
     tree.dir("cdrom/disc");
     drives.refreshVolumes();

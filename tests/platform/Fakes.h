@@ -24,12 +24,10 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
     };
 
-    MessageAnswer show(QWidget* owner, const QString& title, const QString& text,
-                       MessageIcon icon, MessageButtons buttons) override
-    {
+    MessageAnswer show(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                       MessageButtons buttons) override {
         shown.push_back({owner, owner != nullptr, title, text, icon, buttons});
-        if (onShow)
-            onShow();
+        if (onShow) onShow();
         return answer;
     }
 
@@ -47,13 +45,11 @@ public:
         Finished finished;
     };
 
-    void run(const QString& program, const QStringList& arguments, Finished finished) override
-    {
+    void run(const QString& program, const QStringList& arguments, Finished finished) override {
         runs.push_back({program, arguments, std::move(finished)});
     }
 
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
+    bool startDetached(const QString& program, const QStringList& arguments) override {
         detached.push_back({program, arguments, {}});
         return detachedStarts;
     }

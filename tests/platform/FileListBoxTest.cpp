@@ -19,22 +19,20 @@ namespace {
 
 using test::TempTree;
 
-const QString kRegistrationPattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+const QString kRegistrationPattern =
+    QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 const QString kDirectoryAddPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
 const QByteArray kNotUtf8 = QByteArray("caf\xe9 \xff.mp3");  // Latin-1 é and a stray byte
 
-QStringList rows(const FileListBox& list)
-{
+QStringList rows(const FileListBox& list) {
     QStringList names;
-    for (int i = 0; i < list.ListCount(); ++i)
-        names << list.List(i);
+    for (int i = 0; i < list.ListCount(); ++i) names << list.List(i);
     return names;
 }
 
 class FileListBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         tree.files({"b.mp3", "A.MP3", "c.wma", "d.rmm", "e.txt", "f.WAV", "g.mid", ".h.mp3",
                     "노래.mp3", "가요.wav", kNotUtf8});
         tree.dir("folder.mp3");
@@ -49,61 +47,52 @@ protected:
     FileListBox list;
 };
 
-TEST_F(FileListBoxTest, RegistrationPatternListsRegularMatchingFilesSortedIgnoringCase)
-{
-    EXPECT_EQ(rows(list), (QStringList{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8),
-                                       "d.rmm", "f.WAV", "g.mid", "link.mp3",
-                                       QString::fromUtf8("가요.wav"),
-                                       QString::fromUtf8("노래.mp3")}));
+TEST_F(FileListBoxTest, RegistrationPatternListsRegularMatchingFilesSortedIgnoringCase) {
+    EXPECT_EQ(rows(list),
+              (QStringList{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8), "d.rmm", "f.WAV",
+                           "g.mid", "link.mp3", QString::fromUtf8("가요.wav"),
+                           QString::fromUtf8("노래.mp3")}));
 }
 
-TEST_F(FileListBoxTest, DirectoryAddPatternLeavesOutWmaAndRmmButListsHiddenFiles)
-{
+TEST_F(FileListBoxTest, DirectoryAddPatternLeavesOutWmaAndRmmButListsHiddenFiles) {
     list.setListsHiddenFiles(true);
     list.setPattern(kDirectoryAddPattern);
     EXPECT_EQ(rows(list), (QStringList{".h.mp3", "A.MP3", "b.mp3", QString::fromUtf8(kNotUtf8),
-                                       "f.WAV", "g.mid", "link.mp3",
-                                       QString::fromUtf8("가요.wav"),
+                                       "f.WAV", "g.mid", "link.mp3", QString::fromUtf8("가요.wav"),
                                        QString::fromUtf8("노래.mp3")}));
 }
 
-TEST_F(FileListBoxTest, NameThatIsNotUtf8KeepsItsBytesAndOpensItsFile)
-{
+TEST_F(FileListBoxTest, NameThatIsNotUtf8KeepsItsBytesAndOpensItsFile) {
     const int row = int(rows(list).indexOf(QString::fromUtf8(kNotUtf8)));
     ASSERT_GE(row, 0);
     EXPECT_EQ(list.nameBytes(row), kNotUtf8);
     const QByteArray full = fspath::join(list.pathBytes(), list.nameBytes(row));
     const int fd = ::open(full.constData(), O_RDONLY);
     EXPECT_GE(fd, 0);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
-TEST_F(FileListBoxTest, KoreanNamesRoundTripAsUtf8)
-{
+TEST_F(FileListBoxTest, KoreanNamesRoundTripAsUtf8) {
     const int row = int(rows(list).indexOf(QString::fromUtf8("노래.mp3")));
     ASSERT_GE(row, 0);
     EXPECT_EQ(list.nameBytes(row), QByteArray("노래.mp3"));
 }
 
-TEST_F(FileListBoxTest, UnreadablePathKeepsTheListAsItWas)
-{
+TEST_F(FileListBoxTest, UnreadablePathKeepsTheListAsItWas) {
     const QStringList before = rows(list);
     EXPECT_FALSE(list.setPathBytes(tree.path("missing")));
     EXPECT_EQ(list.pathBytes(), tree.root());
     EXPECT_EQ(rows(list), before);
 }
 
-TEST_F(FileListBoxTest, OutOfRangeRowsAreEmptyAndUnselected)
-{
+TEST_F(FileListBoxTest, OutOfRangeRowsAreEmptyAndUnselected) {
     EXPECT_EQ(list.List(-1), QString());
     EXPECT_EQ(list.List(list.ListCount()), QString());
     EXPECT_FALSE(list.Selected(list.ListCount()));
     list.setSelected(99, true);  // no effect, no crash
 }
 
-TEST_F(FileListBoxTest, ExtendedSelectionWithShiftAndControl)
-{
+TEST_F(FileListBoxTest, ExtendedSelectionWithShiftAndControl) {
     list.resize(300, 400);
     list.show();
     const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
@@ -115,14 +104,12 @@ TEST_F(FileListBoxTest, ExtendedSelectionWithShiftAndControl)
     click(6, Qt::ControlModifier);
     std::vector<int> selected;
     for (int i = 0; i < list.ListCount(); ++i) {
-        if (list.Selected(i))
-            selected.push_back(i);
+        if (list.Selected(i)) selected.push_back(i);
     }
     EXPECT_EQ(selected, (std::vector<int>{1, 2, 3, 6}));
 }
 
-TEST_F(FileListBoxTest, ClickThenDblClickOnARow)
-{
+TEST_F(FileListBoxTest, ClickThenDblClickOnARow) {
     list.resize(300, 400);
     list.show();
     QStringList events;
@@ -136,8 +123,7 @@ TEST_F(FileListBoxTest, ClickThenDblClickOnARow)
     EXPECT_TRUE(list.Selected(2));
 }
 
-TEST_F(FileListBoxTest, KeyboardMoveRaisesClick)
-{
+TEST_F(FileListBoxTest, KeyboardMoveRaisesClick) {
     list.resize(300, 400);
     list.show();
     list.setFocus();
@@ -148,8 +134,7 @@ TEST_F(FileListBoxTest, KeyboardMoveRaisesClick)
     EXPECT_TRUE(list.Selected(1));
 }
 
-TEST_F(FileListBoxTest, MouseMoveReportsButtonsAndViewportPosition)
-{
+TEST_F(FileListBoxTest, MouseMoveReportsButtonsAndViewportPosition) {
     list.resize(300, 400);
     list.show();
     QSignalSpy moves(&list, &FileListBox::MouseMove);
@@ -167,8 +152,7 @@ TEST_F(FileListBoxTest, MouseMoveReportsButtonsAndViewportPosition)
     EXPECT_EQ(moves[1].at(0).value<Qt::MouseButtons>(), Qt::LeftButton | Qt::RightButton);
 }
 
-TEST(FileListBoxLarge, SeveralThousandFilesAreAllListedInOrder)
-{
+TEST(FileListBoxLarge, SeveralThousandFilesAreAllListedInOrder) {
     TempTree tree;
     for (int i = 4999; i >= 0; --i)
         tree.file(QByteArray::number(i).rightJustified(5, '0') + (i % 2 ? ".MP3" : ".mp3"));

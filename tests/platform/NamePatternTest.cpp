@@ -5,7 +5,8 @@
 namespace wavelon {
 namespace {
 
-const QString kRegistrationPattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+const QString kRegistrationPattern =
+    QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 const QString kDirectoryAddPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
 
 struct PatternCase {
@@ -16,8 +17,7 @@ struct PatternCase {
 
 class BrowserPatterns : public ::testing::TestWithParam<PatternCase> {};
 
-TEST_P(BrowserPatterns, MatchAnyPatternIgnoringCase)
-{
+TEST_P(BrowserPatterns, MatchAnyPatternIgnoringCase) {
     const PatternCase& c = GetParam();
     const QString name = QString::fromUtf8(c.name);
     EXPECT_EQ(NamePattern(kRegistrationPattern).matches(name), c.registration) << c.name;
@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"mix.mpx.ogg", true, true},
                       PatternCase{".hidden.wav", true, true}));
 
-TEST(NamePattern, QuestionMarkIsExactlyOneCharacter)
-{
+TEST(NamePattern, QuestionMarkIsExactlyOneCharacter) {
     const NamePattern pattern(QStringLiteral("track?.ogg"));
     EXPECT_TRUE(pattern.matches(QStringLiteral("track1.ogg")));
     EXPECT_TRUE(pattern.matches(QStringLiteral("track가.ogg")));
@@ -47,21 +46,19 @@ TEST(NamePattern, QuestionMarkIsExactlyOneCharacter)
     EXPECT_FALSE(pattern.matches(QStringLiteral("track12.ogg")));
 }
 
-TEST(NamePattern, StarBacktracksAcrossRepeatedParts)
-{
+TEST(NamePattern, StarBacktracksAcrossRepeatedParts) {
     const NamePattern pattern(QStringLiteral("*a*b*c"));
     EXPECT_TRUE(pattern.matches(QStringLiteral("xxaxxbxxbxxc")));
     EXPECT_FALSE(pattern.matches(QStringLiteral("xxaxxcxxb")));
 }
 
-TEST(NamePattern, BracketsAreOrdinaryCharacters)
-{
-    EXPECT_TRUE(NamePattern(QStringLiteral("[live]*.mp3")).matches(QStringLiteral("[live] set.mp3")));
+TEST(NamePattern, BracketsAreOrdinaryCharacters) {
+    EXPECT_TRUE(
+        NamePattern(QStringLiteral("[live]*.mp3")).matches(QStringLiteral("[live] set.mp3")));
     EXPECT_FALSE(NamePattern(QStringLiteral("[live]*.mp3")).matches(QStringLiteral("l.mp3")));
 }
 
-TEST(NamePattern, EmptyPartsAndBlanksAreSkipped)
-{
+TEST(NamePattern, EmptyPartsAndBlanksAreSkipped) {
     const NamePattern pattern(QStringLiteral(" *.wav ;;*.mid;"));
     EXPECT_TRUE(pattern.matches(QStringLiteral("a.wav")));
     EXPECT_TRUE(pattern.matches(QStringLiteral("a.mid")));

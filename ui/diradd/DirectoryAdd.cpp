@@ -7,8 +7,7 @@
 
 namespace wavelon {
 
-void openDirectoryAddWindow(AppContext& context)
-{
+void openDirectoryAddWindow(AppContext& context) {
     WindowRegistry& windows = context.windows();
     if (QWidget* registration = windows.existing(WindowId::frmlist);
         registration && registration->isVisible())
@@ -16,8 +15,7 @@ void openDirectoryAddWindow(AppContext& context)
     QWidget& window = windows.window(WindowId::frmdir);
     placeRightOfMain(context, window);
     window.show();
-    if (context.hasPlayer())
-        context.player().startNext();
+    if (context.hasPlayer()) context.player().startNext();
 }
 
 }  // namespace wavelon

@@ -30,9 +30,9 @@ const QString kPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
 }  // namespace
 
 frmdir::frmdir(AppContext& context)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), context_(context),
-      background_(QString::fromLatin1(art::frmdir::Background))
-{
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      context_(context),
+      background_(QString::fromLatin1(art::frmdir::Background)) {
     setObjectName(QStringLiteral("frmdir"));
     // no caption bar; the title strip's text names the window to the desktop
     setWindowTitle(QStringLiteral("디렉토리 추가하기"));
@@ -44,8 +44,8 @@ frmdir::frmdir(AppContext& context)
     setAutoFillBackground(true);
 
     placeImage(this, "Image1", art::frmdir::Image1, -120, 0, 4845, 255);
-    auto* Label1 = placeControl(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50, 40,
-                         1500, 180);
+    auto* Label1 = placeControl(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50,
+                                40, 1500, 180);
     QPalette titleText = Label1->palette();
     titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
     Label1->setPalette(titleText);
@@ -71,27 +71,22 @@ frmdir::frmdir(AppContext& context)
     connect(imgExit_, &ImageControl::click, this, &frmdir::imgExit_Click);
 }
 
-void frmdir::imgAll_Click()
-{
+void frmdir::imgAll_Click() {
     // one add per opening: the window closes when it is done
-    if (adding_)
-        return;
+    if (adding_) return;
     adding_ = true;
     VolumeDirectories::shared().changeCurrentDirectory(File1_->pathBytes());
     QPointer<frmdir> self(this);
     AppContext& context = context_;
     addToPlaylist(context, BrowserFileList(*File1_), false, [self, &context] {
-        if (context.hasPlayer())
-            context.player().startNext();
-        if (self)
-            self->close();
+        if (context.hasPlayer()) context.player().startNext();
+        if (self) self->close();
     });
 }
 
 void frmdir::imgExit_Click() { close(); }
 
-void frmdir::paintEvent(QPaintEvent*)
-{
+void frmdir::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(rect(), background_);
 }

@@ -10,14 +10,12 @@ namespace wavelon {
 
 namespace {
 
-TwipRect twipsOf(const QWidget& window)
-{
+TwipRect twipsOf(const QWidget& window) {
     return {pixelsToTwips(window.x()), pixelsToTwips(window.y()), pixelsToTwips(window.width()),
             pixelsToTwips(window.height())};
 }
 
-void shift(QWidget& window, float dxTwips, float dyTwips)
-{
+void shift(QWidget& window, float dxTwips, float dyTwips) {
     const float left = static_cast<float>(pixelsToTwips(window.x())) + dxTwips;
     const float top = static_cast<float>(pixelsToTwips(window.y())) + dyTwips;
     window.move(twipsToPixels(left), twipsToPixels(top));
@@ -26,8 +24,7 @@ void shift(QWidget& window, float dxTwips, float dyTwips)
 }  // namespace
 
 void moveWindowGroup(AppContext& context, int button, float x, float y, float startX,
-                     std::int32_t startY)
-{
+                     std::int32_t startY) {
     WindowRegistry& windows = context.windows();
     QWidget& main = windows.window(WindowId::FrmReal);
     // reading the list windows creates them, hidden, as the test needs their geometry
@@ -37,8 +34,7 @@ void moveWindowGroup(AppContext& context, int button, float x, float y, float st
     const DockMove decision =
         dockingDecision(button, twipsOf(main), twipsOf(playList), playList.isVisible(),
                         twipsOf(registration), registration.isVisible());
-    if (decision == DockMove::None)
-        return;
+    if (decision == DockMove::None) return;
     // the offset is in main-window pixels and the positions in twips
     const float dx = (x - startX) * twipsPerPixel;
     const float dy = (y - static_cast<float>(startY)) * twipsPerPixel;

@@ -7,8 +7,7 @@ namespace wavelon {
 
 namespace {
 
-void toggleDocked(AppContext& context, WindowId id, void (*place)(AppContext&, QWidget&))
-{
+void toggleDocked(AppContext& context, WindowId id, void (*place)(AppContext&, QWidget&)) {
     QWidget& window = context.windows().window(id);
     if (window.isVisible()) {
         window.hide();
@@ -20,30 +19,25 @@ void toggleDocked(AppContext& context, WindowId id, void (*place)(AppContext&, Q
 
 }  // namespace
 
-void placeRightOfMain(AppContext& context, QWidget& window)
-{
+void placeRightOfMain(AppContext& context, QWidget& window) {
     const QWidget& main = context.windows().window(WindowId::FrmReal);
     window.move(main.x() + main.width(), main.y());
 }
 
-void placeBelowMain(AppContext& context, QWidget& window)
-{
+void placeBelowMain(AppContext& context, QWidget& window) {
     const QWidget& main = context.windows().window(WindowId::FrmReal);
     window.move(main.x(), main.y() + main.height());
 }
 
-void togglePlayListWindow(AppContext& context)
-{
+void togglePlayListWindow(AppContext& context) {
     toggleDocked(context, WindowId::frmlist2, placeBelowMain);
 }
 
-void toggleFileListWindow(AppContext& context)
-{
+void toggleFileListWindow(AppContext& context) {
     toggleDocked(context, WindowId::frmlist, placeRightOfMain);
 }
 
-void hideListWindowsOnMinimise(AppContext& context, FrmReal& main)
-{
+void hideListWindowsOnMinimise(AppContext& context, FrmReal& main) {
     QWidget& playList = context.windows().window(WindowId::frmlist2);
     QWidget& registration = context.windows().window(WindowId::frmlist);
     const bool anyShown = playList.isVisible() || registration.isVisible();
@@ -55,8 +49,7 @@ void hideListWindowsOnMinimise(AppContext& context, FrmReal& main)
     main.restoreListWindow = anyShown;
 }
 
-void restorePlayListWindow(AppContext& context)
-{
+void restorePlayListWindow(AppContext& context) {
     QWidget& playList = context.windows().window(WindowId::frmlist2);
     placeBelowMain(context, playList);
     playList.show();

@@ -5,8 +5,7 @@
 
 namespace wavelon {
 
-void setRestoreListWindow(AppContext& context, bool value)
-{
+void setRestoreListWindow(AppContext& context, bool value) {
     if (auto* main = qobject_cast<FrmReal*>(context.windows().existing(WindowId::FrmReal)))
         main->restoreListWindow = value;
 }

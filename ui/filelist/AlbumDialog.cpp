@@ -15,8 +15,7 @@ const QString kOpenTypesB = QStringLiteral("Wavelon 전용파일(*.WVL)|*.WVL|�
 const QString kSaveTypes = QStringLiteral("WVL 파일(*.WVL)|*.WVL");
 
 QString runDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& title,
-                  const QString& fileTypes, const QString& fileName)
-{
+                  const QString& fileTypes, const QString& fileName) {
     QFileDialog dialog(owner, title);
     keepDialogOnTop(dialog, owner);
     dialog.setAcceptMode(mode);
@@ -24,17 +23,14 @@ QString runDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& t
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(qtNameFilters(fileTypes).split(QStringLiteral(";;")));
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (!fileName.isEmpty()) dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
 }  // namespace
 
-QString qtNameFilters(const QString& fileTypes)
-{
+QString qtNameFilters(const QString& fileTypes) {
     const QStringList parts = fileTypes.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -42,8 +38,7 @@ QString qtNameFilters(const QString& fileTypes)
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
             for (const QString& variant : {pattern.toLower(), pattern.toUpper()}) {
-                if (!patterns.contains(variant))
-                    patterns << variant;
+                if (!patterns.contains(variant)) patterns << variant;
             }
         }
         // the dialog shows the text alone (HideNameFilterDetails strips the patterns)
@@ -53,32 +48,26 @@ QString qtNameFilters(const QString& fileTypes)
 }
 
 QString QtFileDialogs::open(QWidget* owner, const QString& title, const QString& fileTypes,
-                            const QString& fileName)
-{
+                            const QString& fileName) {
     return runDialog(owner, QFileDialog::AcceptOpen, title, fileTypes, fileName);
 }
 
 QString QtFileDialogs::save(QWidget* owner, const QString& title, const QString& fileTypes,
-                            const QString& fileName)
-{
+                            const QString& fileName) {
     return runDialog(owner, QFileDialog::AcceptSave, title, fileTypes, fileName);
 }
 
-QString AlbumDialog::askOpen(QWidget* owner, AlbumOpenVariant variant)
-{
+QString AlbumDialog::askOpen(QWidget* owner, AlbumOpenVariant variant) {
     fileName_.clear();
-    fileName_ = dialogs_.open(owner, kOpenTitle,
-                              variant == AlbumOpenVariant::A ? kOpenTypesA : kOpenTypesB,
-                              fileName_);
+    fileName_ = dialogs_.open(
+        owner, kOpenTitle, variant == AlbumOpenVariant::A ? kOpenTypesA : kOpenTypesB, fileName_);
     return fileName_;
 }
 
-QString AlbumDialog::askSave(QWidget* owner)
-{
+QString AlbumDialog::askSave(QWidget* owner) {
     const QString chosen = dialogs_.save(owner, kSaveTitle, kSaveTypes, fileName_);
     // a cancel leaves the name of the last album for the next save
-    if (!chosen.isEmpty())
-        fileName_ = chosen;
+    if (!chosen.isEmpty()) fileName_ = chosen;
     return chosen;
 }
 

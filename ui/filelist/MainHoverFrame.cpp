@@ -5,8 +5,7 @@
 
 namespace wavelon {
 
-void hideMainHoverFrame(AppContext& context)
-{
+void hideMainHoverFrame(AppContext& context) {
     if (auto* main = qobject_cast<FrmReal*>(context.windows().existing(WindowId::FrmReal)))
         main->hideHoverFrame();
 }

@@ -18,10 +18,10 @@
 #include "ui/filelist/MainHoverFrame.h"
 #include "ui/playlist/ListWindows.h"
 #include "ui/playlist/PlaylistListView.h"
-#include "ui/playlist/TitleStrip.h"
-#include "ui/playlist/WindowControls.h"
 #include "ui/playlist/PressedLook.h"
 #include "ui/playlist/RowToolTip.h"
+#include "ui/playlist/TitleStrip.h"
+#include "ui/playlist/WindowControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,22 +32,23 @@ namespace wavelon {
 namespace {
 
 const QString kTypeItem = QStringLiteral(
-    "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+    "Wavelon "
+    "지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*."
+    "rmm");
 // the item's own pattern part lacks *.wma and *.rmm; choosing it sets all eight
 const QString kFilePattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
-const QString kTypeToolTip = QStringLiteral("Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
+const QString kTypeToolTip =
+    QStringLiteral("Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
 
 ImageControl* button(QWidget* parent, const char* name, const char* picture, const QString& tip,
-                     double left, double top, double width, double height)
-{
+                     double left, double top, double width, double height) {
     auto* control = placeImage(parent, name, picture, left, top, width, height);
     control->setToolTip(tip);
     attachPressedLook(*control);
     return control;
 }
 
-void listLook(QWidget& list, std::uint32_t text = 0x00000000)
-{
+void listLook(QWidget& list, std::uint32_t text = 0x00000000) {
     QPalette palette = list.palette();
     palette.setColor(QPalette::Base, vbColor(0x00FFC0C0));
     palette.setColor(QPalette::Button, vbColor(0x00FFC0C0));
@@ -57,8 +58,7 @@ void listLook(QWidget& list, std::uint32_t text = 0x00000000)
 }
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top,
-                double width, double height)
-{
+                double width, double height) {
     auto* label = placeControl(new QLabel(text, parent), name, left, top, width, height);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
@@ -70,8 +70,7 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       context_(context),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>()),
-      Dlg_(*dialogs_)
-{
+      Dlg_(*dialogs_) {
     setObjectName(QStringLiteral("frmlist"));
     // no caption bar; the title strip's text names the window to the desktop
     setWindowTitle(QStringLiteral("파일 등록, 앨범 저장"));
@@ -93,15 +92,15 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
 
 frmlist::~frmlist() = default;
 
-void frmlist::buildControls()
-{
+void frmlist::buildControls() {
     Playlist& playlist = context_.playlist();
 
     // the hidden columns lie below the window's bottom edge and are never seen
     placeControl(new PlaylistListView(playlist, PlaylistModel::Column::Directory, this), "List2",
                  240, 5280, 4335, 780);
-    auto* List1 = placeControl(new PlaylistListView(playlist, PlaylistModel::Column::FileName, this),
-                        "List1", 240, 6120, 4305, 1875);
+    auto* List1 =
+        placeControl(new PlaylistListView(playlist, PlaylistModel::Column::FileName, this), "List1",
+                     240, 6120, 4305, 1875);
     QPalette hidden = List1->palette();
     hidden.setColor(QPalette::Base, vbColor(0x00400000));
     hidden.setColor(QPalette::Text, vbColor(0x0080FFFF));
@@ -129,36 +128,34 @@ void frmlist::buildControls()
     auto* Label2 = caption(this, "Label2", QStringLiteral("연주 목록"), 1080, 2400, 930, 195);
     Label2->setFont(vbFont(gulimFamily, 9.75, true));
     placeImage(this, "Image3", art::frmlist::Image3, 3120, 2325, 1275, 330)->setEnabled(false);
-    ImgAll_ = button(this, "ImgAll", art::frmlist::ImgAll, QStringLiteral("모든곡 넣기"), 3360, 2370,
-                     375, 225);
-    ImgOne_ = button(this, "ImgOne", art::frmlist::ImgOne, QStringLiteral("선택곡 넣기"), 3840, 2370,
-                     375, 225);
+    ImgAll_ = button(this, "ImgAll", art::frmlist::ImgAll, QStringLiteral("모든곡 넣기"), 3360,
+                     2370, 375, 225);
+    ImgOne_ = button(this, "ImgOne", art::frmlist::ImgOne, QStringLiteral("선택곡 넣기"), 3840,
+                     2370, 375, 225);
 
-    ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this), "ListInfo", 15,
-                      2670, 4545, 1500);
+    ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this),
+                             "ListInfo", 15, 2670, 4545, 1500);
 
     placeImage(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
     ImgAllDel_ = button(this, "ImgAllDel", art::frmlist::ImgAllDel, QStringLiteral("모두 지우기"),
                         360, 4335, 405, 285);
-    ImgOneDel_ = button(this, "ImgOneDel", art::frmlist::ImgOneDel,
-                        QStringLiteral("선택곡 지우기"), 960, 4335, 405, 285);
+    ImgOneDel_ = button(this, "ImgOneDel", art::frmlist::ImgOneDel, QStringLiteral("선택곡 지우기"),
+                        960, 4335, 405, 285);
     ImgAlbumOpen_ = button(this, "ImgAlbumOpen", art::frmlist::ImgAlbumOpen,
                            QStringLiteral("앨범 열기"), 3480, 4365, 375, 255);
     ImgAlbumSave_ = button(this, "ImgAlbumSave", art::frmlist::ImgAlbumSave,
                            QStringLiteral("목록을 앨범으로 저장"), 3960, 4365, 375, 255);
 }
 
-void frmlist::wireHandlers()
-{
+void frmlist::wireHandlers() {
     attachTitleDrag(*Image1_, *this, drag_);
 
     connect(Cbotype_, &QComboBox::activated, this, [this](int) { Cbotype_Click(); });
     connect(Drv_, &DriveListBox::Change, this, &frmlist::Drv_Change);
     connect(Dir_, &DirListBox::Change, this,
             [this] { Filelist_->setPathBytes(Dir_->pathBytes()); });
-    connect(Filelist_, &FileListBox::Click, this, [this] {
-        VolumeDirectories::shared().changeCurrentDirectory(Filelist_->pathBytes());
-    });
+    connect(Filelist_, &FileListBox::Click, this,
+            [this] { VolumeDirectories::shared().changeCurrentDirectory(Filelist_->pathBytes()); });
     connect(Filelist_, &FileListBox::DblClick, this, [this] { addFiles(true); });
     connect(Filelist_, &FileListBox::MouseMove, this,
             [this](Qt::MouseButtons buttons, const QPoint& at) {
@@ -180,40 +177,32 @@ void frmlist::wireHandlers()
     connect(ImgAlbumSave_, &ImageControl::click, this, [this] { albumSave(); });
 }
 
-void frmlist::Cbotype_Click()
-{
+void frmlist::Cbotype_Click() {
     Filelist_->setPattern(kFilePattern);
     Cbotype_->setToolTip(kTypeToolTip);
 }
 
-void frmlist::Drv_Change()
-{
+void frmlist::Drv_Change() {
     changeDrive(*Drv_, *Dir_, DriveChangeFailure::Report, &context_.services().messages, this);
 }
 
-void frmlist::addFiles(bool onlySelected)
-{
+void frmlist::addFiles(bool onlySelected) {
     addToPlaylist(context_, BrowserFileList(*Filelist_), onlySelected);
 }
 
-void frmlist::albumOpen(AlbumOpenVariant variant)
-{
+void frmlist::albumOpen(AlbumOpenVariant variant) {
     const QString path = Dlg_.askOpen(this, variant);
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     ensureListWindows(context_);
     openAlbum(fspath::fromText(path).toStdString(), context_.playlist(), context_.player());
 }
 
-void frmlist::albumSave()
-{
+void frmlist::albumSave() {
     const QString path = Dlg_.askSave(this);
-    if (!path.isEmpty())
-        saveAlbum(fspath::fromText(path).toStdString(), context_.playlist());
+    if (!path.isEmpty()) saveAlbum(fspath::fromText(path).toStdString(), context_.playlist());
 }
 
-void frmlist::mouseMoveEvent(QMouseEvent* event)
-{
+void frmlist::mouseMoveEvent(QMouseEvent* event) {
     hideMainHoverFrame(context_);
     QWidget::mouseMoveEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/PlaylistObserver.h"
 #include "core/Playlist.h"
 #include "core/PlaylistAddJob.h"
+#include "core/PlaylistObserver.h"
 
 #include <QObject>
 #include <QTimer>

@@ -13,10 +13,10 @@
 
 namespace wavelon {
 
-void registerListWindows(AppContext& context)
-{
+void registerListWindows(AppContext& context) {
     WindowRegistry& windows = context.windows();
-    windows.setFactory(WindowId::frmlist, [&context] { return std::make_unique<frmlist>(context); });
+    windows.setFactory(WindowId::frmlist,
+                       [&context] { return std::make_unique<frmlist>(context); });
     windows.setFactory(WindowId::frmlist2,
                        [&context] { return std::make_unique<frmlist2>(context); });
     windows.setFactory(WindowId::frmdir, [&context] { return std::make_unique<frmdir>(context); });
@@ -37,21 +37,18 @@ void registerListWindows(AppContext& context)
     };
 }
 
-void ensureListWindows(AppContext& context)
-{
+void ensureListWindows(AppContext& context) {
     context.windows().window(WindowId::frmlist);
     context.windows().window(WindowId::frmlist2);
 }
 
-ListAdder& listAdder(AppContext& context)
-{
+ListAdder& listAdder(AppContext& context) {
     ensureListWindows(context);
     return context.windows().get<frmlist2>().adder();
 }
 
 void addToPlaylist(AppContext& context, const FileList& files, bool onlySelected,
-                   std::function<void()> done)
-{
+                   std::function<void()> done) {
     listAdder(context).add(files, onlySelected, std::move(done));
 }
 

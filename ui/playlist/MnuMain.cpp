@@ -25,8 +25,7 @@ public:
     using QProxyStyle::QProxyStyle;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
+                     const QWidget* widget) const override {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             item && element == CE_MenuItem) {
             QStyleOptionMenuItem literal(*item);
@@ -38,8 +37,7 @@ public:
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override
-    {
+                           const QWidget* widget) const override {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             item && type == CT_MenuItem) {
             QStyleOptionMenuItem literal(*item);
@@ -51,8 +49,7 @@ public:
 };
 
 // One for every menu, living as long as the application, so no menu outlives its style.
-QStyle* literalCaptionStyle()
-{
+QStyle* literalCaptionStyle() {
     static QPointer<LiteralCaptionStyle> style;
     if (!style) {
         style = new LiteralCaptionStyle();
@@ -63,8 +60,7 @@ QStyle* literalCaptionStyle()
 
 }  // namespace
 
-MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_(context)
-{
+MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_(context) {
     setObjectName(QStringLiteral("MnuMain"));
     QStyle* style = literalCaptionStyle();
     setStyle(style);
@@ -91,20 +87,17 @@ MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_
     wire();
 }
 
-QAction* MnuMain::addItem(QMenu& menu, const char* name, const QString& caption)
-{
+QAction* MnuMain::addItem(QMenu& menu, const char* name, const QString& caption) {
     QAction* action = menu.addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-QAction* MnuMain::item(const char* name) const
-{
+QAction* MnuMain::item(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void MnuMain::wire()
-{
+void MnuMain::wire() {
     const auto on = [this](const char* name, auto command) {
         connect(item(name), &QAction::triggered, this, command);
     };

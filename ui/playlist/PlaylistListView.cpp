@@ -11,8 +11,7 @@ namespace wavelon {
 
 namespace {
 
-void lookOfTheLists(QListView& list)
-{
+void lookOfTheLists(QListView& list) {
     QPalette palette = list.palette();
     palette.setColor(QPalette::Base, vbColor(0x00FFC0C0));
     palette.setColor(QPalette::Text, Qt::black);
@@ -25,9 +24,11 @@ void lookOfTheLists(QListView& list)
 }  // namespace
 
 PlaylistListView::PlaylistListView(Playlist& playlist, PlaylistView view, QWidget* parent)
-    : QListView(parent), playlist_(playlist), view_(view), visibleList_(true),
-      model_(new PlaylistModel(playlist, PlaylistModel::Column::DisplayText, this))
-{
+    : QListView(parent),
+      playlist_(playlist),
+      view_(view),
+      visibleList_(true),
+      model_(new PlaylistModel(playlist, PlaylistModel::Column::DisplayText, this)) {
     lookOfTheLists(*this);
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -35,29 +36,25 @@ PlaylistListView::PlaylistListView(Playlist& playlist, PlaylistView view, QWidge
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { userSelected(current); });
     connect(model_, &PlaylistModel::selectionMoved, this, [this](PlaylistView v, int index) {
-        if (v == view_)
-            showSelection(index);
+        if (v == view_) showSelection(index);
     });
     showSelection(playlist.selectedIndex(view));
 }
 
 PlaylistListView::PlaylistListView(Playlist& playlist, PlaylistModel::Column column,
                                    QWidget* parent)
-    : QListView(parent), playlist_(playlist), model_(new PlaylistModel(playlist, column, this))
-{
+    : QListView(parent), playlist_(playlist), model_(new PlaylistModel(playlist, column, this)) {
     lookOfTheLists(*this);
     setModel(model_);
     setSelectionMode(QAbstractItemView::NoSelection);
 }
 
-int PlaylistListView::ListIndex() const
-{
+int PlaylistListView::ListIndex() const {
     const QModelIndexList rows = selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void PlaylistListView::showSelection(int index)
-{
+void PlaylistListView::showSelection(int index) {
     mirroring_ = true;
     if (index < 0) {
         selectionModel()->clear();
@@ -69,18 +66,14 @@ void PlaylistListView::showSelection(int index)
     mirroring_ = false;
 }
 
-void PlaylistListView::userSelected(const QModelIndex& current)
-{
+void PlaylistListView::userSelected(const QModelIndex& current) {
     // the view also moves its current row itself when rows go: no user's selection
-    if (mirroring_ || model_->changing() || !current.isValid())
-        return;
+    if (mirroring_ || model_->changing() || !current.isValid()) return;
     playlist_.selectInView(view_, current.row());
 }
 
-void PlaylistListView::mousePressEvent(QMouseEvent* event)
-{
-    if (!visibleList_)
-        return;
+void PlaylistListView::mousePressEvent(QMouseEvent* event) {
+    if (!visibleList_) return;
     if (event->button() == Qt::RightButton) {
         emit rightPressed(event->globalPosition().toPoint());
         return;
@@ -89,22 +82,18 @@ void PlaylistListView::mousePressEvent(QMouseEvent* event)
     const QModelIndex pressed = indexAt(event->position().toPoint());
     const bool again = pressed.isValid() && pressed == currentIndex();
     QListView::mousePressEvent(event);
-    if (again && event->button() == Qt::LeftButton)
-        playlist_.selectInView(view_, pressed.row());
+    if (again && event->button() == Qt::LeftButton) playlist_.selectInView(view_, pressed.row());
 }
 
-void PlaylistListView::mouseMoveEvent(QMouseEvent* event)
-{
+void PlaylistListView::mouseMoveEvent(QMouseEvent* event) {
     if (visibleList_)
         updateRowToolTip(*this, event->buttons(), event->position().toPoint(),
                          [this](int row) { return model_->rowText(row); });
     QListView::mouseMoveEvent(event);
 }
 
-void PlaylistListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!visibleList_)
-        return;
+void PlaylistListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!visibleList_) return;
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
         playlist_.doubleClickInView(view_);
         return;

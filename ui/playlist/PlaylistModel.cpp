@@ -5,38 +5,35 @@
 namespace wavelon {
 
 PlaylistModel::PlaylistModel(Playlist& playlist, Column column, QObject* parent)
-    : QAbstractListModel(parent), playlist_(playlist), column_(column), rows_(playlist.count()),
-      subscription_(playlist.subscribe(*this))
-{
-}
+    : QAbstractListModel(parent),
+      playlist_(playlist),
+      column_(column),
+      rows_(playlist.count()),
+      subscription_(playlist.subscribe(*this)) {}
 
-int PlaylistModel::rowCount(const QModelIndex& parent) const
-{
+int PlaylistModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
-QVariant PlaylistModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid())
-        return {};
+QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
     return rowText(index.row());
 }
 
-QString PlaylistModel::rowText(int i) const
-{
-    if (i < 0 || i >= rows_)
-        return {};
+QString PlaylistModel::rowText(int i) const {
+    if (i < 0 || i >= rows_) return {};
     switch (column_) {
-    case Column::FileName: return fspath::display(QByteArray::fromStdString(playlist_.fileName(i)));
-    case Column::Directory:
-        return fspath::display(QByteArray::fromStdString(playlist_.directory(i)));
-    case Column::DisplayText: break;
+        case Column::FileName:
+            return fspath::display(QByteArray::fromStdString(playlist_.fileName(i)));
+        case Column::Directory:
+            return fspath::display(QByteArray::fromStdString(playlist_.directory(i)));
+        case Column::DisplayText:
+            break;
     }
     return fspath::display(QByteArray::fromStdString(playlist_.displayText(i)));
 }
 
-void PlaylistModel::entryAppended(int index)
-{
+void PlaylistModel::entryAppended(int index) {
     changing_ = true;
     beginInsertRows({}, index, index);
     rows_ = playlist_.count();
@@ -44,8 +41,7 @@ void PlaylistModel::entryAppended(int index)
     changing_ = false;
 }
 
-void PlaylistModel::entryRemoved(int index)
-{
+void PlaylistModel::entryRemoved(int index) {
     changing_ = true;
     beginRemoveRows({}, index, index);
     rows_ = playlist_.count();
@@ -55,8 +51,7 @@ void PlaylistModel::entryRemoved(int index)
 
 void PlaylistModel::entriesCleared() { entriesReset(); }
 
-void PlaylistModel::entriesReset()
-{
+void PlaylistModel::entriesReset() {
     changing_ = true;
     beginResetModel();
     rows_ = playlist_.count();
@@ -64,8 +59,7 @@ void PlaylistModel::entriesReset()
     changing_ = false;
 }
 
-void PlaylistModel::selectionChanged(PlaylistView view, int index)
-{
+void PlaylistModel::selectionChanged(PlaylistView view, int index) {
     emit selectionMoved(view, index);
 }
 

@@ -10,19 +10,17 @@ namespace wavelon {
 
 // The title image of a list window drags that window alone. Wayland lets no client
 // place its windows, so there the compositor is asked to move it instead.
-inline void attachTitleDrag(ImageControl& title, QWidget& window, TitleDrag& drag)
-{
+inline void attachTitleDrag(ImageControl& title, QWidget& window, TitleDrag& drag) {
     QObject::connect(&title, &ImageControl::mouseDown, &window,
                      [&window, &drag](int button, int, float x, float y) {
                          drag.press(x, y);
-                         if (button == 1 && QGuiApplication::platformName() == u"wayland"
-                             && window.windowHandle())
+                         if (button == 1 && QGuiApplication::platformName() == u"wayland" &&
+                             window.windowHandle())
                              window.windowHandle()->startSystemMove();
                      });
-    QObject::connect(&title, &ImageControl::mouseMove, &window,
-                     [&window, &drag](int button, int, float x, float y) {
-                         drag.move(window, button, x, y);
-                     });
+    QObject::connect(
+        &title, &ImageControl::mouseMove, &window,
+        [&window, &drag](int button, int, float x, float y) { drag.move(window, button, x, y); });
 }
 
 }  // namespace wavelon

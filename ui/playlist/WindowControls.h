@@ -11,17 +11,15 @@ namespace wavelon {
 // A control of a list window at its place in the window's twips, named as designed.
 template <class W>
 W* placeControl(W* control, const char* name, double left, double top, double width,
-                double height)
-{
+                double height) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twipsRect(left, top, width, height));
     return control;
 }
 
 // An image control of a window that measures in twips, showing a picture stretched.
-inline ImageControl* placeImage(QWidget* parent, const char* name, const char* picture,
-                                double left, double top, double width, double height)
-{
+inline ImageControl* placeImage(QWidget* parent, const char* name, const char* picture, double left,
+                                double top, double width, double height) {
     auto* control = placeControl(new ImageControl(parent), name, left, top, width, height);
     control->setUnitScale(twipsPerPixel);
     control->setPicture(QImage(QString::fromLatin1(picture)));

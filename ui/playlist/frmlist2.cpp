@@ -18,8 +18,7 @@ namespace wavelon {
 
 frmlist2::frmlist2(AppContext& context)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      context_(context)
-{
+      context_(context) {
     setObjectName(QStringLiteral("frmlist2"));
     // no caption bar; the title strip's text names the window to the desktop
     setWindowTitle(QStringLiteral("연주 목록 리스트"));
@@ -53,10 +52,7 @@ frmlist2::frmlist2(AppContext& context)
     setRestoreListWindow(context_, true);
 }
 
-frmlist2::~frmlist2()
-{
-    setRestoreListWindow(context_, false);
-}
+frmlist2::~frmlist2() { setRestoreListWindow(context_, false); }
 
 void frmlist2::popupMenu(const QPoint& globalPosition) { menu_->exec(globalPosition); }
 

@@ -12,14 +12,12 @@ namespace {
 
 class DirectoryAddTest : public ListWindowsTest {
 protected:
-    DirectoryAddTest()
-    {
+    DirectoryAddTest() {
         folder.files({"song.mp3", "song.wma", "song.rmm", ".hidden.wav", "tune.MID", "x.rmi"});
         main().show();
     }
 
-    frmdir& openWindow()
-    {
+    frmdir& openWindow() {
         playList().menu().item("mnuDir")->trigger();
         auto* window = ui.windows.find<frmdir>();
         EXPECT_NE(window, nullptr);
@@ -29,8 +27,7 @@ protected:
     MusicFolder folder;
 };
 
-TEST_F(DirectoryAddTest, OpensDockedRightInPlaceOfTheFileRegistrationWindow)
-{
+TEST_F(DirectoryAddTest, OpensDockedRightInPlaceOfTheFileRegistrationWindow) {
     registration().show();
     frmdir& window = openWindow();
     EXPECT_TRUE(window.isVisible());
@@ -39,16 +36,14 @@ TEST_F(DirectoryAddTest, OpensDockedRightInPlaceOfTheFileRegistrationWindow)
     EXPECT_EQ(window.size(), QSize(257, 248));
 }
 
-TEST_F(DirectoryAddTest, OpeningStartsTheListAtOnce)
-{
+TEST_F(DirectoryAddTest, OpeningStartsTheListAtOnce) {
     addEntries({"a.mp3", "b.mp3"});
     ui.playlist.selectEntry(1);
     openWindow();
     EXPECT_EQ(ui.engine.path, "/music/b.mp3");
 }
 
-TEST_F(DirectoryAddTest, AddsTheSixTypesWithHiddenFilesThenStartsAndCloses)
-{
+TEST_F(DirectoryAddTest, AddsTheSixTypesWithHiddenFilesThenStartsAndCloses) {
     frmdir& window = openWindow();
     window.Dir1().setPathBytes(folder.root());
     QPointer<frmdir> watched(&window);
@@ -57,8 +52,7 @@ TEST_F(DirectoryAddTest, AddsTheSixTypesWithHiddenFilesThenStartsAndCloses)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     std::vector<std::string> names;
-    for (int i = 0; i < ui.playlist.count(); ++i)
-        names.push_back(ui.playlist.fileName(i));
+    for (int i = 0; i < ui.playlist.count(); ++i) names.push_back(ui.playlist.fileName(i));
     EXPECT_EQ(names, (std::vector<std::string>{".hidden.wav", "song.mp3", "tune.MID", "x.rmi"}));
     EXPECT_EQ(ui.engine.path, folder.path(".hidden.wav").toStdString());
     EXPECT_TRUE(watched.isNull());
@@ -66,8 +60,7 @@ TEST_F(DirectoryAddTest, AddsTheSixTypesWithHiddenFilesThenStartsAndCloses)
     EXPECT_EQ(fspath::currentDirectory(), folder.root());
 }
 
-TEST_F(DirectoryAddTest, AnEmptyDirectoryStillClosesAndAFreshWindowOpensNext)
-{
+TEST_F(DirectoryAddTest, AnEmptyDirectoryStillClosesAndAFreshWindowOpensNext) {
     folder.dir("empty");
     frmdir& window = openWindow();
     window.Dir1().setPathBytes(folder.path("empty"));
@@ -80,15 +73,13 @@ TEST_F(DirectoryAddTest, AnEmptyDirectoryStillClosesAndAFreshWindowOpensNext)
     EXPECT_EQ(openWindow().File1().pathBytes(), folder.path("empty"));
 }
 
-TEST_F(DirectoryAddTest, ClearingTheListDuringTheAddStillClosesTheWindow)
-{
+TEST_F(DirectoryAddTest, ClearingTheListDuringTheAddStillClosesTheWindow) {
     frmdir& window = openWindow();
     window.Dir1().setPathBytes(folder.root());
     window.imgAll_Click();
     ASSERT_TRUE(listAdder(ui.context).busy());
     playList().menu().item("mnuAD")->trigger();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui.playlist.count(), 0);
     EXPECT_EQ(ui.windows.existing(WindowId::frmdir), nullptr);

@@ -9,8 +9,7 @@ class DockingWindowsTest : public ListWindowsTest {
 protected:
     DockingWindowsTest() { main().show(); }
 
-    ImageControl& mainImage(const char* name)
-    {
+    ImageControl& mainImage(const char* name) {
         auto* control = main().findChild<ImageControl*>(name);
         EXPECT_NE(control, nullptr) << name;
         return *control;
@@ -19,8 +18,7 @@ protected:
     void clickMainImage(const char* name) { emit mainImage(name).click(); }
 
     // A press on ImgMove at (px, py) and a move with `button` held to (x, y).
-    void dragStrip(float px, float py, float x, float y, int button = 1)
-    {
+    void dragStrip(float px, float py, float x, float y, int button = 1) {
         ImageControl& strip = mainImage("ImgMove");
         emit strip.mouseDown(button, 0, px, py);
         emit strip.mouseMove(button, 0, x, y);
@@ -32,8 +30,7 @@ protected:
     FrmReal* main_ = &main();
 };
 
-TEST_F(DockingWindowsTest, ListTogglesShowDockedAndHideAgain)
-{
+TEST_F(DockingWindowsTest, ListTogglesShowDockedAndHideAgain) {
     clickMainImage("ImgList2");
     EXPECT_TRUE(playList().isVisible());
     EXPECT_EQ(playList().pos(), below());
@@ -60,13 +57,10 @@ struct MinimiseCase {
 class MinimiseRestoreTest : public DockingWindowsTest,
                             public ::testing::WithParamInterface<MinimiseCase> {};
 
-TEST_P(MinimiseRestoreTest, OnlyThePlayListComesBack)
-{
+TEST_P(MinimiseRestoreTest, OnlyThePlayListComesBack) {
     const MinimiseCase& c = GetParam();
-    if (c.playListShown)
-        clickMainImage("ImgList2");
-    if (c.registrationShown)
-        clickMainImage("ImgList");
+    if (c.playListShown) clickMainImage("ImgList2");
+    if (c.registrationShown) clickMainImage("ImgList");
     clickMainImage("ImgMin");
     EXPECT_FALSE(playList().isVisible());
     EXPECT_FALSE(registration().isVisible());
@@ -85,16 +79,14 @@ TEST_P(MinimiseRestoreTest, OnlyThePlayListComesBack)
     EXPECT_FALSE(main().tmrForm().isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MinimiseRestoreTest,
-    ::testing::Values(MinimiseCase{"none", false, false, false},
-                      MinimiseCase{"registrationOnly", false, true, true},
-                      MinimiseCase{"playListOnly", true, false, true},
-                      MinimiseCase{"both", true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MinimiseRestoreTest,
+                         ::testing::Values(MinimiseCase{"none", false, false, false},
+                                           MinimiseCase{"registrationOnly", false, true, true},
+                                           MinimiseCase{"playListOnly", true, false, true},
+                                           MinimiseCase{"both", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DockingWindowsTest, DockedListWindowsFollowByTheFullCursorOffset)
-{
+TEST_F(DockingWindowsTest, DockedListWindowsFollowByTheFullCursorOffset) {
     clickMainImage("ImgList2");
     clickMainImage("ImgList");
     const QPoint m = main().pos(), p = playList().pos(), r = registration().pos();
@@ -108,8 +100,7 @@ TEST_F(DockingWindowsTest, DockedListWindowsFollowByTheFullCursorOffset)
     EXPECT_EQ(main().pos(), m + QPoint(30, 12));
 }
 
-TEST_F(DockingWindowsTest, HiddenRegistrationWindowMovesWithTheDockedPlayList)
-{
+TEST_F(DockingWindowsTest, HiddenRegistrationWindowMovesWithTheDockedPlayList) {
     clickMainImage("ImgList");
     clickMainImage("ImgList");  // shown once, docked, then hidden
     clickMainImage("ImgList2");
@@ -118,8 +109,7 @@ TEST_F(DockingWindowsTest, HiddenRegistrationWindowMovesWithTheDockedPlayList)
     EXPECT_EQ(registration().pos(), r - QPoint(10, 0));
 }
 
-TEST_F(DockingWindowsTest, UndockedOrHiddenListWindowsStayBehind)
-{
+TEST_F(DockingWindowsTest, UndockedOrHiddenListWindowsStayBehind) {
     clickMainImage("ImgList2");
     // both dragged away by their titles; the play list's top still on the main window's
     // bottom line, but wholly to its right
@@ -138,8 +128,7 @@ TEST_F(DockingWindowsTest, UndockedOrHiddenListWindowsStayBehind)
     EXPECT_EQ(playList().pos(), hidden);
 }
 
-TEST_F(DockingWindowsTest, AnyButtonButTheLeftAloneMovesNothing)
-{
+TEST_F(DockingWindowsTest, AnyButtonButTheLeftAloneMovesNothing) {
     clickMainImage("ImgList2");
     const QPoint m = main().pos(), p = playList().pos();
     dragStrip(10, 5, 40, 20, 2);
@@ -148,8 +137,7 @@ TEST_F(DockingWindowsTest, AnyButtonButTheLeftAloneMovesNothing)
     EXPECT_EQ(playList().pos(), p);
 }
 
-TEST_F(DockingWindowsTest, TitleImageDragsMoveOneListWindowByTheOffsetInTwips)
-{
+TEST_F(DockingWindowsTest, TitleImageDragsMoveOneListWindowByTheOffsetInTwips) {
     clickMainImage("ImgList2");
     clickMainImage("ImgList");
     const QPoint m = main().pos(), p = playList().pos(), r = registration().pos();

@@ -22,8 +22,7 @@ struct SeenDialog {
 
 // Runs show() and, once its dialog is up, notes how it is placed and lets answer() end it.
 SeenDialog whileShown(const std::function<void()>& show,
-                      const std::function<void(QDialog&)>& answer)
-{
+                      const std::function<void(QDialog&)>& answer) {
     SeenDialog seen;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -36,8 +35,7 @@ SeenDialog whileShown(const std::function<void()>& show,
     return seen;
 }
 
-void press(QDialog& dialog, QMessageBox::StandardButton which)
-{
+void press(QDialog& dialog, QMessageBox::StandardButton which) {
     static_cast<QMessageBox&>(dialog).button(which)->click();
 }
 
@@ -46,8 +44,7 @@ void press(QDialog& dialog, QMessageBox::StandardButton which)
 class DialogOnTopTest : public ::testing::Test {
 protected:
     DialogOnTopTest()
-        : main(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    {
+        : main(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
         main.setGeometry(100, 100, 237, 156);
         main.show();
         tool.setGeometry(340, 100, 220, 176);
@@ -58,8 +55,7 @@ protected:
     QWidget tool;
 };
 
-TEST_F(DialogOnTopTest, MessageBoxStaysOnTopOfAVisibleOwner)
-{
+TEST_F(DialogOnTopTest, MessageBoxStaysOnTopOfAVisibleOwner) {
     QtMessageBox boxes;
     tool.show();
     struct Case {
@@ -85,14 +81,11 @@ TEST_F(DialogOnTopTest, MessageBoxStaysOnTopOfAVisibleOwner)
     }
 }
 
-TEST_F(DialogOnTopTest, AlbumFileDialogOfAHiddenListWindowBelongsToTheMainWindow)
-{
+TEST_F(DialogOnTopTest, AlbumFileDialogOfAHiddenListWindowBelongsToTheMainWindow) {
     QtFileDialogs dialogs;
     QString chosen = QStringLiteral("unchanged");
     const SeenDialog seen = whileShown(
-        [&] {
-            chosen = dialogs.open(&hidden, QStringLiteral("t"), QStringLiteral("a|*.wvl"), {});
-        },
+        [&] { chosen = dialogs.open(&hidden, QStringLiteral("t"), QStringLiteral("a|*.wvl"), {}); },
         [](QDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(seen.parent, &main);
     EXPECT_TRUE(seen.onTop);

@@ -1,9 +1,9 @@
 #include "tests/ui/filelist/MusicFolder.h"
 #include "tests/ui/playlist/ListWindowsFixture.h"
 
+#include "platform/controls/LineControl.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/FileListBox.h"
-#include "platform/controls/LineControl.h"
 #include "skin/HoverFrame.h"
 
 #include <QComboBox>
@@ -16,25 +16,21 @@ const QByteArray kNotUtf8("caf\xe9 \xff.mp3");
 
 class FileRegistrationTest : public ListWindowsTest {
 protected:
-    FileRegistrationTest()
-    {
+    FileRegistrationTest() {
         folder.files({"b.mp3", "A.MP3", "c.wma", "d.rmm", "e.wav", "f.ogg", ".hidden.mp3",
                       "g.mp3.txt", "노래.mp3", kNotUtf8});
         folder.dir("sub");
         registration().Dir().setPathBytes(folder.root());
     }
 
-    QStringList listed()
-    {
+    QStringList listed() {
         QStringList names;
         FileListBox& files = registration().Filelist();
-        for (int i = 0; i < files.ListCount(); ++i)
-            names << files.List(i);
+        for (int i = 0; i < files.ListCount(); ++i) names << files.List(i);
         return names;
     }
 
-    ImageControl& image(const char* name)
-    {
+    ImageControl& image(const char* name) {
         auto* control = registration().findChild<ImageControl*>(name);
         EXPECT_NE(control, nullptr) << name;
         return *control;
@@ -43,19 +39,19 @@ protected:
     MusicFolder folder;
 };
 
-TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles)
-{
+TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles) {
     QComboBox& types = registration().Cbotype();
     ASSERT_EQ(types.count(), 1);
     EXPECT_EQ(types.itemText(0),
-              "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
+              "Wavelon "
+              "지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;"
+              "*.rmi;*.rmm");
     EXPECT_EQ(types.toolTip(), "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
     EXPECT_EQ(listed(), (QStringList{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8),
                                      "d.rmm", "e.wav", "g.mp3.txt", "노래.mp3"}));
 }
 
-TEST_F(FileRegistrationTest, AddAllAddsEveryListedFileInOrder)
-{
+TEST_F(FileRegistrationTest, AddAllAddsEveryListedFileInOrder) {
     emit image("ImgAll").click();
     waitForAdds();
     ASSERT_EQ(ui.playlist.count(), 8);
@@ -69,8 +65,7 @@ TEST_F(FileRegistrationTest, AddAllAddsEveryListedFileInOrder)
     EXPECT_EQ(ui.engine.path, folder.path(kNotUtf8).toStdString());
 }
 
-TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows)
-{
+TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows) {
     FileListBox& files = registration().Filelist();
     emit image("ImgOne").click();
     waitForAdds();
@@ -96,8 +91,7 @@ TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows)
     EXPECT_EQ(fspath::currentDirectory(), folder.root());
 }
 
-TEST_F(FileRegistrationTest, ClearingBeforeAnAddHasRunDropsTheRest)
-{
+TEST_F(FileRegistrationTest, ClearingBeforeAnAddHasRunDropsTheRest) {
     emit image("ImgAll").click();
     ASSERT_TRUE(listAdder(ui.context).busy());  // the entries come on the next turns
     emit image("ImgAllDel").click();
@@ -109,15 +103,13 @@ TEST_F(FileRegistrationTest, ClearingBeforeAnAddHasRunDropsTheRest)
     EXPECT_EQ(playList().list1().List(0), "1. A.MP3");
 }
 
-TEST_F(FileRegistrationTest, DirectoryChangeShowsItsFilesWithThePatternKept)
-{
+TEST_F(FileRegistrationTest, DirectoryChangeShowsItsFilesWithThePatternKept) {
     folder.files({"sub/x.mid", "sub/y.txt"});
     registration().Dir().setPathBytes(folder.path("sub"));
     EXPECT_EQ(listed(), QStringList{"x.mid"});
 }
 
-TEST_F(FileRegistrationTest, FileRowToolTipShowsTheName)
-{
+TEST_F(FileRegistrationTest, FileRowToolTipShowsTheName) {
     registration().show();
     FileListBox& files = registration().Filelist();
     const QPoint onRow = files.visualRect(files.model()->index(2, 0)).center();
@@ -127,17 +119,16 @@ TEST_F(FileRegistrationTest, FileRowToolTipShowsTheName)
     EXPECT_EQ(files.toolTip(), "c.wma");
 }
 
-TEST_F(FileRegistrationTest, ImageButtonsShowABorderWhilePressedByAnyButton)
-{
+TEST_F(FileRegistrationTest, ImageButtonsShowABorderWhilePressedByAnyButton) {
     main().show();
     playList().menu().item("mnuDir")->trigger();
     QWidget* directoryAdd = ui.windows.existing(WindowId::frmdir);
     ASSERT_NE(directoryAdd, nullptr);
     const std::vector<std::pair<QWidget*, const char*>> images{
-        {&registration(), "ImgOne"},     {&registration(), "ImgAll"},
-        {&registration(), "ImgOneDel"},  {&registration(), "ImgAllDel"},
+        {&registration(), "ImgOne"},       {&registration(), "ImgAll"},
+        {&registration(), "ImgOneDel"},    {&registration(), "ImgAllDel"},
         {&registration(), "ImgAlbumOpen"}, {&registration(), "ImgAlbumSave"},
-        {directoryAdd, "imgAll"},        {directoryAdd, "imgExit"}};
+        {directoryAdd, "imgAll"},          {directoryAdd, "imgExit"}};
     for (const auto& [window, name] : images) {
         auto* image = window->findChild<ImageControl*>(name);
         ASSERT_NE(image, nullptr) << name;
@@ -148,8 +139,7 @@ TEST_F(FileRegistrationTest, ImageButtonsShowABorderWhilePressedByAnyButton)
     }
 }
 
-TEST_F(FileRegistrationTest, MovingOverTheSurfaceHidesTheMainWindowsHoverFrame)
-{
+TEST_F(FileRegistrationTest, MovingOverTheSurfaceHidesTheMainWindowsHoverFrame) {
     main().show();
     registration().show();
     const HoverLines& lines = main().controls().lines;

@@ -36,8 +36,7 @@ TEST(DisplayText, ReadsBytesThatAreNotUtf8AsTheKoreanCodePage) {
 
 class LegacyNameDisplayTest : public ListWindowsTest {
 protected:
-    LegacyNameDisplayTest()
-    {
+    LegacyNameDisplayTest() {
         folder.files({"a.mp3", kLegacyName});
         registration().Dir().setPathBytes(folder.root());
     }
@@ -47,8 +46,7 @@ protected:
 
 // Shown in Hangul in the file list and both play lists, while the bytes reach the play
 // list and the engine unchanged, so the file still plays.
-TEST_F(LegacyNameDisplayTest, ShowsHangulAndKeepsTheBytes)
-{
+TEST_F(LegacyNameDisplayTest, ShowsHangulAndKeepsTheBytes) {
     FileListBox& files = registration().Filelist();
     ASSERT_EQ(files.ListCount(), 2);
     EXPECT_EQ(files.List(1), QStringLiteral("노래.mp3"));

@@ -20,12 +20,10 @@ namespace wavelon::testing {
 
 class MusicFolder {
 public:
-    MusicFolder() : saved_(fspath::currentDirectory()), root_(QFile::encodeName(dir_.path()))
-    {
+    MusicFolder() : saved_(fspath::currentDirectory()), root_(QFile::encodeName(dir_.path())) {
         dir_.setAutoRemove(false);
     }
-    ~MusicFolder()
-    {
+    ~MusicFolder() {
         (void)::chdir(saved_.constData());
         ::nftw(
             root_.constData(),
@@ -38,12 +36,10 @@ public:
     const QByteArray& root() const { return root_; }
     QByteArray path(const QByteArray& relative) const { return fspath::join(root_, relative); }
 
-    void files(std::initializer_list<QByteArray> names) const
-    {
+    void files(std::initializer_list<QByteArray> names) const {
         for (const QByteArray& name : names) {
             const int fd = ::open(path(name).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-            if (fd >= 0)
-                ::close(fd);
+            if (fd >= 0) ::close(fd);
         }
     }
     void dir(const QByteArray& name) const { ::mkdir(path(name).constData(), 0755); }

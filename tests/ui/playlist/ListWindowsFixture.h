@@ -38,21 +38,19 @@ public:
     std::deque<QString> answers;
     std::vector<Shown> shown;
 
-    QString open(QWidget*, const QString& title, const QString& types, const QString& name) override
-    {
+    QString open(QWidget*, const QString& title, const QString& types,
+                 const QString& name) override {
         return answer({false, title, types, name});
     }
-    QString save(QWidget*, const QString& title, const QString& types, const QString& name) override
-    {
+    QString save(QWidget*, const QString& title, const QString& types,
+                 const QString& name) override {
         return answer({true, title, types, name});
     }
 
 private:
-    QString answer(Shown s)
-    {
+    QString answer(Shown s) {
         shown.push_back(s);
-        if (answers.empty())
-            return {};
+        if (answers.empty()) return {};
         QString a = answers.front();
         answers.pop_front();
         return a;
@@ -61,8 +59,7 @@ private:
 
 class ListWindowsTest : public ::testing::Test {
 protected:
-    ListWindowsTest()
-    {
+    ListWindowsTest() {
         FrmReal::registerWindow(ui.context);
         registerListWindows(ui.context);
         registerToolWindows(ui.context);
@@ -80,23 +77,18 @@ protected:
     frmlist2& playList() { return ui.windows.get<frmlist2>(); }
     PlayInfo& player() { return ui.context.player(); }
 
-    void addEntries(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            ASSERT_TRUE(ui.playlist.appendEntry("/music", name));
+    void addEntries(std::initializer_list<const char*> names) {
+        for (const char* name : names) ASSERT_TRUE(ui.playlist.appendEntry("/music", name));
     }
 
-    static QStringList rows(const PlaylistListView& list)
-    {
+    static QStringList rows(const PlaylistListView& list) {
         QStringList texts;
-        for (int i = 0; i < list.ListCount(); ++i)
-            texts << list.List(i);
+        for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
         return texts;
     }
 
     // Lets the add runner finish its turns.
-    void waitForAdds()
-    {
+    void waitForAdds() {
         ListAdder& adder = listAdder(ui.context);
         for (int turns = 0; adder.busy() && turns < 10000; ++turns)
             QCoreApplication::processEvents();

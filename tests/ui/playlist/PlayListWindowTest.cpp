@@ -11,20 +11,17 @@ namespace {
 
 using PlayListWindowTest = ListWindowsTest;
 
-QPoint rowCenter(PlaylistListView& list, int row)
-{
+QPoint rowCenter(PlaylistListView& list, int row) {
     return list.visualRect(list.model()->index(row, 0)).center();
 }
 
-void sendMove(QWidget* viewport, QPoint at, Qt::MouseButtons held)
-{
+void sendMove(QWidget* viewport, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
 }
 
-TEST_F(PlayListWindowTest, BothViewsShowTheSameNumbersWhichRemovalsNeverRenew)
-{
+TEST_F(PlayListWindowTest, BothViewsShowTheSameNumbersWhichRemovalsNeverRenew) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     PlaylistListView& ListInfo = registration().ListInfo();
     PlaylistListView& list1 = playList().list1();
@@ -49,8 +46,7 @@ TEST_F(PlayListWindowTest, BothViewsShowTheSameNumbersWhichRemovalsNeverRenew)
     EXPECT_EQ(rows(list1), QStringList{"1. e.mp3"});
 }
 
-TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays)
-{
+TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     PlaylistListView& ListInfo = registration().ListInfo();
     PlaylistListView& list1 = playList().list1();
@@ -80,16 +76,14 @@ TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays)
     }
 }
 
-TEST_F(PlayListWindowTest, SequencerSelectionShowsInBothViews)
-{
+TEST_F(PlayListWindowTest, SequencerSelectionShowsInBothViews) {
     addEntries({"a.mp3", "b.mp3"});
     ui.playlist.selectEntry(1);
     EXPECT_EQ(registration().ListInfo().ListIndex(), 1);
     EXPECT_EQ(playList().list1().ListIndex(), 1);
 }
 
-TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone)
-{
+TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     MnuMain& menu = playList().menu();
     frmlist& window = registration();
@@ -118,8 +112,7 @@ TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone
     EXPECT_EQ(ui.beeper.beeps, 4);
 }
 
-TEST_F(PlayListWindowTest, MenuItemsAndCaptionsInOrder)
-{
+TEST_F(PlayListWindowTest, MenuItemsAndCaptionsInOrder) {
     const auto described = [](const QMenu& menu) {
         QStringList items;
         for (const QAction* action : menu.actions())
@@ -128,21 +121,21 @@ TEST_F(PlayListWindowTest, MenuItemsAndCaptionsInOrder)
         return items;
     };
     MnuMain& menu = playList().menu();
-    EXPECT_EQ(described(menu),
-              (QStringList{"mnuPlay=재생", "mnuNext=다음곡 재생", "mnuPre=이전곡 재생",
-                           "mnuMute=음소거", "mnuPause=일시 정지", "-", "mnuAlbum=연주 리스트(앨범)",
-                           "-", "mnuAD=리스트 모두 지우기", "mnuSD=선택곡 지우기",
-                           "mnuDir=디렉토리 추가", "-", "mnuexit=타이머 & 컴퓨터 종료",
-                           "mnuVolume=윈도우 볼륨창 열기", "mnuInfo=프로그램 정보"}));
+    EXPECT_EQ(
+        described(menu),
+        (QStringList{"mnuPlay=재생", "mnuNext=다음곡 재생", "mnuPre=이전곡 재생", "mnuMute=음소거",
+                     "mnuPause=일시 정지", "-", "mnuAlbum=연주 리스트(앨범)", "-",
+                     "mnuAD=리스트 모두 지우기", "mnuSD=선택곡 지우기", "mnuDir=디렉토리 추가", "-",
+                     "mnuexit=타이머 & 컴퓨터 종료", "mnuVolume=윈도우 볼륨창 열기",
+                     "mnuInfo=프로그램 정보"}));
     QMenu* album = menu.item("mnuAlbum")->menu();
     ASSERT_NE(album, nullptr);
-    EXPECT_EQ(described(*album), (QStringList{"mnuAlbumO=앨범 열기", "mnuAlbumS=앨범으로 저장하기"}));
-    for (const QAction* action : menu.actions())
-        EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(described(*album),
+              (QStringList{"mnuAlbumO=앨범 열기", "mnuAlbumS=앨범으로 저장하기"}));
+    for (const QAction* action : menu.actions()) EXPECT_TRUE(action->isEnabled());
 }
 
-TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow)
-{
+TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow) {
     addEntries({"a.mp3", "b.mp3"});
     MnuMain& menu = playList().menu();
     menu.item("mnuPlay")->trigger();
@@ -160,8 +153,7 @@ TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow)
     EXPECT_EQ(ui.mixer.opened, 1);
 }
 
-TEST_F(PlayListWindowTest, ToolItemsOpenTheirWindowsInPlaceOfTheRegistrationWindow)
-{
+TEST_F(PlayListWindowTest, ToolItemsOpenTheirWindowsInPlaceOfTheRegistrationWindow) {
     main().show();
     registration().show();
     QAction* mnuexit = playList().menu().item("mnuexit");
@@ -181,8 +173,7 @@ TEST_F(PlayListWindowTest, ToolItemsOpenTheirWindowsInPlaceOfTheRegistrationWind
     EXPECT_TRUE(info->isVisible());
 }
 
-TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow)
-{
+TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow) {
     addEntries({"a.mp3", "b.mp3"});
     PlaylistListView& list1 = playList().list1();
     playList().show();
@@ -190,8 +181,7 @@ TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow)
     QMenu* shown = nullptr;
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (shown)
-            shown->close();
+        if (shown) shown->close();
     });
     QTest::mousePress(list1.viewport(), Qt::RightButton, {}, rowCenter(list1, 1));
     QTest::mouseRelease(list1.viewport(), Qt::RightButton, {}, rowCenter(list1, 1));
@@ -201,8 +191,7 @@ TEST_F(PlayListWindowTest, RightPressOpensTheMenuWithoutSelectingTheRow)
     EXPECT_EQ(rows(list1), QStringList{"2. b.mp3"});
 }
 
-TEST_F(PlayListWindowTest, RightPressOnMainSurfaceCreatesTheHiddenPlayListWindow)
-{
+TEST_F(PlayListWindowTest, RightPressOnMainSurfaceCreatesTheHiddenPlayListWindow) {
     FrmReal& window = main();
     window.show();
     ASSERT_EQ(ui.windows.existing(WindowId::frmlist2), nullptr);
@@ -210,8 +199,7 @@ TEST_F(PlayListWindowTest, RightPressOnMainSurfaceCreatesTheHiddenPlayListWindow
     QMenu* shown = nullptr;
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (shown)
-            shown->close();
+        if (shown) shown->close();
     });
     // below the title zone, clear of every control
     QTest::mousePress(&window, Qt::RightButton, {}, QPoint(150, 40));
@@ -222,8 +210,7 @@ TEST_F(PlayListWindowTest, RightPressOnMainSurfaceCreatesTheHiddenPlayListWindow
     EXPECT_TRUE(window.restoreListWindow);
 }
 
-TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons)
-{
+TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons) {
     addEntries({"a very long file name that the list cuts off somewhere.mp3"});
     PlaylistListView& list1 = playList().list1();
     playList().show();
@@ -242,8 +229,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(AlbumMenuAndButtonsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
-{
+TEST_F(AlbumMenuAndButtonsTest, SaveThenOpenFromTheMenuRenumbersAndPlays) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.playlist.selectInView(PlaylistView::list1, 1);
     ui.playlist.removeSelected(PlaylistView::list1);
@@ -255,7 +241,8 @@ TEST_F(AlbumMenuAndButtonsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
 
     QFile file(albumPath("mine.wvl"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("/music\r\na.mp3\r\n/music\r\nc.mp3\r\n/music\r\nd.mp3\r\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("/music\r\na.mp3\r\n/music\r\nc.mp3\r\n/music\r\nd.mp3\r\n"));
 
     dialogs->answers = {albumPath("mine.wvl")};
     menu.item("mnuAlbumO")->trigger();
@@ -272,8 +259,7 @@ TEST_F(AlbumMenuAndButtonsTest, SaveThenOpenFromTheMenuRenumbersAndPlays)
     EXPECT_EQ(dialogs->shown[1].fileName, "");
 }
 
-TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName)
-{
+TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastName) {
     addEntries({"a.mp3"});
     frmlist& window = registration();
     auto* open = window.findChild<ImageControl*>("ImgAlbumOpen");
@@ -289,8 +275,7 @@ TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastNa
     EXPECT_EQ(dialogs->shown[2].fileTypes, "Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*");
 }
 
-TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo)
-{
+TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo) {
     QByteArray bytes;
     for (int i = 0; i < Playlist::kMaxEntries; ++i)
         bytes += "/music\r\n" + QByteArray::number(i) + ".mp3\r\n";
@@ -311,11 +296,11 @@ TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo)
     EXPECT_EQ(inserts, 0);  // one reset, no row-by-row insertion
 }
 
-TEST(AlbumDialogFilters, EachTypeShowsItsTextAndMatchesBothCases)
-{
+TEST(AlbumDialogFilters, EachTypeShowsItsTextAndMatchesBothCases) {
     EXPECT_EQ(qtNameFilters(QStringLiteral("Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*")),
               "Wavelon 전용파일(*.wvl) (*.wvl *.WVL);;모든 파일(*.*) (*.*)");
-    EXPECT_EQ(qtNameFilters(QStringLiteral("WVL 파일(*.WVL)|*.WVL")), "WVL 파일(*.WVL) (*.wvl *.WVL)");
+    EXPECT_EQ(qtNameFilters(QStringLiteral("WVL 파일(*.WVL)|*.WVL")),
+              "WVL 파일(*.WVL) (*.wvl *.WVL)");
 }
 
 }  // namespace
