@@ -14,7 +14,7 @@ packages=(
   fluid-soundfont-gm
   fonts-nanum fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox ffmpeg
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
