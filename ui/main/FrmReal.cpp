@@ -10,8 +10,10 @@
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -86,7 +88,21 @@ void FrmReal::registerWindow(AppContext& context, std::function<void()> endProce
 
 void FrmReal::runExitSequence(AppContext& context, const std::function<void()>& endProcess) {
     context.engine().stop();
-    for (WindowId id : kUnloadOrder) context.windows().unload(id);
+    // an exit that arrives while a dialog or popup runs its own event loop (the desktop's
+    // quit, the session ending) must not delete the window that runs it: close that loop
+    // and only hide the windows; the composition root deletes them after the main loop
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    const bool nestedLoop = modal || popup;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    if (popup) popup->close();
+    for (WindowId id : kUnloadOrder) {
+        if (!nestedLoop) {
+            context.windows().unload(id);
+        } else if (QWidget* window = context.windows().existing(id)) {
+            window->hide();
+        }
+    }
     // the main window may be the one whose close event runs this: hide it now and let
     // the composition root delete it once the event loop has ended
     if (QWidget* main = context.windows().existing(WindowId::FrmReal)) main->hide();

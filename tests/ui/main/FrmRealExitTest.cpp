@@ -1,6 +1,8 @@
 #include "tests/ui/main/FrmRealFixture.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
 
 namespace wavelon::testing {
 namespace {
@@ -37,6 +39,20 @@ protected:
     }
     std::vector<std::string> unloaded;
 };
+
+// The desktop's quit can arrive while a window's dialog runs its own loop: deleting that
+// window then would pull the dialog out from under its exec().
+TEST_F(FrmRealExitTest, ExitDuringADialogOfAWindow_ClosesTheDialogAndDeletesNothingYet) {
+    registerOthers({{WindowId::frmlist, "frmlist"}});
+    QWidget& owner = ui.windows.window(WindowId::frmlist);
+    owner.show();
+    QDialog dialog(&owner);
+    QTimer::singleShot(0, &dialog, [this] { ui.context.exitProgram(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(unloaded.empty()) << "the dialog's owner outlives the dialog";
+    EXPECT_FALSE(owner.isVisible());
+    EXPECT_EQ(processEnds, 1);
+}
 
 TEST_F(FrmRealExitTest, ExitImage_StopsEngineFirstThenUnloadsInOrderAndEnds) {
     registerOthers({{WindowId::frmlist2, "frmlist2"},
