@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include "core/Utf8.h"
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,12 @@ std::optional<std::string> cp949ToUtf8(std::string_view bytes) {
         inLeft != 0)
         return std::nullopt;
     return std::string(output.data(), output.size() - outLeft);
+}
+
+std::string shownAsUtf8(std::string_view bytes) {
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    if (std::optional<std::string> text = cp949ToUtf8(bytes)) return *text;
+    return std::string(bytes);
 }
 
 }  // namespace wavelon

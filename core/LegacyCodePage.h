@@ -11,4 +11,8 @@ namespace wavelon {
 // or the system has no converter for it.
 std::optional<std::string> cp949ToUtf8(std::string_view bytes);
 
+// Bytes that may be a name in that code page as UTF-8 for showing: UTF-8 stays, CP949 is
+// converted, anything else comes back unchanged.
+std::string shownAsUtf8(std::string_view bytes);
+
 }  // namespace wavelon

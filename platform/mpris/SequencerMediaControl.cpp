@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/LegacyCodePage.h"
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
@@ -70,7 +71,8 @@ MediaTrack SequencerMediaControl::track() {
     if (player != nullptr && active && (!wasActive_ || started != startedIndex_)) {
         const int index = entryInEngine(*player);
         ++serial_;
-        entryText_ = links_.playlist.displayText(index);
+        // the entry text holds the file name's bytes; the bus carries UTF-8
+        entryText_ = shownAsUtf8(links_.playlist.displayText(index));
         entryPath_ = links_.playlist.fullPath(index);
     }
     wasActive_ = active;

@@ -216,6 +216,17 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
     EXPECT_FALSE(property(kPlayer, QStringLiteral("CanGoNext")).toBool());
 }
 
+// Names from older Korean archives are CP949 bytes; the desktop must get them in Hangul.
+TEST_F(MprisServiceTest, Metadata_LegacyFileNameTitleInUtf8) {
+    playlist.appendEntry("/m", "\xb3\xeb\xb7\xa1.mp3");
+    sequencer.play();
+    engine.raiseClipOpened();
+    EXPECT_EQ(asMap(property(kPlayer, QStringLiteral("Metadata")))
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              QStringLiteral("1. 노래.mp3"));
+}
+
 TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume) {
     volume.level = 0.25;
     EXPECT_DOUBLE_EQ(property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.25);
