@@ -7,8 +7,6 @@ namespace wavelon {
 namespace {
 
 constexpr qint64 kTurnMs = 8;
-const QString kRegistrationPattern =
-    QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 
 }  // namespace
 
@@ -16,7 +14,7 @@ DropAdder::DropAdder(Playlist& playlist, std::function<void()> prepare, QObject*
     : QObject(parent),
       playlist_(playlist),
       prepare_(std::move(prepare)),
-      pattern_(kRegistrationPattern),
+      pattern_(QString::fromLatin1(kRegistrationPattern)),
       subscription_(playlist.subscribe(*this)) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &DropAdder::runTurn);

@@ -5,6 +5,9 @@
 
 namespace wavelon {
 
+// The file registration window's eight patterns; dropped folders are read by them too.
+inline constexpr char kRegistrationPattern[] = "*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm";
+
 // A file list pattern such as "*.mp*;*.wav": patterns separated by ";", "*" for any
 // run of characters, "?" for one character, letter case ignored. A name matches when
 // it matches any one pattern; an empty pattern list matches nothing.

@@ -11,6 +11,7 @@
 #include "platform/files/DriveListBox.h"
 #include "platform/files/FileListBox.h"
 #include "platform/files/FsPath.h"
+#include "platform/files/NamePattern.h"
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
@@ -36,7 +37,6 @@ const QString kTypeItem = QStringLiteral(
     "지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*."
     "rmm");
 // the item's own pattern part lacks *.wma and *.rmm; choosing it sets all eight
-const QString kFilePattern = QStringLiteral("*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm");
 const QString kTypeToolTip =
     QStringLiteral("Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
 
@@ -178,7 +178,7 @@ void frmlist::wireHandlers() {
 }
 
 void frmlist::Cbotype_Click() {
-    Filelist_->setPattern(kFilePattern);
+    Filelist_->setPattern(QString::fromLatin1(kRegistrationPattern));
     Cbotype_->setToolTip(kTypeToolTip);
 }
 
