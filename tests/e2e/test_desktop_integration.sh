@@ -27,9 +27,7 @@ dbus-monitor --session "type='signal',interface='org.freedesktop.DBus.Properties
     >"$SESSION_DIR/changes.log" 2>&1 &
 session_track $!
 
-PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
-[[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR_ROUNDING_POLICY
 
 NAME=org.mpris.MediaPlayer2.wavelon
@@ -37,21 +35,11 @@ mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2
 player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
 status_is() { player_property PlaybackStatus | grep -q "\"$1\""; }
 title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
-main_window() { xdotool search --onlyvisible --name '^Wavelon' 2>/dev/null | head -n1; }
-has_main_window() { [[ -n "$(main_window)" ]]; }
 
-media_dir="$SESSION_DIR/media"
-mkdir -p "$media_dir"
-MEDIA_TITLE="tone one" media_tone "$media_dir/one.wav" 30 440 || session_fail "no tone"
-MEDIA_TITLE="tone two" media_tone "$media_dir/two.wav" 30 660 || session_fail "no tone"
 album="$SESSION_DIR/test.wvl"
-printf '%s\r\n%s\r\n%s\r\n%s\r\n' "$media_dir" one.wav "$media_dir" two.wav >"$album"
+player_two_tone_album "$album"
 
-"$PLAYER" >"$SESSION_DIR/player.log" 2>&1 &
-player=$!
-session_track "$player"
-session_wait_for 10 has_main_window || session_fail "no main window"
-wid=$(main_window)
+player_start
 geometry=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [[ "$geometry" == "474x312" ]] || session_fail "main window is $geometry on a 1.5 x screen, not 2 x 237x156"
 session_log "main window $geometry"

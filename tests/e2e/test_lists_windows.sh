@@ -10,9 +10,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 session_init
 session_start_xvfb 800x600x24
 session_start_pulse
-PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
-[[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 has_window() { [[ -n "$(find_window "$1")" ]]; }

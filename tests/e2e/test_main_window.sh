@@ -9,12 +9,8 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 session_init
 session_start_xvfb 800x600x24
 session_start_pulse
-PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
-[[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
-main_window() { xdotool search --onlyvisible --name '^Wavelon' 2>/dev/null | head -n1; }
-has_main_window() { [[ -n "$(main_window)" ]]; }
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 # click at (x, y) of window $1, in its own pixels
 click_at() {
@@ -22,18 +18,10 @@ click_at() {
     sleep 0.2
 }
 
-media_dir="$SESSION_DIR/media"
-mkdir -p "$media_dir"
-MEDIA_TITLE="tone one" media_tone "$media_dir/one.wav" 30 440 || session_fail "no tone"
-MEDIA_TITLE="tone two" media_tone "$media_dir/two.wav" 30 660 || session_fail "no tone"
 album="$SESSION_DIR/test.wvl"
-printf '%s\r\n%s\r\n%s\r\n%s\r\n' "$media_dir" one.wav "$media_dir" two.wav >"$album"
+player_two_tone_album "$album"
 
-"$PLAYER" >"$SESSION_DIR/player.log" 2>&1 &
-player=$!
-session_track "$player"
-session_wait_for 10 has_main_window || session_fail "no main window"
-wid=$(main_window)
+player_start
 geometry=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [[ "$geometry" == "237x156" ]] || session_fail "main window is $geometry"
 [[ "$(window_name "$wid")" == "Wavelon" ]] || session_fail "caption is '$(window_name "$wid")'"
