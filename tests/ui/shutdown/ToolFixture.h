@@ -16,6 +16,7 @@
 #include "platform/system/VolumeMixer.h"
 #include "tests/core/FakeMainWindow.h"
 #include "tests/support/ScriptedEngine.h"
+#include "tests/ui/support/UiTestContext.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "ui/shutdown/ToolWindows.h"
@@ -30,14 +31,6 @@
 #include <vector>
 
 namespace wavelon::testing::tool_windows {
-
-class FakeClock final : public Clock {
-public:
-    QTime time{12, 0};
-    QTime now() const override { return time; }
-    QString amText() const override { return QStringLiteral("오전"); }
-    QString pmText() const override { return QStringLiteral("오후"); }
-};
 
 // Records each request and keeps its completion for the test to answer, or hands the
 // request on to passTo, which then answers it.
@@ -93,12 +86,6 @@ public:
     }
 };
 
-class RecordingMixer final : public VolumeMixer {
-public:
-    int opened = 0;
-    void open() override { ++opened; }
-};
-
 // Records the programs the shell would run; the test finishes them with an outcome.
 class RecordingRunner final : public ProcessRunner {
 public:
@@ -118,14 +105,6 @@ public:
     }
 };
 
-class NullVolume final : public VolumeControl {
-public:
-    double volume() const override { return 1.0; }
-    void setVolume(double) override {}
-    void addVolumeObserver(VolumeObserver*) override {}
-    void removeVolumeObserver(VolumeObserver*) override {}
-};
-
 class ScriptedRandom final : public RandomSource {
 public:
     double next() override { return generator.next(); }
@@ -135,6 +114,7 @@ public:
 class ToolFixture : public ::testing::Test {
 protected:
     ToolFixture() {
+        clock.time = QTime(12, 0);
         // plain stand-ins for the main and list windows: only their visibility and
         // place matter here
         for (WindowId id : {WindowId::FrmReal, WindowId::frmlist, WindowId::frmlist2})
@@ -162,17 +142,17 @@ protected:
     }
 
     ScriptedEngine engine;
-    NullVolume volume;
+    FakeVolume volume;
     FakeMainWindow mainWindow;
     Playlist playlist{mainWindow};
     Marquee marquee{engine, playlist, mainWindow, mainWindow};
     ScriptedRandom random;
     PlayInfo sequencer{{engine, playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
 
-    FakeClock clock;
+    FixedClock clock;
     RecordingPower power;
     RecordingMessages messages;
-    RecordingMixer mixer;
+    RecordedMixer mixer;
     RecordingRunner runner;
     MoShell shell{runner, messages};
     WindowRegistry windows;
