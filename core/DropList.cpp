@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/PlainText.h"
 #include "core/Utf8.h"
 
 namespace wavelon {
@@ -11,27 +12,6 @@ namespace wavelon {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isAsciiSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isAsciiSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string decodedText(DropListKind kind, std::string_view bytes, const LegacyDecoder& legacy) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -58,27 +38,6 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 // Length of a URL scheme and its ':' at the start of text ("http:" -> 5), 0 for none.
 // One letter before ':' is a drive letter, not a scheme.
 std::size_t schemeLength(std::string_view text) {
@@ -102,7 +61,7 @@ bool isWindowsOnlyPath(std::string_view entry) {
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
     if (const std::size_t scheme = schemeLength(entry)) {
-        if (lowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {
+        if (asciiLowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {
             return std::nullopt;
         }
         std::string_view rest = entry.substr(scheme + 2);
@@ -110,7 +69,7 @@ std::optional<std::string> resolvedEntry(std::string_view entry, std::string_vie
         if (slash == std::string_view::npos) {
             return std::nullopt;
         }
-        const std::string host = lowered(rest.substr(0, slash));
+        const std::string host = asciiLowered(rest.substr(0, slash));
         if (!host.empty() && host != "localhost") {
             return std::nullopt;
         }
@@ -137,7 +96,7 @@ std::optional<std::string> resolvedEntry(std::string_view entry, std::string_vie
 std::vector<std::string_view> m3uEntries(const std::vector<std::string_view>& lines) {
     std::vector<std::string_view> entries;
     for (std::string_view line : lines) {
-        line = trimmed(line);
+        line = trimmedAscii(line);
         if (!line.empty() && line.front() != '#') {
             entries.push_back(line);
         }
@@ -148,17 +107,17 @@ std::vector<std::string_view> m3uEntries(const std::vector<std::string_view>& li
 std::vector<std::string_view> plsEntries(const std::vector<std::string_view>& lines) {
     std::vector<std::pair<long, std::string_view>> numbered;
     for (std::string_view line : lines) {
-        line = trimmed(line);
+        line = trimmedAscii(line);
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos || equals < 5 ||
-            lowered(line.substr(0, 4)) != "file") {
+            asciiLowered(line.substr(0, 4)) != "file") {
             continue;
         }
-        const std::string_view digits = trimmed(line.substr(4, equals - 4));
+        const std::string_view digits = trimmedAscii(line.substr(4, equals - 4));
         long number = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        const std::string_view value = trimmed(line.substr(equals + 1));
+        const std::string_view value = trimmedAscii(line.substr(equals + 1));
         if (error == std::errc() && end == digits.data() + digits.size() && !value.empty()) {
             numbered.emplace_back(number, value);
         }
@@ -179,7 +138,7 @@ DropListKind dropListKind(std::string_view fileName) {
     if (dot == std::string_view::npos) {
         return DropListKind::None;
     }
-    const std::string extension = lowered(fileName.substr(dot + 1));
+    const std::string extension = asciiLowered(fileName.substr(dot + 1));
     if (extension == "m3u") return DropListKind::M3u;
     if (extension == "m3u8") return DropListKind::M3u8;
     if (extension == "pls") return DropListKind::Pls;

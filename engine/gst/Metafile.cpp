@@ -1,48 +1,11 @@
 #include "engine/gst/Metafile.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include "core/PlainText.h"
 
 namespace wavelon {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::string_view trimmed(std::string_view line) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-    return line;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out.push_back(static_cast<char>(high * 16 + low));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
 
 // A scheme is letters, digits, "+", "-" or "." after a leading letter, ended by ":".
 // One letter alone is taken for a drive name, not a scheme.
@@ -54,7 +17,7 @@ std::optional<std::string> schemeOf(std::string_view location) {
         const unsigned char c = static_cast<unsigned char>(location[i]);
         if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
     }
-    return lowerCase(location.substr(0, colon));
+    return asciiLowered(location.substr(0, colon));
 }
 
 // The local path a location names, or nullopt for a remote one.
@@ -67,7 +30,7 @@ std::optional<std::string> localPath(std::string_view location, const std::strin
         // file://host/path: only the local host names this machine
         const size_t slash = rest.find('/');
         if (slash == std::string_view::npos) return std::nullopt;
-        const std::string host = lowerCase(rest.substr(0, slash));
+        const std::string host = asciiLowered(rest.substr(0, slash));
         if (!host.empty() && host != "localhost") return std::nullopt;
         return percentDecoded(rest.substr(slash));
     }
@@ -81,7 +44,7 @@ bool isMetafilePath(std::string_view path) {
     const size_t dot = path.rfind('.');
     if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
         return false;
-    const std::string extension = lowerCase(path.substr(dot + 1));
+    const std::string extension = asciiLowered(path.substr(dot + 1));
     return extension == "ram" || extension == "rmm";
 }
 
@@ -91,7 +54,7 @@ std::optional<std::string> firstLocalEntry(
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
+        const std::string_view line = trimmedAscii(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         const auto path = localPath(line, baseDir);
