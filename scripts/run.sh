@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the player and starts it.
+# Installs what is missing, builds, and starts the player.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target wavelon
+scripts/build.sh
 exec build/app/wavelon
