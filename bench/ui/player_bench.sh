@@ -1,16 +1,23 @@
 #!/bin/bash
 # The whole player beside a bare `gst-launch-1.0 playbin` on the same file, in the same
-# run, under a private X server and a PulseAudio null sink:
-#   - start-up: program start to its first mapped and first painted main window, and
-#     the bare playbin's start to its stream reaching the sound server;
-#   - CPU while playing, percent of one core over BENCH_SECONDS (default 60);
-#   - peak resident memory (VmHWM) of each process.
+# run, under a private X server and a PulseAudio null sink, pair by pair
+# (BENCH_RUNS pairs, default 3; figures are medians and per-pair ratios):
+#   - start-up: exec to the first mapped and first painted main window, the player's own
+#     start-up phases (WAVELON_STARTUP_TRACE), and the bare playbin's exec to its stream
+#     reaching the sound server;
+#   - CPU (% of one core over BENCH_SECONDS, default 20) and peak resident memory
+#     (VmHWM) while playing MP3, WMA and MIDI;
+#   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
+#     second;
+#   - the silent gap between two clips of an album (WAV, MP3), recorded from the null
+#     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 
-seconds=${BENCH_SECONDS:-60}
+seconds=${BENCH_SECONDS:-20}
+runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-5}
 results=${WAVELON_BENCH_RESULTS:-$WAVELON_BUILD_DIR/bench-results}
 player="$WAVELON_BUILD_DIR/app/wavelon"
@@ -23,79 +30,171 @@ session_start_xvfb 1024x768x24
 session_start_pulse
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
-song="$SESSION_DIR/song.mp3"
-media_tone "$song" $((seconds + 20)) 440 || session_fail "no media"
-album="$SESSION_DIR/bench.wvl"
-printf '%s\r\n%s\r\n' "$SESSION_DIR" song.mp3 >"$album"
+media="$SESSION_DIR/media"
+mkdir -p "$media"
+for type in mp3 wma mid; do
+    media_tone "$media/song.$type" $((seconds + 20)) 440 || session_fail "no $type media"
+done
+for type in wav mp3; do
+    media_tone "$media/first.$type" 2 440 || session_fail "no $type media"
+    media_tone "$media/second.$type" 2 660 || session_fail "no $type media"
+done
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-# percent of one core that process $1 used over $seconds
-cpu_percent() {
-    local before after
-    before=$(cpu_ticks "$1")
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+# CPU (% of one core) and wake-ups per second of process $1 over $seconds
+cpu_and_wakeups() {
+    local before after switched_before switched_after
+    before=$(cpu_ticks "$1") switched_before=$(switches "$1")
     sleep "$seconds"
-    after=$(cpu_ticks "$1")
+    after=$(cpu_ticks "$1") switched_after=$(switches "$1")
     awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" \
-        'BEGIN { printf "%.2f", 100 * (a - b) / t / s }'
+        -v sb="$switched_before" -v sa="$switched_after" \
+        'BEGIN { printf "%.3f %.1f\n", 100 * (a - b) / t / s, (sa - sb) / s }'
 }
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+sink_input() { [[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]]; }
+wait_silent_sink() { session_wait_for 5 bash -c '[[ -z "$(pactl list short sink-inputs 2>/dev/null)" ]]'; }
 
-# start-up, several cold-ish starts of the real program
-mapped_all=() painted_all=()
+album_of() {
+    local album="$SESSION_DIR/album-$RANDOM.wvl" path
+    : >"$album"
+    for path in "$@"; do printf '%s\r\n%s\r\n' "$(dirname "$path")" "$(basename "$path")" >>"$album"; done
+    echo "$album"
+}
+
+# Starts the player and opens an album through its own dialog; prints the pid.
+start_player_with() {
+    local album=$1 wid
+    "$player" >>"$SESSION_DIR/player.log" 2>&1 &
+    local pid=$!
+    session_wait_for 10 xdotool search --onlyvisible --name '^Wavelon$' || session_fail "no main window"
+    wid=$(xdotool search --onlyvisible --name '^Wavelon$' | head -n1)
+    if [[ -n "$album" ]]; then
+        xdotool mousemove --window "$wid" 163 122 click 1
+        session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' ||
+            session_fail "no dialog"
+        sleep 0.3
+        xdotool type --delay 5 "$album"
+        xdotool key Return
+    fi
+    xdotool mousemove 900 700 # off the window: no hover or tooltip work while measuring
+    echo "$pid"
+}
+
+# --- start-up --------------------------------------------------------------------
+mapped_all=() painted_all=() playbin_all=()
+trace="$SESSION_DIR/startup-trace.txt"
+: >"$trace"
 for ((i = 0; i < starts; i++)); do
-    read -r pid mapped painted < <("$first_paint" "$player")
+    read -r pid mapped painted < <(WAVELON_STARTUP_TRACE=1 "$first_paint" "$player" 2>>"$trace")
     mapped_all+=("$mapped") painted_all+=("$painted")
+    sleep 1 # let work deferred past the first paint finish into the trace
     stop_pid "$pid"
     sleep 0.3
-done
-# the bare playbin's start-up beside it: exec to its stream reaching the sound server
-sink_input() { [[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]]; }
-playbin_all=()
-for ((i = 0; i < starts; i++)); do
     begin=$(date +%s.%N)
-    gst-launch-1.0 -q playbin uri="file://$song" >/dev/null 2>&1 &
+    gst-launch-1.0 -q playbin uri="file://$media/song.mp3" >/dev/null 2>&1 &
     bare=$!
     while ! sink_input; do sleep 0.005; done
     playbin_all+=("$(awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "%.4f", e - b }')")
     stop_pid "$bare"
-    while sink_input; do sleep 0.01; done
+    wait_silent_sink
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# phase lines look like "startup <phase> <ms>"; median of each phase over the starts
+phases=""
+for phase in $(awk '$1 == "startup" && !seen[$2]++ { print $2 }' "$trace"); do
+    phases+=$(printf '  %-28s %s ms' "$phase" "$(median $(awk -v p="$phase" '$1 == "startup" && $2 == p { print $3 }' "$trace"))")$'\n'
+done
 
-# the player playing the album, opened through its own dialog
-"$player" >"$SESSION_DIR/player.log" 2>&1 &
-pid=$!
-session_track "$pid"
-session_wait_for 10 xdotool search --onlyvisible --name '^Wavelon$' || session_fail "no main window"
-wid=$(xdotool search --onlyvisible --name '^Wavelon$' | head -n1)
-xdotool mousemove --window "$wid" 163 122 click 1
-session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' || session_fail "no dialog"
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
-xdotool mousemove 900 700  # off the window: no hover or tooltip work while measuring
-sleep 2
-player_cpu=$(cpu_percent "$pid")
-player_peak=$(peak_kib "$pid")
-stop_pid "$pid"
+# --- playing, pair by pair ------------------------------------------------------
+declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
+for type in mp3 wma mid; do
+    album=$(album_of "$media/song.$type")
+    for ((i = 0; i < runs; i++)); do
+        pid=$(start_player_with "$album")
+        sleep 3
+        read -r cpu _ < <(cpu_and_wakeups "$pid")
+        peak=$(peak_kib "$pid")
+        stop_pid "$pid"
+        wait_silent_sink
+        gst-launch-1.0 -q playbin uri="file://$media/song.$type" >/dev/null 2>&1 &
+        bare=$!
+        sleep 3
+        read -r bcpu _ < <(cpu_and_wakeups "$bare")
+        bpeak=$(peak_kib "$bare")
+        stop_pid "$bare"
+        wait_silent_sink
+        player_cpu[$type]+="$cpu " player_peak[$type]+="$peak "
+        bare_cpu[$type]+="$bcpu " bare_peak[$type]+="$bpeak "
+        cpu_ratios[$type]+="$(ratio "$cpu" "$bcpu") " peak_ratios[$type]+="$(ratio "$peak" "$bpeak") "
+    done
+done
 
-# the bare playbin on the same file and sink
-gst-launch-1.0 -q playbin uri="file://$song" >"$SESSION_DIR/playbin.log" 2>&1 &
-bare=$!
-session_track "$bare"
-sleep 2
-bare_cpu=$(cpu_percent "$bare")
-bare_peak=$(peak_kib "$bare")
-stop_pid "$bare"
+# --- idle with the window shown ---------------------------------------------------
+idle_cpu=() idle_wakeups=()
+for ((i = 0; i < runs; i++)); do
+    pid=$(start_player_with "")
+    sleep 2
+    read -r cpu wakeups < <(cpu_and_wakeups "$pid")
+    idle_cpu+=("$cpu") idle_wakeups+=("$wakeups")
+    stop_pid "$pid"
+done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+# --- silent gap between two clips ------------------------------------------------
+# longest run under 1 % of full scale between the first and the last sound, in ms
+longest_gap_ms() {
+    sox "$1" -t dat -r 44100 -c 1 - remix 1 2>/dev/null | awk '
+        /^;/ { next }
+        { x = $2 < 0 ? -$2 : $2
+          if (x >= 0.01) { if (heard && quiet > longest) longest = quiet; heard = 1; quiet = 0 }
+          else if (heard) quiet++ }
+        END { printf "%.1f", 1000 * longest / 44100 }'
+}
+declare -A player_gap bare_gap
+for type in wav mp3; do
+    album=$(album_of "$media/first.$type" "$media/second.$type")
+    for ((i = 0; i < runs; i++)); do
+        session_record_start "$SESSION_DIR/gap-player.wav"
+        pid=$(start_player_with "$album")
+        sleep 6
+        stop_pid "$pid"
+        session_record_stop
+        player_gap[$type]+="$(longest_gap_ms "$SESSION_DIR/gap-player.wav") "
+        if command -v gst-play-1.0 >/dev/null; then
+            session_record_start "$SESSION_DIR/gap-bare.wav"
+            gst-play-1.0 -q --gapless --no-interactive "$media/first.$type" "$media/second.$type" \
+                >/dev/null 2>&1
+            session_record_stop
+            bare_gap[$type]+="$(longest_gap_ms "$SESSION_DIR/gap-bare.wav") "
+        fi
+        wait_silent_sink
+    done
+done
+
+# shellcheck disable=SC2086 # the lists are space-separated numbers
 {
-    echo "player start-up, $starts starts (s from exec): mapped $(median "${mapped_all[@]}") painted $(median "${painted_all[@]}") (median)"
-    echo "  mapped:  ${mapped_all[*]}"
+    echo "start-up, $starts starts (s from exec, median): mapped $(median "${mapped_all[@]}") painted $(median "${painted_all[@]}")"
     echo "  painted: ${painted_all[*]}"
-    echo "playbin start-up (s from exec to its stream at the sound server): $(median "${playbin_all[@]}") (median of ${playbin_all[*]})"
-    echo "CPU while playing ${seconds} s, % of one core: player $player_cpu, playbin $bare_cpu, ratio $(ratio "$player_cpu" "$bare_cpu")"
-    echo "peak memory (VmHWM KiB): player $player_peak, playbin $bare_peak, ratio $(ratio "$player_peak" "$bare_peak")"
+    echo "  bare playbin to the sound server: $(median "${playbin_all[@]}") (${playbin_all[*]})"
+    if [[ -n "$phases" ]]; then
+        echo "  the player's phases (ms from exec, median):"
+        echo "$phases"
+    fi
+    for type in mp3 wma mid; do
+        echo "$type playing, $runs pairs of $seconds s:"
+        echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
+            "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
+        echo "  peak MiB: player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")" \
+            "ratio $(median ${peak_ratios[$type]}) (pairs: ${peak_ratios[$type]})"
+    done
+    echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
+    for type in wav mp3; do
+        echo "gap between two $type clips, ms (median): player $(median ${player_gap[$type]}) (${player_gap[$type]})" \
+            "gst-play --gapless $(median ${bare_gap[$type]:-n/a}) (${bare_gap[$type]:-not installed})"
+    done
 } | tee "$out"
