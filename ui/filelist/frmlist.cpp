@@ -165,10 +165,12 @@ void frmlist::wireHandlers() {
 
     connect(ImgOne_, &ImageControl::click, this, [this] { addFiles(true); });
     connect(ImgAll_, &ImageControl::click, this, [this] { addFiles(false); });
-    connect(ImgOneDel_, &ImageControl::click, this, [this] {
+    const auto removeSelected = [this] {
         ensureListWindows(context_);
         context_.playlist().removeSelected(PlaylistView::ListInfo);
-    });
+    };
+    connect(ImgOneDel_, &ImageControl::click, this, removeSelected);
+    connect(ListInfo_, &PlaylistListView::deletePressed, this, removeSelected);
     connect(ImgAllDel_, &ImageControl::click, this, [this] {
         ensureListWindows(context_);
         context_.playlist().clearAll();

@@ -54,6 +54,8 @@ FrmReal::FrmReal(AppContext& context)
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
+    // the window itself takes the keys; none of its controls holds the focus
+    setFocusPolicy(Qt::StrongFocus);
     // the persistent image covers every pixel; nothing beneath needs painting
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -12,6 +12,7 @@
 #include "ui/playlist/TitleStrip.h"
 #include "ui/playlist/WindowControls.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace wavelon {
@@ -47,6 +48,8 @@ frmlist2::frmlist2(AppContext& context)
 
     attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
+    // the menu's "선택곡 지우기" is this list's removal
+    connect(list1_, &PlaylistListView::deletePressed, menu_->item("mnuSD"), &QAction::trigger);
 
     // load step
     setRestoreListWindow(context_, true);
