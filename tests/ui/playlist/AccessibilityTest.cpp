@@ -98,6 +98,15 @@ TEST_F(AccessibilityTest, ListWindows_ButtonsNamedAndStorageListsLeftOut) {
 
     press(*registration().findChild<ImageControl*>("ImgAllDel"));
     EXPECT_EQ(ui.playlist.count(), 0);
+
+    // the directory add window's images have no tooltips, but names all the same
+    playList().menu().item("mnuDir")->trigger();
+    QWidget* directoryAdd = ui.windows.existing(WindowId::frmdir);
+    ASSERT_NE(directoryAdd, nullptr);
+    const auto added = children(*directoryAdd);
+    EXPECT_EQ(added.at("imgAll"), std::make_pair(QAccessible::Button, QString("디렉토리 추가")));
+    EXPECT_EQ(added.at("imgExit"), std::make_pair(QAccessible::Button, QString("닫기")));
+    EXPECT_FALSE(added.contains("Image1"));
 }
 
 // Qt would read "&" as a mnemonic marker; the items read as drawn, and a new caption
