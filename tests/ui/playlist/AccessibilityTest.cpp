@@ -3,6 +3,7 @@
 #include "ui/main/ProgressPicture.h"
 
 #include <QAccessible>
+#include <QPushButton>
 
 #include <map>
 
@@ -67,6 +68,11 @@ TEST_F(AccessibilityTest, MainWindow_ImagesAreNamedButtonsAndTheBarsSliders) {
     QAccessibleInterface* mute = QAccessible::queryAccessibleInterface(window.controls().ImgMute);
     EXPECT_TRUE(mute->state().checkable);
     EXPECT_TRUE(mute->state().checked);
+
+    // the painted skin buttons are pressed through their hidden widgets
+    press(*window.controls().Command1[0]);
+    for (int turns = 0; window.Skin() != 0 && turns < 100; ++turns) QTest::qWait(10);
+    EXPECT_EQ(window.Skin(), 0);
 
     // the progress slider holds the percent drawn, and setting it seeks there
     ProgressPicture& bar = *window.controls().Picstatus;
