@@ -61,7 +61,10 @@ grep -q "^    slider '재생 위치' \[showing\] value=[1-9]" "$SESSION_DIR/all.
 for name in 모든곡\ 넣기 선택곡\ 넣기 모두\ 지우기 선택곡\ 지우기 목록을\ 앨범으로\ 저장; do
     listing_has "$SESSION_DIR/all.txt" "    push button '$name' [showing]"
 done
-# the numbered lists are there, the storage columns (file names, folders) are not
+# the numbered lists are there, named by their headings; the storage columns (file
+# names, folders) are not
+listing_has "$SESSION_DIR/all.txt" "    list '연주 목록' [showing]"
+listing_has "$SESSION_DIR/all.txt" "    list '연주 목록 리스트' [showing]"
 [[ $(grep -c "^      list item '1. one.wav'" "$SESSION_DIR/all.txt") -eq 2 ]] ||
     session_fail "the numbered lists do not show entry 1"
 ! grep -qE "list item '(one.wav|two.wav|$SESSION_DIR/media)'" "$SESSION_DIR/all.txt" ||

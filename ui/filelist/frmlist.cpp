@@ -135,6 +135,8 @@ void frmlist::buildControls() {
 
     ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this),
                              "ListInfo", 15, 2670, 4545, 1500);
+    // a screen reader names the list by the heading above it
+    ListInfo_->setAccessibleName(Label2->text());
 
     placeImage(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
     ImgAllDel_ = button(this, "ImgAllDel", art::frmlist::ImgAllDel, QStringLiteral("모두 지우기"),

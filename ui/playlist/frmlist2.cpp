@@ -42,6 +42,8 @@ frmlist2::frmlist2(AppContext& context)
     // 30 twips wider than the window: its right edge lies just outside
     list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),
                           "list1", 0, 240, 3555, 2220);
+    // a screen reader names the list by the title above it
+    list1_->setAccessibleName(Label1->text());
 
     menu_ = new MnuMain(context, this);
     adder_ = new ListAdder(context.playlist(), this);

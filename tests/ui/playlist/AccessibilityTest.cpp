@@ -98,7 +98,9 @@ TEST_F(AccessibilityTest, ListWindows_ButtonsNamedAndStorageListsLeftOut) {
                                     {"ImgAlbumOpen", "앨범 열기"},
                                     {"ImgAlbumSave", "목록을 앨범으로 저장"}})
         EXPECT_EQ(found.at(name), std::make_pair(QAccessible::Button, caption));
-    EXPECT_TRUE(found.contains("ListInfo"));
+    EXPECT_EQ(found.at("ListInfo"), std::make_pair(QAccessible::List, QString("연주 목록")));
+    EXPECT_EQ(children(playList()).at("list1"),
+              std::make_pair(QAccessible::List, QString("연주 목록 리스트")));
     for (const char* left : {"List1", "List2", "Image1", "Image3"})
         EXPECT_FALSE(found.contains(left)) << left;
 
