@@ -4,8 +4,8 @@
   atspi_walk.py list            every object of the player's windows: depth, role, name,
                                 states showing/checked, value for sliders
   atspi_walk.py press NAME      runs the press action of the button named NAME
-  atspi_walk.py focus SECONDS   prints the role and name of every object that gets the
-                                focus or changes its name within SECONDS
+  atspi_walk.py focus SECONDS   prints, for SECONDS, every event a screen reader hears
+                                (focus, name, state and value changes) with its object
 """
 import sys
 import time
