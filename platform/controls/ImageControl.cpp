@@ -1,7 +1,9 @@
 #include "platform/controls/ImageControl.h"
 
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/VbMouse.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ namespace wavelon {
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     // moves without a button held are events of the designs too (hover feedback)
     setMouseTracking(true);
+    installControlAccessibility();
 }
 
 void ImageControl::setPicture(const QImage& picture) {
@@ -21,6 +24,12 @@ void ImageControl::setBorderStyle(int style) {
     if ((style != 0 && style != 1) || style == borderStyle_) return;
     borderStyle_ = style;
     update();
+    if (checkable_ && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ImageControl::setBorderColor(const QColor& color) {

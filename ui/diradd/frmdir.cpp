@@ -63,6 +63,9 @@ frmdir::frmdir(AppContext& context)
     imgExit_ = placeImage(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
     attachPressedLook(*imgAll_);
     attachPressedLook(*imgExit_);
+    // no tooltips, as designed; a screen reader still needs their names
+    imgAll_->setAccessibleName(QStringLiteral("디렉토리 추가"));
+    imgExit_->setAccessibleName(QStringLiteral("닫기"));
 
     connect(Drive1_, &DriveListBox::Change, this,
             [this] { changeDrive(*Drive1_, *Dir1_, DriveChangeFailure::Ignore); });

@@ -135,6 +135,8 @@ void frmlist::buildControls() {
 
     ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this),
                              "ListInfo", 15, 2670, 4545, 1500);
+    // a screen reader names the list by the heading above it
+    ListInfo_->setAccessibleName(Label2->text());
 
     placeImage(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
     ImgAllDel_ = button(this, "ImgAllDel", art::frmlist::ImgAllDel, QStringLiteral("모두 지우기"),
@@ -165,10 +167,12 @@ void frmlist::wireHandlers() {
 
     connect(ImgOne_, &ImageControl::click, this, [this] { addFiles(true); });
     connect(ImgAll_, &ImageControl::click, this, [this] { addFiles(false); });
-    connect(ImgOneDel_, &ImageControl::click, this, [this] {
+    const auto removeSelected = [this] {
         ensureListWindows(context_);
         context_.playlist().removeSelected(PlaylistView::ListInfo);
-    });
+    };
+    connect(ImgOneDel_, &ImageControl::click, this, removeSelected);
+    connect(ListInfo_, &PlaylistListView::deletePressed, this, removeSelected);
     connect(ImgAllDel_, &ImageControl::click, this, [this] {
         ensureListWindows(context_);
         context_.playlist().clearAll();

@@ -6,6 +6,7 @@
 #include "platform/system/Clock.h"
 #include "resources/Art.h"
 #include "skin/PaintSkin.h"
+#include "skin/SkinButtonList.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPushButton>
 #include <QScreen>
 
 namespace wavelon {
@@ -54,6 +56,8 @@ FrmReal::FrmReal(AppContext& context)
     setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
+    // the window itself takes the keys; none of its controls holds the focus
+    setFocusPolicy(Qt::StrongFocus);
     // the persistent image covers every pixel; nothing beneath needs painting
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -155,6 +159,14 @@ void FrmReal::connectControls() {
             [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
     connect(c.ImgIntro, &ImageControl::click, this,
             [this] { player_->toggleMode(PlayToggle::ImgIntro); });
+    // the skin buttons are painted and take no mouse themselves; a screen reader
+    // presses them through their hidden widgets, with the action a release runs
+    for (QPushButton* button : c.Command1) {
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            SkinButtonAction(*this, skinButtonIndex(*button), *this);
+            repaintSkin();
+        });
+    }
     connect(c.LblIndex, &VbLabel::clicked, this, &FrmReal::LblIndex_Click);
     connect(c.Picstatus, &ProgressPicture::clicked, this, &FrmReal::Picstatus_Click);
 

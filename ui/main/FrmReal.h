@@ -91,11 +91,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Z X C V B: previous, play, pause, stop, next; Left, Right: seek 5 s; Up, Down:
+    // volume; M: mute; L: open album. Each runs what the image's click runs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setSkin(int skin) override { skin_ = skin; }
     void hideMainWindow() override;
     void connectControls();
+    void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
     static void runExitSequence(AppContext& context, const std::function<void()>& endProcess);

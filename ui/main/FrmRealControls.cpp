@@ -93,6 +93,8 @@ QPushButton* skinButton(QWidget& window, int index, QRect twips, const char* cap
     button->setObjectName(QStringLiteral("Command1"));
     button->setProperty("index", index);
     button->setGeometry(twips);
+    // the window takes the keys: a focused button would move the focus on arrow keys
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -137,11 +139,16 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.ImgIntro =
         image(window, "ImgIntro", a::ImgIntro, twipsRect(5880, 6120, 300, 225), "순차연주");
     c.ImgMute = image(window, "ImgMute", a::ImgMute, twipsRect(2100, 1050, 300, 225), "음소거");
+    for (ImageControl* toggle : {c.ImgRandom, c.ImgRepeat, c.ImgIntro, c.ImgMute})
+        toggle->setCheckable(true);
 
     // the drag strip lies behind the two title images
     c.ImgMove = image(window, "ImgMove", nullptr, twipsRect(0, 0, 3540, 180));
     c.ImgMin = image(window, "ImgMin", a::ImgMin, twipsRect(3120, 30, 195, 165));
     c.ImgExit = image(window, "ImgExit", a::ImgExit, twipsRect(3300, 30, 180, 165));
+    // the two title images have no tooltip; a screen reader still needs their names
+    c.ImgMin->setAccessibleName(QStringLiteral("최소화"));
+    c.ImgExit->setAccessibleName(QStringLiteral("종료"));
 
     c.LblIndex = label(window, "LblIndex", twipsRect(120, 1080, 1815, 180), "연주 곡목",
                        {white, -1, 9, true, false});
@@ -165,6 +172,7 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.RP->setObjectName(QStringLiteral("RP"));
     c.RP->setGeometry(twipsRect(2400, 1065, 1065, 225));
     c.RP->setToolTip(QStringLiteral("볼륨 조정"));
+    c.RP->setAccessibleName(QStringLiteral("볼륨 조정"));
     c.RP->setAttribute(Qt::WA_NoMousePropagation);
     return c;
 }

@@ -7,6 +7,7 @@
 #include "ui/info/InfoWindow.h"
 #include "ui/main/FrmReal.h"
 #include "ui/playlist/ListWindows.h"
+#include "ui/playlist/LiteralMenuItems.h"
 #include "ui/shutdown/ShutdownWindows.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_
     setObjectName(QStringLiteral("MnuMain"));
     QStyle* style = literalCaptionStyle();
     setStyle(style);
+    announceLiteralCaptions(*this);
     addItem(*this, "mnuPlay", QStringLiteral("재생"));
     addItem(*this, "mnuNext", QStringLiteral("다음곡 재생"));
     addItem(*this, "mnuPre", QStringLiteral("이전곡 재생"));
@@ -73,6 +75,7 @@ MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_
     QMenu* mnuAlbum = addMenu(QStringLiteral("연주 리스트(앨범)"));
     mnuAlbum->setObjectName(QStringLiteral("mnuAlbum"));
     mnuAlbum->setStyle(style);
+    announceLiteralCaptions(*mnuAlbum);
     mnuAlbum->menuAction()->setObjectName(QStringLiteral("mnuAlbum"));
     addItem(*mnuAlbum, "mnuAlbumO", QStringLiteral("앨범 열기"));
     addItem(*mnuAlbum, "mnuAlbumS", QStringLiteral("앨범으로 저장하기"));

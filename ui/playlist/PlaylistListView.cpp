@@ -1,10 +1,12 @@
 #include "ui/playlist/PlaylistListView.h"
 
 #include "core/Playlist.h"
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/VbColor.h"
 #include "ui/playlist/RowToolTip.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace wavelon {
@@ -47,6 +49,8 @@ PlaylistListView::PlaylistListView(Playlist& playlist, PlaylistModel::Column col
     lookOfTheLists(*this);
     setModel(model_);
     setSelectionMode(QAbstractItemView::NoSelection);
+    // storage the user never sees: a screen reader must not read it either
+    hideFromAccessibility(*this);
 }
 
 int PlaylistListView::ListIndex() const {
@@ -99,6 +103,20 @@ void PlaylistListView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QListView::mouseDoubleClickEvent(event);
+}
+
+void PlaylistListView::keyPressEvent(QKeyEvent* event) {
+    if (visibleList_ && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Delete) {
+            emit deletePressed();
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (ListIndex() >= 0) playlist_.doubleClickInView(view_);
+            return;
+        }
+    }
+    QListView::keyPressEvent(event);
 }
 
 }  // namespace wavelon

@@ -13,7 +13,7 @@ class Playlist;
 // A visible list forwards the user's selections and double-clicks to the play list,
 // which raises the list's Click and DblClick, shows the selections the play list
 // makes, keeps a per-row tooltip of the numbered texts, and reports a right-button
-// press without changing its selection.
+// press without changing its selection. Its keys are in keyPressEvent.
 class PlaylistListView : public QListView {
     Q_OBJECT
 public:
@@ -30,11 +30,16 @@ public:
 signals:
     // Right-button press at a global position; the selection is left as it was.
     void rightPressed(const QPoint& globalPosition);
+    // Delete pressed in a visible list: its window removes the selection.
+    void deletePressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enter plays the selected row, as a double-click on it does; Delete asks its window
+    // to remove it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showSelection(int index);

@@ -12,6 +12,7 @@
 #include "ui/playlist/TitleStrip.h"
 #include "ui/playlist/WindowControls.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace wavelon {
@@ -41,12 +42,16 @@ frmlist2::frmlist2(AppContext& context)
     // 30 twips wider than the window: its right edge lies just outside
     list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),
                           "list1", 0, 240, 3555, 2220);
+    // a screen reader names the list by the title above it
+    list1_->setAccessibleName(Label1->text());
 
     menu_ = new MnuMain(context, this);
     adder_ = new ListAdder(context.playlist(), this);
 
     attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
+    // the menu's "선택곡 지우기" is this list's removal
+    connect(list1_, &PlaylistListView::deletePressed, menu_->item("mnuSD"), &QAction::trigger);
 
     // load step
     setRestoreListWindow(context_, true);

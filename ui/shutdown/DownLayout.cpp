@@ -115,6 +115,8 @@ void Down::buildControls() {
     Label3->adjustSize();
 
     ImgExit = picture(this, "ImgExit", art::down::ImgExit, 3060, 30, 195, 180);
+    // no tooltip, as designed; a screen reader still needs its name
+    ImgExit->setAccessibleName(QStringLiteral("닫기"));
 
     OptDown = option(this, "OptDown", kOptDown, 360);
     OptReboot = option(this, "OptReboot", kOptReboot, 720);

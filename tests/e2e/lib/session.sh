@@ -147,3 +147,18 @@ session_wav_is_audible() {
     rms=$(session_wav_rms "$1")
     [[ -n "$rms" ]] && awk -v r="$rms" -v m="${2:-0.01}" 'BEGIN { exit !(r >= m) }'
 }
+
+# Starts a private session bus and the accessibility bus on it, and exports what Qt
+# needs to serve its accessibility there even though no screen reader asked for it.
+session_start_accessibility() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SESSION_DIR/bus.address" \
+        >"$SESSION_DIR/bus.log" 2>&1 &
+    session_track $!
+    session_wait_for 10 test -s "$SESSION_DIR/bus.address" || session_fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$SESSION_DIR/bus.address")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SESSION_DIR/atspi.log" 2>&1 &
+    session_track $!
+    session_wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || session_fail "no accessibility bus"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
