@@ -9,6 +9,7 @@
 #include "core/Playlist.h"
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
+#include "engine/gst/MediaProbe.h"
 #include "platform/controls/VbFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 using namespace wavelon;
 
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     }
 
     preferLeanDecoders();
+    std::jthread probePreparation(prepareMediaProbe);
     std::unique_ptr<GstPlaybackEngine> engine;
     try {
         engine = std::make_unique<GstPlaybackEngine>();

@@ -40,13 +40,17 @@ bool takesPlayableKlass(GstElementFactory* factory) {
 }
 
 // an element that turns these caps towards audio
-bool hasElementFor(const GstCaps* caps) {
+GList* decodingFactories() {
     // the plug-ins do not change while the player runs; the list is kept for its life
     static GList* const factories = gst_element_factory_list_get_elements(
         GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_DEMUXER |
             GST_ELEMENT_FACTORY_TYPE_PARSER,
         GST_RANK_MARGINAL);
-    GList* taking = gst_element_factory_list_filter(factories, caps, GST_PAD_SINK, FALSE);
+    return factories;
+}
+
+bool hasElementFor(const GstCaps* caps) {
+    GList* taking = gst_element_factory_list_filter(decodingFactories(), caps, GST_PAD_SINK, FALSE);
     bool found = false;
     for (GList* item = taking; item != nullptr && !found; item = item->next)
         found = takesPlayableKlass(GST_ELEMENT_FACTORY(item->data));
@@ -74,6 +78,16 @@ bool gstreamerPlays(const std::string& path) {
     const bool plays = probability >= GST_TYPE_FIND_LIKELY && mayHoldSound && hasElementFor(caps);
     gst_caps_unref(caps);
     return plays;
+}
+
+void prepareMediaProbe() {
+    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    decodingFactories();
+    // bytes no type finder claims make every one of them run, and so load its plug-in
+    const std::vector<guint8> nothing(4096, 'x');
+    if (GstCaps* caps =
+            gst_type_find_helper_for_data(nullptr, nothing.data(), nothing.size(), nullptr))
+        gst_caps_unref(caps);
 }
 
 bool isTaggedRateFormat(const GstCaps* fileType) {

@@ -12,6 +12,10 @@ namespace wavelon {
 // Reads a few kilobytes and runs no pipeline, so it is cheap enough for the UI thread.
 bool gstreamerPlays(const std::string& path);
 
+// Loads the type finders' plug-ins and the list of decoding elements, which the first
+// check would otherwise load on the UI thread (tens of milliseconds). Any thread.
+void prepareMediaProbe();
+
 // True for a file type (as the type finder gives it) whose bit rate comes from its
 // own tags or header: MPEG audio, WMA, WAV, RealMedia, MIDI. The bit rate of any other
 // format is its file's average.
