@@ -80,6 +80,13 @@ session_log "OpenUri plays an Ogg Vorbis file"
 session_wait_for 10 title_has "tone one" || session_fail "the handed album does not play: $(player_property Metadata)"
 session_log "a handed album replaces the list"
 
+# a URL is passed on as an entry; the player lives on with it
+"$PLAYER" "http://127.0.0.1:9/live" >"$SESSION_DIR/url.log" 2>&1 || session_fail "URL hand-over: $(cat "$SESSION_DIR/url.log")"
+sleep 1
+kill -0 "$player" || session_fail "a handed URL ended the player"
+mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:CanGoNext | grep -q true ||
+    session_fail "the player does not answer after a URL"
+
 # a file that does not exist: said on standard error, nothing handed, status 1
 "$PLAYER" "$media/missing.flac" 2>"$SESSION_DIR/missing.log"
 [[ $? -eq 1 ]] && grep -q "missing.flac" "$SESSION_DIR/missing.log" || session_fail "a missing file is not reported"
