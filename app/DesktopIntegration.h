@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LocationOpener.h"
 #include "platform/desktop/DropAdder.h"
 #include "platform/desktop/DropTarget.h"
 #include "platform/mpris/MprisService.h"
@@ -12,18 +13,21 @@ namespace wavelon {
 class AppContext;
 
 // What the player offers the desktop beyond its windows: drops of files, folders and
-// play lists on the main and list windows, and the media controls on `sessionBus`,
-// whose changes the main window's status timer finds. Made after the windows are
+// play lists on the main and list windows, files opened from outside (the command
+// line, a second start), and the media controls on `sessionBus`, whose changes the
+// main window's status timer finds. Made after the windows are
 // registered (it loads the main window); lives until the windows are unloaded.
 class DesktopIntegration {
 public:
     DesktopIntegration(AppContext& context, QDBusConnection sessionBus);
 
     const MprisService& mediaControls() const { return mpris_; }
+    LocationOpener& opener() { return opener_; }
 
 private:
     DropAdder drops_;
     DropTarget dropTarget_;
+    LocationOpener opener_;
     SequencerMediaControl media_;
     MprisService mpris_;
 };

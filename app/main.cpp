@@ -7,10 +7,13 @@
 #include "app/QtBeeper.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
+#include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
+#include "engine/gst/MediaProbe.h"
 #include "platform/controls/VbFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
+#include "platform/mpris/RunningPlayer.h"
 #include "platform/system/LogindPowerService.h"
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
@@ -23,17 +26,63 @@
 #include "ui/main/FrmReal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 using namespace wavelon;
 
+namespace {
+
+// a player that has only just started takes its bus name a moment after its lock
+constexpr int kHandOverWaitMs = 5000;
+
+void reportProblem(const std::string& text) { std::fprintf(stderr, "wavelon: %s\n", text.c_str()); }
+
+// Help, version and a wrong option answer here, before any window system is needed.
+std::optional<int> answerWithoutPlayer(const StartArguments& start) {
+    switch (start.action) {
+        case StartArguments::Action::Help:
+            std::fputs(startHelpText("wavelon").c_str(), stdout);
+            return 0;
+        case StartArguments::Action::Version:
+            std::fputs(startVersionText(WAVELON_VERSION).c_str(), stdout);
+            return 0;
+        case StartArguments::Action::Invalid:
+            std::fprintf(stderr,
+                         "wavelon: unrecognized option '%s'\n"
+                         "Try 'wavelon --help' for more information.\n",
+                         start.badOption.c_str());
+            return 2;
+        case StartArguments::Action::Run:
+            break;
+    }
+    return std::nullopt;
+}
+
+QStringList toQStrings(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(QString::fromStdString(text));
+    return list;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const StartArguments start =
+        parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> status = answerWithoutPlayer(start)) return *status;
+
     // windows must be placeable (docking): XWayland where there is one
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     useWholeScaleFactors();
-    QApplication app(argc, argv);
+    // every argument is the user's: Qt reads none of them as an option of its own
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("wavelon"));
     app.setDesktopFileName(QStringLiteral("wavelon"));
     // the exit sequence ends the program, not the last window closing
@@ -41,10 +90,21 @@ int main(int argc, char** argv) {
     installFontFallbacks();
     applyKoreanLook(app);
 
+    const std::vector<std::string> uris = commandLineUris(
+        start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);
+
     QtMessageBox messages;
     SingleInstance instance;
     // a lock that cannot be made at all does not keep the player from starting
     if (!instance.acquire() && instance.heldByAnother()) {
+        if (!start.locations.empty()) {
+            if (uris.empty()) return 1;
+            const QString error =
+                handOverToRunningPlayer(desktopSessionBus(), toQStrings(uris), kHandOverWaitMs);
+            if (error.isEmpty()) return 0;
+            reportProblem("the running player did not take the files: " + error.toStdString());
+            return 1;
+        }
         messages.show(nullptr, QStringLiteral("Wavelon(6.1.2)"),
                       QStringLiteral("Wavelon 이 이미 실행중입니다...!!!"), MessageIcon::Warning,
                       MessageButtons::Ok);
@@ -52,6 +112,7 @@ int main(int argc, char** argv) {
     }
 
     preferLeanDecoders();
+    std::jthread probePreparation(prepareMediaProbe);
     std::unique_ptr<GstPlaybackEngine> engine;
     try {
         engine = std::make_unique<GstPlaybackEngine>();
@@ -74,6 +135,8 @@ int main(int argc, char** argv) {
     DesktopIntegration desktop(context, desktopSessionBus());
 
     windows.window(WindowId::FrmReal).show();
+    if (!uris.empty())
+        QTimer::singleShot(0, &app, [&desktop, &uris] { desktop.opener().open(uris); });
     const int status = app.exec();
     unloadWindows(context);
     return status;

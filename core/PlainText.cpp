@@ -45,4 +45,15 @@ std::string percentDecoded(std::string_view text) {
     return out;
 }
 
+std::size_t urlSchemeLength(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || !isLetter(text[0])) return 0;
+    std::size_t i = 1;
+    while (i < text.size() && (isLetter(text[i]) || isDigit(text[i]) || text[i] == '+' ||
+                               text[i] == '-' || text[i] == '.'))
+        ++i;
+    return i >= 2 && i < text.size() && text[i] == ':' ? i + 1 : 0;
+}
+
 }  // namespace wavelon

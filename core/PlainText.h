@@ -13,5 +13,8 @@ std::string_view trimmedAscii(std::string_view text);
 std::string asciiLowered(std::string_view text);
 // "%hh" sequences as their bytes; a "%" without two hex digits stays as it is
 std::string percentDecoded(std::string_view text);
+// length of the URL scheme and its ':' that text starts with ("http:" -> 5), 0 for none;
+// one letter before ':' is a drive letter, not a scheme
+std::size_t urlSchemeLength(std::string_view text);
 
 }  // namespace wavelon

@@ -194,6 +194,16 @@ void PlayInfo::albumLoaded() {
     lastStartedIndex_ = -1;
 }
 
+void PlayInfo::playEntry(int index) {
+    if (halted_ || index < 0 || index >= links_.playlist.count()) {
+        return;
+    }
+    nextIndex_ = index;
+    clipOpen_ = false;
+    entryStarted_ = false;
+    sequentialStart();
+}
+
 void PlayInfo::haltForShutdown() {
     if (!halted_) halted_ = HaltedFlags{clipOpen_, entryStarted_};
     advancePending_ = false;

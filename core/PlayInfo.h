@@ -85,6 +85,10 @@ public:
     // The album command loaded a complete album: nextIndex 0, clip not open, no entry
     // started; it issues play() next.
     void albumLoaded();
+    // Files opened from the desktop: the entry at index starts at once, whatever plays
+    // and in every mode, and the sequence goes on after it. Ignored for an index outside
+    // the list and while a scheduled shutdown holds the player.
+    void playEntry(int index);
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();

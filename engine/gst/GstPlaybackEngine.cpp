@@ -1,6 +1,7 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
+#include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynth.h"
 #include "engine/gst/RealMediaCodecs.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -199,6 +201,7 @@ void GstPlaybackEngine::openSource() {
     }
 
     std::string uri = kMemorySourceUri;
+    sourceFile_.clear();
     if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
         memory_ =
@@ -213,6 +216,7 @@ void GstPlaybackEngine::openSource() {
         }
         uri = fileUri;
         g_free(fileUri);
+        sourceFile_ = resolution.source->filePath;
     }
     if (resolution.source->midi && !soundFontLoader_.joinable()) {
         soundFontLoader_ = std::thread([this] { soundFontKeeper_ = makeSoundFontKeeper(); });
@@ -327,6 +331,7 @@ void GstPlaybackEngine::raiseClipOpened() {
         if (caps) gst_caps_unref(caps);
         gst_object_unref(pad);
     }
+    takeFileAverageBitRate();
     if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
 }
 
@@ -355,6 +360,37 @@ bool GstPlaybackEngine::decodesCompressedAudio() const {
     g_value_unset(&item);
     gst_iterator_free(elements);
     return found;
+}
+
+// the type the type finder at the head of the decoding chain found, or nullptr
+GstCaps* GstPlaybackEngine::fileType() const {
+    GstCaps* type = nullptr;
+    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
+    GValue item = G_VALUE_INIT;
+    while (!type && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(element);
+        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0)
+            g_object_get(element, "caps", &type, nullptr);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+    return type;
+}
+
+void GstPlaybackEngine::takeFileAverageBitRate() {
+    if (sourceFile_.empty()) return;
+    GstCaps* type = fileType();
+    const bool tagged = isTaggedRateFormat(type);
+    if (type) gst_caps_unref(type);
+    const int32_t length = lengthMs();
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(sourceFile_, error);
+    if (tagged || length <= 0 || error) return;
+    const long double rate = static_cast<long double>(bytes) * 8 * 1000 / length;
+    facts_.setFileAverageBitRate(
+        int32_t(std::min<long double>(rate, std::numeric_limits<int32_t>::max())));
 }
 
 void GstPlaybackEngine::applyVolume() {

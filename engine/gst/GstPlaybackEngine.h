@@ -82,6 +82,8 @@ private:
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
     bool decodesCompressedAudio() const;
+    GstCaps* fileType() const;
+    void takeFileAverageBitRate();
     void applyVolume();
 
     static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
@@ -93,6 +95,7 @@ private:
 
     std::string path_;
     std::string sourcePath_;  // the path the pipeline was started with
+    std::string sourceFile_;  // the file it reads; "" when it plays from memory
     Phase phase_ = Phase::Stopped;
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source

@@ -26,14 +26,20 @@ public:
     // Files in folders and single dropped files are taken when they match the file
     // registration window's eight patterns. `prepare`, if given, runs as each drop
     // arrives, before the play list changes (the windows that show it must exist).
+    // `decodable`, if given, also takes a dropped file or a file in a dropped folder
+    // that does not match the patterns when it says the file can be played.
     explicit DropAdder(Playlist& playlist, std::function<void()> prepare = {},
-                       QObject* parent = nullptr);
+                       MediaCheck decodable = {}, QObject* parent = nullptr);
 
-    void add(std::vector<QByteArray> paths);
+    // `firstAppended`, if given, runs with the index of the drop's first entry at the
+    // end of the turn that added it; never for a drop that adds nothing.
+    void add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended = {});
     bool busy() const { return !drops_.empty(); }
 
 private:
     void runTurn();
+    // false when the play list is full
+    bool appendAll(std::vector<EntryPath>& entries);
     void dropPending();
 
     void entryAppended(int) override {}
@@ -45,7 +51,12 @@ private:
     Playlist& playlist_;
     std::function<void()> prepare_;
     NamePattern pattern_;
-    std::deque<DropExpansion> drops_;
+    MediaCheck decodable_;
+    struct Drop {
+        DropExpansion expansion;
+        std::function<void(int)> firstAppended;
+    };
+    std::deque<Drop> drops_;
     QTimer turn_;
     PlaylistSubscription subscription_;
 };

@@ -46,6 +46,10 @@ void SequencerMediaControl::raise() {
     if (links_.raise) links_.raise();
 }
 
+void SequencerMediaControl::open(const std::vector<std::string>& locations) {
+    if (links_.open) links_.open(locations);
+}
+
 MediaPlaybackStatus SequencerMediaControl::status() const {
     switch (links_.engine.playState()) {
         case PlaybackEngine::kStopped:

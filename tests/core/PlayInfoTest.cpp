@@ -464,6 +464,34 @@ TEST_F(Transport, RefusedShutdown_PlayStartsAgain) {
     EXPECT_TRUE(sequencer.entryStarted());
 }
 
+// Files opened from the desktop start at once, in every mode, and the list goes on after.
+TEST_F(Transport, PlayEntry_StartsThatEntryWhateverPlays_AndTheSequenceFollowsIt) {
+    addEntries(4);
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.calls.clear();
+    sequencer.playEntry(2);
+    EXPECT_EQ(started(), Names{"e2"});
+    EXPECT_EQ(sequencer.nextIndex(), 3);
+    engine.raiseClipOpened();
+    playToEndAndAdvance();
+    EXPECT_EQ(started(), Names{"e3"});
+
+    sequencer.toggleMode(PlayToggle::ImgRepeat);
+    sequencer.playEntry(1);
+    EXPECT_EQ(started(), Names{"e1"});
+    engine.raiseClipOpened();
+    playToEndAndAdvance();
+    EXPECT_EQ(started(), Names{"e1"}) << "repeat one repeats the opened entry";
+
+    sequencer.playEntry(4);
+    sequencer.playEntry(-1);
+    EXPECT_TRUE(started().empty()) << "no such entry";
+    sequencer.haltForShutdown();
+    sequencer.playEntry(0);
+    EXPECT_TRUE(started().empty()) << "a scheduled shutdown holds the player";
+}
+
 TEST_F(Transport, DetachesFromEngineAndListWhenGone) {
     testing::ScriptedEngine e;
     testing::FakeMainWindow w;

@@ -133,6 +133,42 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop) {
     EXPECT_EQ(playlist.fileName(Playlist::kMaxEntries - 1), "a.mp3");
 }
 
+// Files beyond the patterns are taken when the check (the type finder) says they play;
+// files the patterns take are never checked.
+TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
+    std::vector<QByteArray> checked;
+    DropAdder probing{playlist, {}, [&checked](const QByteArray& path) {
+                          checked.push_back(path);
+                          QFile file(QFile::decodeName(path));
+                          return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";
+                      }};
+    tree.dir("album");
+    tree.files({"album/a.mp3", "album/.hidden.flac"});
+    writeFile(tree.path("album/b.flac"), "fLaC....");
+    writeFile(tree.path("album/cover.jpg"), "\xFF\xD8\xFF\xE0");
+    writeFile(tree.path("track"), "fLaC....");
+    writeFile(tree.path("notes.flac"), "just text");
+    probing.add({tree.path("album"), tree.path("track"), tree.path("notes.flac"),
+                 "http://radio.example:8000/live"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !probing.busy(); }, 5000));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"album/a.mp3", "album/b.flac", "track",
+                                                   "http://radio.example:8000/live"}));
+    EXPECT_EQ(checked.size(), 4u) << "b.flac, cover.jpg, track, notes.flac";
+}
+
+TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
+    tree.files({"b.mp3", "a.mp3", "readme.txt"});
+    playlist.appendEntry("/m", "x.mp3");
+    std::vector<int> firsts;
+    adder.add({tree.path("b.mp3"), tree.path("a.mp3")},
+              [&](int index) { firsts.push_back(index); });
+    adder.add({tree.path("readme.txt")}, [&](int index) { firsts.push_back(-index); });
+    waitUntilDone();
+    EXPECT_EQ(firsts, std::vector<int>{1});
+    EXPECT_EQ(playlist.fileName(1), "a.mp3");
+    EXPECT_EQ(playlist.count(), 3);
+}
+
 TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop) {
     tree.files({"b.mp3", "a.mp3", "c.mp3"});
     DropTarget target(adder, {QStringLiteral("frmlist2")});

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/Marquee.h"
@@ -13,6 +16,7 @@
 #include "core/Playlist.h"
 #include "core/UniformRandom.h"
 #include "platform/mpris/MprisService.h"
+#include "platform/mpris/RunningPlayer.h"
 #include "platform/mpris/SequencerMediaControl.h"
 #include "tests/core/FakeMainWindow.h"
 #include "tests/mpris/PrivateBus.h"
@@ -110,8 +114,10 @@ protected:
     PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
     int raised = 0;
     int quits = 0;
+    std::vector<std::vector<std::string>> opened;
     SequencerMediaControl control{{engine, volume, playlist, [this] { return &sequencer; },
-                                   [this] { ++quits; }, [this] { ++raised; }}};
+                                   [this] { ++quits; }, [this] { ++raised; },
+                                   [this](const auto& locations) { opened.push_back(locations); }}};
     std::unique_ptr<MprisService> service;
     SignalRecorder recorder;
 };
@@ -328,6 +334,46 @@ TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps) {
     service->tick();
     QTest::qWait(100);
     EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+TEST_F(MprisServiceTest, OpenUri_OpensTheUri_AndTheTypesAreTheDesktopEntrys) {
+    const QString uri = QStringLiteral("file:///m/%EA%B3%A1.flac");
+    EXPECT_EQ(call(kPlayer, QStringLiteral("OpenUri"), {uri}).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), std::size_t(1), 2000);
+    EXPECT_EQ(opened[0], std::vector<std::string>{uri.toStdString()});
+
+    EXPECT_EQ(property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
+              QStringList{QStringLiteral("file")});
+    QFile entry(QStringLiteral(WAVELON_SOURCE_DIR "/data/wavelon.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("MimeType=")))
+            listed = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(property(kRoot, QStringLiteral("SupportedMimeTypes")).toStringList(), listed);
+}
+
+// The hand-over blocks its caller as a second start does, so it runs on a thread of its
+// own while this one serves the bus.
+TEST_F(MprisServiceTest, HandOver_GivesTheRunningPlayerTheLocationsInTheirOrder) {
+    const QStringList locations = {QStringLiteral("file:///m/b.mp3"),
+                                   QStringLiteral("http://radio.example/live"),
+                                   QStringLiteral("file:///m/a.wvl")};
+    QString error = QStringLiteral("not run");
+    std::thread second(
+        [&, bus = *clientBus] { error = handOverToRunningPlayer(bus, locations, 2000); });
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), std::size_t(1), 5000);
+    second.join();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(opened[0], (std::vector<std::string>{"file:///m/b.mp3", "http://radio.example/live",
+                                                   "file:///m/a.wvl"}));
+
+    service.reset();  // no player on the bus any more
+    EXPECT_FALSE(handOverToRunningPlayer(*clientBus, locations, 200).isEmpty());
+    EXPECT_FALSE(
+        handOverToRunningPlayer(QDBusConnection(QStringLiteral("never connected")), locations, 0)
+            .isEmpty());
 }
 
 TEST(MprisServiceWithoutBus, DoesNothing) {
