@@ -83,12 +83,13 @@ TEST_F(PosixFileStoreTest, WhatIsNoRegularFileIsNotOpened) {
 TEST_F(PosixFileStoreTest, UnreadableFileIsNotOpened) {
     const std::string album = dir.file("locked.wvl", "/x\r\ny\r\n", 0);
     const std::string outcome = inChild([&] {
-        if (std::string why = dropRoot(); !why.empty()) return why;
+        if (std::string why = dropRoot(); !why.empty()) return "skip " + why;
         return std::string(store.read(album, [](std::string_view) { return true; }) ==
                                    ReadEnd::NotOpened
                                ? "not opened"
                                : "opened");
     });
+    if (outcome.rfind("skip ", 0) == 0) GTEST_SKIP() << outcome;
     EXPECT_EQ(outcome, "not opened");
 }
 
@@ -175,12 +176,13 @@ TEST_F(PosixFileStoreTest, ReadOnlyFolderWritesAWritableAlbumInPlace) {
     const std::string locked = dir.file("locked.wvl", "locked", 0644);
     ::chmod(dir.root.c_str(), 0555);
     const std::string outcome = inChild([&] {
-        if (std::string why = dropRoot(); !why.empty()) return why;
+        if (std::string why = dropRoot(); !why.empty()) return "skip " + why;
         std::string seen;
         for (const char* name : {"writable.wvl", "locked.wvl", "new.wvl"})
             seen += std::string(describe(store.replace(dir.path(name), "new"))) + " ";
         return seen;
     });
+    if (outcome.rfind("skip ", 0) == 0) GTEST_SKIP() << outcome;
     EXPECT_EQ(outcome, "None NoPermission NoPermission ");
     EXPECT_EQ(contents(writable), "new");
     EXPECT_EQ(permissions(writable), 0666u);
