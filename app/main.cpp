@@ -14,6 +14,7 @@
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
+#include "platform/storage/PosixFileStore.h"
 #include "platform/system/LogindPowerService.h"
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
             reportProblem("the running player did not take the files: " + error.toStdString());
             return 1;
         }
-        messages.show(nullptr, QStringLiteral("Wavelon(6.1.2)"),
+        messages.show(nullptr, QString::fromUtf8(kMessageTitle),
                       QStringLiteral("Wavelon 이 이미 실행중입니다...!!!"), MessageIcon::Warning,
                       MessageButtons::Ok);
         return 0;
@@ -128,9 +129,10 @@ int main(int argc, char** argv) {
     LogindPowerService power;
     PavucontrolMixer mixer(runner);
     SystemClock clock;
+    PosixFileStore files;
     WindowRegistry windows;
     AppContext context(windows, *engine, *engine, playlist,
-                       AppServices{messages, shell, power, mixer, clock, beeper});
+                       AppServices{messages, shell, power, mixer, clock, beeper, files});
     registerWindows(context);
     DesktopIntegration desktop(context, desktopSessionBus());
 

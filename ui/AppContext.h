@@ -9,6 +9,7 @@ namespace wavelon {
 
 class Beeper;
 class Clock;
+class FileStore;
 class MessageBox;
 class MoShell;
 class PlayInfo;
@@ -26,6 +27,7 @@ struct AppServices {
     VolumeMixer& mixer;
     Clock& clock;
     Beeper& beeper;
+    FileStore& files;
 };
 
 // What every window of the player shares: the registry of windows, the engine, the

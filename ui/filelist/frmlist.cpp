@@ -15,6 +15,7 @@
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
+#include "ui/filelist/AlbumMessages.h"
 #include "ui/filelist/BrowserFileList.h"
 #include "ui/filelist/MainHoverFrame.h"
 #include "ui/playlist/ListWindows.h"
@@ -198,12 +199,18 @@ void frmlist::albumOpen(AlbumOpenVariant variant) {
     const QString path = Dlg_.askOpen(this, variant);
     if (path.isEmpty()) return;
     ensureListWindows(context_);
-    openAlbum(fspath::fromText(path).toStdString(), context_.playlist(), context_.player());
+    const AlbumOpenResult result =
+        openAlbum(context_.services().files, fspath::fromText(path).toStdString(),
+                  context_.playlist(), context_.player());
+    reportAlbumProblem(context_.services().messages, this, albumOpenMessage(result));
 }
 
 void frmlist::albumSave() {
     const QString path = Dlg_.askSave(this);
-    if (!path.isEmpty()) saveAlbum(fspath::fromText(path).toStdString(), context_.playlist());
+    if (path.isEmpty()) return;
+    const AlbumSaveResult result = saveAlbum(
+        context_.services().files, fspath::fromText(path).toStdString(), context_.playlist());
+    reportAlbumProblem(context_.services().messages, this, albumSaveMessage(result));
 }
 
 void frmlist::mouseMoveEvent(QMouseEvent* event) {
