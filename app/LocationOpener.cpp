@@ -7,6 +7,7 @@
 #include "core/PlayInfo.h"
 #include "platform/desktop/DropAdder.h"
 #include "ui/AppContext.h"
+#include "ui/filelist/AlbumMessages.h"
 #include "ui/playlist/ListWindows.h"
 
 namespace wavelon {
@@ -26,9 +27,12 @@ void LocationOpener::open(const std::vector<std::string>& locations) {
     if (!context_.hasPlayer() || (albums.empty() && others.empty())) return;
     ensureListWindows(context_);
     bool albumLoaded = false;
-    for (const std::string& album : albums)
-        albumLoaded |=
-            openAlbum(album, context_.playlist(), context_.player()) == AlbumOpenResult::Loaded;
+    for (const std::string& album : albums) {
+        const AlbumOpenResult result =
+            openAlbum(context_.services().files, album, context_.playlist(), context_.player());
+        albumLoaded |= result == AlbumOpenResult::Loaded;
+        reportAlbumProblem(context_.services().messages, nullptr, albumOpenMessage(result));
+    }
     if (others.empty()) return;
     std::function<void(int)> playFirst;
     if (!albumLoaded) {
