@@ -18,6 +18,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox ffmpeg
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
+  at-spi2-core python3-pyatspi
 )
 
 missing=()
