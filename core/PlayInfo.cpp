@@ -60,6 +60,7 @@ void PlayInfo::randomStart() {
     if (i > count - 1) {
         i = 0;
     }
+    i = firstNotFailedFrom(i);
     playCursor_ = i;
     lastStartedIndex_ = i;
     sourceIndex_ = i;
@@ -67,6 +68,17 @@ void PlayInfo::randomStart() {
     links_.engine.setPath(links_.playlist.fullPath(i));
     links_.timers.disable(PlayerTimer::Timer1);
     links_.engine.stop();
+}
+
+int PlayInfo::firstNotFailedFrom(int index) const {
+    const int count = links_.playlist.count();
+    for (int step = 0; step < count; ++step) {
+        const int candidate = (index + step) % count;
+        if (failedInRow_.count(candidate) == 0) {
+            return candidate;
+        }
+    }
+    return index;
 }
 
 int PlayInfo::entryToRepeat() const {

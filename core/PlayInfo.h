@@ -5,8 +5,10 @@
 //  1. startNext does nothing while a clip is open or the list is empty; otherwise it
 //     reads the play mode from the toggles: random, repeat one, else sequential.
 //  2. Random start: two draws, the first discarded; i = floor(count * r2); an i equal to
-//     the last kept one moves on by one (past the end: 0); the entry is selected in
-//     both lists and handed to the engine, the marquee stops, then the engine starts.
+//     the last kept one moves on by one (past the end: 0), and so does an i that has
+//     failed since a clip last opened, to the next entry that has not; the entry is
+//     selected in both lists and handed to the engine, the marquee stops, then the
+//     engine starts.
 //  3. Repeat start: arms the advance, stops the engine and hands it the entry started
 //     last (before any start: the entry at nextIndex), then the engine starts.
 //  4. Sequential start: begins at nextIndex; past the end it only wraps nextIndex to 0;
@@ -132,6 +134,7 @@ private:
     int entryToRepeat() const;
     void disableDisplayTimers();
     bool everyEntryFailedInRow() const;
+    int firstNotFailedFrom(int index) const;
 
     PlayInfoLinks links_;
     int nextIndex_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,16 +59,16 @@ protected:
     std::size_t answered_ = 0;
 };
 
+// A list is written one character an entry: '+' plays, '-' fails.
 struct SkipCase {
     std::string name;
-    int entries;
-    std::set<std::string> bad;
+    std::string list;
     std::optional<PlayToggle> mode;  // none: sequential
     int firstRow;                    // clicked before play
-    std::vector<double> draws;       // for the random mode, two a start
+    std::string draws;               // for the random mode, two a start
     int seconds;
-    Names handed;  // entries handed to the engine, in order
-    bool stops;    // the advance is off at the end: every entry failed in a row
+    std::string handed;  // entries handed to the engine, in order
+    bool stops;          // the advance is off at the end: every entry failed in a row
 };
 
 std::ostream& operator<<(std::ostream& out, const SkipCase& c) { return out << c.name; }
@@ -76,101 +77,57 @@ class SkipRule : public FailedEntry, public ::testing::WithParamInterface<SkipCa
 
 TEST_P(SkipRule, PassesOverFailedEntriesAndStopsAfterOneRoundOfFailures) {
     const SkipCase& c = GetParam();
-    addEntries(c.entries);
+    std::set<std::string> bad;
+    for (std::size_t i = 0; i < c.list.size(); ++i) {
+        if (c.list[i] == '-') {
+            bad.insert("e" + std::to_string(i));
+        }
+    }
+    addEntries(static_cast<int>(c.list.size()));
     if (c.mode) {
         sequencer.toggleMode(*c.mode);
     }
     playlist.selectInView(PlaylistView::list1, c.firstRow);
-    random.draws.assign(c.draws.begin(), c.draws.end());
+    std::istringstream draws(c.draws);
+    for (double d = 0; draws >> d;) {
+        random.draws.push_back(d);
+    }
     sequencer.play();
-    run(c.bad, c.seconds);
-    EXPECT_EQ(handed(), c.handed);
+    run(bad, c.seconds);
+    std::string handedNames;
+    for (const std::string& name : handed()) {
+        handedNames += (handedNames.empty() ? "" : " ") + name;
+    }
+    EXPECT_EQ(handedNames, c.handed);
     EXPECT_EQ(stoppedAfterTheRound(), c.stops);
 }
 
+constexpr std::optional<PlayToggle> kSequential;
+constexpr auto kRepeat = PlayToggle::ImgRepeat;
+constexpr auto kRandom = PlayToggle::ImgRandom;
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, SkipRule,
-    ::testing::Values(SkipCase{"Sequential_GoodBadGood_PlaysFirstAndThird",
-                               3,
-                               {"e1"},
-                               {},
-                               0,
-                               {},
-                               4,
-                               Names{"e0", "e1", "e2", "e0", "e1"},
-                               false},
-                      SkipCase{"Sequential_BadBad_StopsAfterOneRound",
-                               2,
-                               {"e0", "e1"},
-                               {},
-                               0,
-                               {},
-                               5,
-                               Names{"e0", "e1"},
-                               true},
-                      SkipCase{"Sequential_AllBadFromTheMiddle_TriesEachOnce",
-                               4,
-                               {"e0", "e1", "e2", "e3"},
-                               {},
-                               2,
-                               {},
-                               8,
-                               Names{"e2", "e3", "e0", "e1"},
-                               true},
-                      SkipCase{"Sequential_OneGoodAmongBad_KeepsPlayingIt",
-                               3,
-                               {"e0", "e2"},
-                               {},
-                               0,
-                               {},
-                               6,
-                               Names{"e0", "e1", "e2", "e0", "e1", "e2", "e0"},
-                               false},
-                      SkipCase{"RepeatOne_OnABadEntry_MovesOnAndRepeatsTheNextGoodOne",
-                               3,
-                               {"e1"},
-                               PlayToggle::ImgRepeat,
-                               1,
-                               {},
-                               4,
-                               Names{"e1", "e2", "e2", "e2", "e2"},
-                               false},
-                      SkipCase{"RepeatOne_OnTheLastEntryBad_WrapsToTheFirst",
-                               3,
-                               {"e2"},
-                               PlayToggle::ImgRepeat,
-                               2,
-                               {},
-                               3,
-                               Names{"e2", "e0", "e0", "e0"},
-                               false},
-                      SkipCase{"RepeatOne_AllBad_StopsAfterOneRound",
-                               2,
-                               {"e0", "e1"},
-                               PlayToggle::ImgRepeat,
-                               0,
-                               {},
-                               5,
-                               Names{"e0", "e1"},
-                               true},
-                      SkipCase{"Random_BadPick_MovesOnToAnotherPick",
-                               3,
-                               {"e1"},
-                               PlayToggle::ImgRandom,
-                               0,
-                               {0, 0.4, 0, 0.7, 0, 0.1},
-                               2,
-                               Names{"e1", "e2", "e0"},
-                               false},
-                      SkipCase{"Random_AllBad_StopsOnceEachHasFailed",
-                               3,
-                               {"e0", "e1", "e2"},
-                               PlayToggle::ImgRandom,
-                               0,
-                               {0, 0.5, 0, 0.5, 0, 0.9, 0, 0.1},
-                               6,
-                               Names{"e1", "e2", "e2", "e0"},
-                               true}),
+    ::testing::Values(SkipCase{"Sequential_GoodBadGood_PlaysFirstAndThird", "+-+", kSequential, 0,
+                               "", 4, "e0 e1 e2 e0 e1", false},
+                      SkipCase{"Sequential_BadBad_StopsAfterOneRound", "--", kSequential, 0, "", 5,
+                               "e0 e1", true},
+                      SkipCase{"Sequential_AllBadFromTheMiddle_TriesEachOnce", "----", kSequential,
+                               2, "", 8, "e2 e3 e0 e1", true},
+                      SkipCase{"Sequential_OneGoodAmongBad_KeepsPlayingIt", "-+-", kSequential, 0,
+                               "", 6, "e0 e1 e2 e0 e1 e2 e0", false},
+                      SkipCase{"RepeatOne_OnABadEntry_MovesOnAndRepeatsTheNextGoodOne", "+-+",
+                               kRepeat, 1, "", 4, "e1 e2 e2 e2 e2", false},
+                      SkipCase{"RepeatOne_OnTheLastEntryBad_WrapsToTheFirst", "++-", kRepeat, 2, "",
+                               3, "e2 e0 e0 e0", false},
+                      SkipCase{"RepeatOne_AllBad_StopsAfterOneRound", "--", kRepeat, 0, "", 5,
+                               "e0 e1", true},
+                      SkipCase{"Random_BadPick_MovesOnToAnotherPick", "+-+", kRandom, 0,
+                               "0 .4 0 .7 0 .1", 2, "e1 e2 e0", false},
+                      SkipCase{"Random_PickOfAFailedEntry_MovesOnToOneThatHasNot", "--+", kRandom,
+                               0, "0 .5 0 .2 0 .2", 2, "e1 e0 e2", false},
+                      SkipCase{"Random_AllBad_StopsAfterEachHasFailedOnce", "---", kRandom, 0,
+                               "0 .5 0 .5 0 .9", 6, "e1 e2 e0", true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FailedEntry, LabelNamesTheFileUntilTheNextClipOpens) {
