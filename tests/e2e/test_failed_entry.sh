@@ -22,15 +22,8 @@ printf '%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$media" one.wav "$media" two.wav 
 
 player_start
 
-# the album image opens the dialog; its name box takes the album's path
 session_record_start "$SESSION_DIR/first.wav"
-xdotool mousemove --window "$wid" 163 122 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-session_wait_for 10 xdotool search --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
-dialog=$(xdotool search --name 'Wavelon 연주리스트 열기' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
+player_open_album "$album"
 
 accessibility_wait_labels 20 "곡 명 - tone one" "two.wav 파일을 연주할 수 없습니다" \
     2>"$SESSION_DIR/labels-first.log" || {
