@@ -6,6 +6,7 @@
 #include "engine/gst/MidiSynth.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
+#include "engine/gst/StreamEndHandshake.h"
 
 #include <gst/audio/streamvolume.h>
 
@@ -22,6 +23,9 @@ namespace {
 // engine's own and not the sound server's stream volume
 constexpr guint kPlayFlagAudio = 1u << 1;
 constexpr guint kPlayFlagSoftVolume = 1u << 4;
+
+// posted by the sink's probe when the first buffer of the following source arrives
+constexpr const char* kFollowingPlays = "wavelon-following-plays";
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -125,16 +129,27 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
                      this);
+    g_signal_connect(playbin_, "about-to-finish",
+                     G_CALLBACK(&GstPlaybackEngine::onAboutToFinish), this);
+    if (GstPad* pad = audioSink_ ? gst_element_get_static_pad(audioSink_, "sink") : nullptr) {
+        gst_pad_add_probe(pad,
+                          GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                                          GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                          &GstPlaybackEngine::onSinkData, this, nullptr);
+        gst_object_unref(pad);
+    }
 
     GstBus* bus = gst_element_get_bus(playbin_);
     relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
         handleMessage(generation, message);
     });
     gst_object_unref(bus);
+    handshake_ = std::make_unique<StreamEndHandshake>(relay_.get());
     applyVolume();
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
+    handshake_->cancel();  // a streaming thread waiting for an answer must not hold up NULL
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
@@ -164,13 +179,17 @@ void GstPlaybackEngine::start() {
         phase_ = opened_ ? Phase::Playing : Phase::Opening;
         return;
     }
-    openSource();
+    openSource(resolveSource(path_));
 }
 
 void GstPlaybackEngine::pause() {
     if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
     phase_ = Phase::Paused;
+}
+
+void GstPlaybackEngine::dropPathAfterClip() {
+    if (following_) following_->dropped = true;
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
@@ -246,11 +265,11 @@ void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
                            volumeObservers_.end());
 }
 
-void GstPlaybackEngine::openSource() {
+void GstPlaybackEngine::openSource(SourceResolution resolution) {
     shutDownPipeline();
     lastError_.clear();
     sourcePath_ = path_;
-    SourceResolution resolution = resolveSource(path_);
+    sourceMidi_ = resolution.source && resolution.source->midi;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     if (!resolution.source) {
@@ -303,7 +322,11 @@ bool GstPlaybackEngine::outputOpens() const {
 }
 
 void GstPlaybackEngine::shutDownPipeline() {
+    handshake_->cancel();
     gst_element_set_state(playbin_, GST_STATE_NULL);
+    followArmed_ = false;
+    followStreamBegun_ = false;
+    following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
     phase_ = Phase::Stopped;
@@ -359,6 +382,9 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
         case GST_MESSAGE_DURATION_CHANGED:
             lengthMs_ = 0;
             break;
+        case GST_MESSAGE_APPLICATION:
+            if (gst_message_has_name(message, kFollowingPlays)) followSeamlessly();
+            break;
         default:
             break;
     }
@@ -410,8 +436,76 @@ void GstPlaybackEngine::onEndOfStream() {
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
+    if (followAtEnd()) return;
     shutDownPipeline();
     if (listener_) listener_->clipClosed();
+}
+
+// UI thread, while the streaming thread of about-to-finish waits: the URI playbin is to
+// play after the clip, or "" where the path taken is opened at the clip's end instead.
+std::string GstPlaybackEngine::takePathAfterClip() {
+    if (following_) return following_->seamless && !following_->dropped ? following_->uri : "";
+    if (phase_ == Phase::Stopped || !opened_ || !listener_) return {};
+    const uint64_t generation = generation_;
+    std::string path = listener_->pathAfterClip();
+    if (generation != generation_ || path.empty()) return {};
+    Following next{path, resolveSource(path), {}};
+    const auto& source = next.resolution.source;
+    // the MIDI limiter and memory sources are set per pipeline start, not per source
+    if (source && !source->midi && source->memory.empty() && !sourceMidi_ && audioSink_ &&
+        gstreamerPlays(source->filePath)) {
+        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
+            next.uri = uri;
+            g_free(uri);
+        }
+    }
+    next.seamless = !next.uri.empty();
+    following_ = std::move(next);
+    return following_->uri;
+}
+
+// The following source's first sound reaches the sink: the clip before it has ended.
+void GstPlaybackEngine::followSeamlessly() {
+    if (!following_ || !following_->seamless) return;
+    if (following_->dropped) {
+        shutDownPipeline();
+        if (listener_) listener_->clipClosed();
+        return;
+    }
+    Following next = std::move(*following_);
+    following_.reset();
+    PlayableSource& source = *next.resolution.source;
+    path_ = sourcePath_ = next.path;
+    sourceFile_ = source.filePath;
+    sourceMidi_ = false;
+    seekable_ = source.seekable;
+    facts_.reset(source.tags);
+    lastError_.clear();
+    opened_ = false;
+    lengthMs_ = 0;
+    pendingSeekMs_.reset();
+    seekingToMs_.reset();
+    phase_ = Phase::Opening;
+    if (beginFollowing()) raiseClipOpened();
+}
+
+// At the clip's end: opens a path taken that could not join seamlessly.
+bool GstPlaybackEngine::followAtEnd() {
+    if (!following_ || following_->seamless || following_->dropped) return false;
+    Following next = std::move(*following_);
+    shutDownPipeline();
+    path_ = next.path;
+    if (beginFollowing()) openSource(std::move(next.resolution));
+    return true;
+}
+
+// False when the listener stopped or restarted the engine meanwhile.
+bool GstPlaybackEngine::beginFollowing() {
+    const uint64_t generation = generation_;
+    if (listener_) listener_->clipClosed();
+    if (generation != generation_) return false;
+    if (listener_) listener_->clipFollowed(path_);
+    return generation == generation_;
 }
 
 void GstPlaybackEngine::raiseClipOpened() {
@@ -501,6 +595,31 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
         memory = engine->memory_;
     }
     if (memory) feedMemorySource(source, memory);
+}
+
+void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
+    auto* engine = static_cast<GstPlaybackEngine*>(data);
+    const std::string uri = engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
+    if (uri.empty()) return;
+    g_object_set(playbin, "uri", uri.c_str(), nullptr);
+    engine->followArmed_ = true;
+}
+
+GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
+    auto* engine = static_cast<GstPlaybackEngine*>(data);
+    if (!engine->followArmed_) return GST_PAD_PROBE_OK;
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_STREAM_START)
+            engine->followStreamBegun_ = true;
+    } else if (engine->followStreamBegun_.exchange(false)) {
+        // after the new stream's tags, so the listener sees its title with clipOpened
+        engine->followArmed_ = false;
+        GstObject* playbin = GST_OBJECT(engine->playbin_);
+        gst_element_post_message(engine->playbin_,
+                                 gst_message_new_application(
+                                     playbin, gst_structure_new_empty(kFollowingPlays)));
+    }
+    return GST_PAD_PROBE_OK;
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {

@@ -2,7 +2,9 @@
 
 #include "engine/PlaybackEngine.h"
 #include "engine/gst/ClipFacts.h"
+#include "engine/gst/SourceResolver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,7 @@
 namespace wavelon {
 
 class BusRelay;
+class StreamEndHandshake;
 
 // The engine on one GStreamer playbin, audio only.
 //
@@ -29,6 +32,12 @@ class BusRelay;
 // fallback to a silent dummy sink counts as none) stops the engine and raises
 // clipFailed from the event loop. The reason of a failure is kept in lastError().
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
+//
+// When the stream is about to finish, playbin's about-to-finish asks the listener
+// (on the UI thread, the streaming thread waiting briefly) for the path to follow.
+// Two plain files that are not MIDI join seamlessly: playbin plays the second after
+// the first, and when its first sound reaches the sink the engine raises clipClosed,
+// clipFollowed and clipOpened. Any other path is opened at the first one's end.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
@@ -49,6 +58,7 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
+    void dropPathAfterClip() override;
     int32_t positionMs() const override;
     int32_t playState() const override;
     int32_t lengthMs() const override;
@@ -72,7 +82,7 @@ public:
 private:
     enum class Phase { Stopped, Opening, Playing, Paused };
 
-    void openSource();
+    void openSource(SourceResolution resolution);
     void shutDownPipeline();
     void fail(const std::string& reason);
     void failBeforeOpen(PlaybackFailure cause, const std::string& reason);
@@ -88,6 +98,13 @@ private:
     GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
+    std::string takePathAfterClip();
+    void followSeamlessly();
+    bool followAtEnd();
+    bool beginFollowing();
+
+    static void onAboutToFinish(GstElement* playbin, gpointer engine);
+    static GstPadProbeReturn onSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer engine);
 
     static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
@@ -111,6 +128,22 @@ private:
     mutable int32_t lengthMs_ = 0;
     ClipFacts facts_;
     std::string lastError_;
+    bool sourceMidi_ = false;
+
+    // the path taken from pathAfterClip for the open clip
+    struct Following {
+        std::string path;
+        SourceResolution resolution;
+        std::string uri;        // handed to playbin, which plays it after the clip
+        bool seamless = false;  // the uri was handed
+        bool dropped = false;
+    };
+    std::optional<Following> following_;
+    std::unique_ptr<StreamEndHandshake> handshake_;
+    // set by the streaming thread that handed playbin the following source; the sink's
+    // probe then posts when that source's first buffer arrives
+    std::atomic<bool> followArmed_{false};
+    std::atomic<bool> followStreamBegun_{false};
 
     bool muted_ = false;
     double volume_ = 1.0;
