@@ -2,7 +2,7 @@
 
 #include "ui/AppContext.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
+#include "ui/wiring/ListWindows.h"
 
 namespace wavelon {
 

@@ -3,8 +3,8 @@
 #include "ui/AppContext.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ListWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 namespace wavelon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/ListWindowHooks.h"
 #include "ui/WindowRegistry.h"
-#include "ui/main/ListWindowHooks.h"
 
 #include <functional>
 

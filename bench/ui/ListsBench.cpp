@@ -8,13 +8,13 @@
 #include "platform/controls/ImageControl.h"
 #include "platform/files/DirListBox.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/common/ListAdder.h"
+#include "ui/common/PlaylistListView.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListAdder.h"
-#include "ui/playlist/ListWindows.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/wiring/ListWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "core/PlayInfo.h"
 #include "ui/AppContext.h"
 #include "ui/diradd/frmdir.h"
-#include "ui/docking/ListWindowActions.h"
+#include "ui/wiring/ListWindowActions.h"
 
 namespace wavelon {
 

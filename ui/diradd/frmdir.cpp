@@ -11,10 +11,10 @@
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
-#include "ui/filelist/BrowserFileList.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/playlist/PressedLook.h"
-#include "ui/playlist/WindowControls.h"
+#include "ui/common/BrowserFileList.h"
+#include "ui/common/PressedLook.h"
+#include "ui/common/WindowControls.h"
+#include "ui/wiring/ListWindows.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -15,14 +15,14 @@
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
-#include "ui/filelist/BrowserFileList.h"
+#include "ui/common/BrowserFileList.h"
+#include "ui/common/PlaylistListView.h"
+#include "ui/common/PressedLook.h"
+#include "ui/common/RowToolTip.h"
+#include "ui/common/TitleStrip.h"
+#include "ui/common/WindowControls.h"
 #include "ui/filelist/MainHoverFrame.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/playlist/PlaylistListView.h"
-#include "ui/playlist/PressedLook.h"
-#include "ui/playlist/RowToolTip.h"
-#include "ui/playlist/TitleStrip.h"
-#include "ui/playlist/WindowControls.h"
+#include "ui/wiring/ListWindows.h"
 
 #include <QComboBox>
 #include <QLabel>

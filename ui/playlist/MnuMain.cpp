@@ -6,8 +6,8 @@
 #include "ui/filelist/frmlist.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
 #include "ui/shutdown/ShutdownWindows.h"
+#include "ui/wiring/ListWindows.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -5,12 +5,12 @@
 #include "platform/controls/VbColor.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
-#include "ui/docking/RestoreFlag.h"
-#include "ui/playlist/ListAdder.h"
+#include "ui/common/ListAdder.h"
+#include "ui/common/PlaylistListView.h"
+#include "ui/common/TitleStrip.h"
+#include "ui/common/WindowControls.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/playlist/PlaylistListView.h"
-#include "ui/playlist/TitleStrip.h"
-#include "ui/playlist/WindowControls.h"
+#include "ui/wiring/RestoreFlag.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "ui/playlist/PlaylistListView.h"
+#include "ui/common/PlaylistListView.h"
 
 #include "core/Playlist.h"
 #include "platform/controls/VbColor.h"
-#include "ui/playlist/RowToolTip.h"
+#include "ui/common/RowToolTip.h"
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/docking/RestoreFlag.h"
+#include "ui/wiring/RestoreFlag.h"
 
 #include "ui/AppContext.h"
 #include "ui/main/FrmReal.h"

@@ -1,4 +1,4 @@
-#include "ui/playlist/ListAdder.h"
+#include "ui/common/ListAdder.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "ui/playlist/RowToolTip.h"
+#include "ui/common/RowToolTip.h"
 
 #include "platform/files/ListHitTest.h"
 

@@ -1,13 +1,13 @@
-#include "ui/playlist/ListWindows.h"
+#include "ui/wiring/ListWindows.h"
 
 #include "ui/AppContext.h"
+#include "ui/common/ListAdder.h"
 #include "ui/diradd/frmdir.h"
-#include "ui/docking/GroupMove.h"
-#include "ui/docking/ListWindowActions.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListAdder.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/wiring/GroupMove.h"
+#include "ui/wiring/ListWindowActions.h"
 
 #include <QCursor>
 

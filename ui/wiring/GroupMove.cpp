@@ -1,4 +1,4 @@
-#include "ui/docking/GroupMove.h"
+#include "ui/wiring/GroupMove.h"
 
 #include "core/Docking.h"
 #include "platform/controls/Twips.h"

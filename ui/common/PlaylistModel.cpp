@@ -1,4 +1,4 @@
-#include "ui/playlist/PlaylistModel.h"
+#include "ui/common/PlaylistModel.h"
 
 #include "platform/files/FsPath.h"
 

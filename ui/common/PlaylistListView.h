@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PlaylistView.h"
-#include "ui/playlist/PlaylistModel.h"
+#include "ui/common/PlaylistModel.h"
 
 #include <QListView>
 

@@ -1,4 +1,4 @@
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 #include "ui/AppContext.h"
 #include "ui/info/frmaddinfo.h"

@@ -1,4 +1,4 @@
-#include "ui/docking/ListWindowActions.h"
+#include "ui/wiring/ListWindowActions.h"
 
 #include "ui/AppContext.h"
 #include "ui/main/FrmReal.h"
