@@ -1,5 +1,7 @@
 #include "ui/AppContext.h"
 
+#include "ui/MainWindowLink.h"
+
 #include <cassert>
 
 namespace wavelon {
@@ -11,6 +13,10 @@ AppContext::AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeCo
       volume_(volume),
       playlist_(playlist),
       services_(services) {}
+
+MainWindowLink* AppContext::mainWindow() const {
+    return dynamic_cast<MainWindowLink*>(windows_.existing(WindowId::FrmReal));
+}
 
 PlayInfo& AppContext::player() {
     assert(player_ != nullptr && "the main window loads first and sets the sequencer");

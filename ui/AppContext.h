@@ -8,6 +8,7 @@
 namespace wavelon {
 
 class Beeper;
+class MainWindowLink;
 class Clock;
 class MessageBox;
 class MoShell;
@@ -41,6 +42,9 @@ public:
     VolumeControl& volume() { return volume_; }
     Playlist& playlist() { return playlist_; }
     const AppServices& services() const { return services_; }
+
+    // The main window if it exists; never creates it.
+    MainWindowLink* mainWindow() const;
 
     // The sequencer; the main window sets it in its load step and clears it on unload.
     PlayInfo& player();

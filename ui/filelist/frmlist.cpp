@@ -15,13 +15,13 @@
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
+#include "ui/MainWindowLink.h"
 #include "ui/common/BrowserFileList.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/common/PressedLook.h"
 #include "ui/common/RowToolTip.h"
 #include "ui/common/TitleStrip.h"
 #include "ui/common/WindowControls.h"
-#include "ui/filelist/MainHoverFrame.h"
 #include "ui/wiring/ListWindows.h"
 
 #include <QComboBox>
@@ -203,7 +203,7 @@ void frmlist::albumSave() {
 }
 
 void frmlist::mouseMoveEvent(QMouseEvent* event) {
-    hideMainHoverFrame(context_);
+    if (MainWindowLink* main = context_.mainWindow()) main->hideHoverFrame();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "skin/SkinButtons.h"
 #include "skin/TitleDrag.h"
 #include "skin/WindowCanvas.h"
+#include "ui/MainWindowLink.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/FrmRealBindings.h"
 #include "ui/main/FrmRealControls.h"
@@ -29,7 +30,7 @@ class SkinSet;
 // The main window: the skinned frame, the transport, the status display and the
 // timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
 // sequencer to the context while it lives. Construction is its load step.
-class FrmReal final : public QWidget, private SkinButtonHost {
+class FrmReal final : public QWidget, public MainWindowLink, private SkinButtonHost {
     Q_OBJECT
 public:
     static constexpr WindowId kId = WindowId::FrmReal;
@@ -46,11 +47,12 @@ public:
     int Skin() const { return skin_; }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
+    void setRestoreListWindow(bool value) override { restoreListWindow = value; }
     QTimer& tmrForm() { return tmrForm_; }
     // The last press on the drag strip ImgMove.
     const TitleDrag& imgMoveStart() const { return imgMoveStart_; }
     // Hides the hover frame (Hide3DFrames), as a move over frmlist's surface does.
-    void hideHoverFrame();
+    void hideHoverFrame() override;
 
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }

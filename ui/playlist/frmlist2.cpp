@@ -5,12 +5,12 @@
 #include "platform/controls/VbColor.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
+#include "ui/MainWindowLink.h"
 #include "ui/common/ListAdder.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/common/TitleStrip.h"
 #include "ui/common/WindowControls.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/wiring/RestoreFlag.h"
 
 #include <QLabel>
 
@@ -42,17 +42,19 @@ frmlist2::frmlist2(AppContext& context)
     list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),
                           "list1", 0, 240, 3555, 2220);
 
-    menu_ = new MnuMain(context, this);
+    menu_ = new MnuMain(this);
     adder_ = new ListAdder(context.playlist(), this);
 
     attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
 
     // load step
-    setRestoreListWindow(context_, true);
+    if (MainWindowLink* main = context_.mainWindow()) main->setRestoreListWindow(true);
 }
 
-frmlist2::~frmlist2() { setRestoreListWindow(context_, false); }
+frmlist2::~frmlist2() {
+    if (MainWindowLink* main = context_.mainWindow()) main->setRestoreListWindow(false);
+}
 
 void frmlist2::popupMenu(const QPoint& globalPosition) { menu_->exec(globalPosition); }
 

@@ -1,6 +1,7 @@
 #include "ui/wiring/ListWindowActions.h"
 
 #include "ui/AppContext.h"
+#include "ui/common/DockedPlacement.h"
 #include "ui/main/FrmReal.h"
 
 namespace wavelon {
@@ -18,16 +19,6 @@ void toggleDocked(AppContext& context, WindowId id, void (*place)(AppContext&, Q
 }
 
 }  // namespace
-
-void placeRightOfMain(AppContext& context, QWidget& window) {
-    const QWidget& main = context.windows().window(WindowId::FrmReal);
-    window.move(main.x() + main.width(), main.y());
-}
-
-void placeBelowMain(AppContext& context, QWidget& window) {
-    const QWidget& main = context.windows().window(WindowId::FrmReal);
-    window.move(main.x(), main.y() + main.height());
-}
 
 void togglePlayListWindow(AppContext& context) {
     toggleDocked(context, WindowId::frmlist2, placeBelowMain);

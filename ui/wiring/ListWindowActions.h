@@ -1,16 +1,9 @@
 #pragma once
 
-class QWidget;
-
 namespace wavelon {
 
 class AppContext;
 class FrmReal;
-
-// Places a window docked right of the main window (same Top, Left = main Left + Width),
-// or below it (same Left, Top = main Top + Height).
-void placeRightOfMain(AppContext& context, QWidget& window);
-void placeBelowMain(AppContext& context, QWidget& window);
 
 // Click on ImgList2 / ImgList: hides the list window if it is shown, otherwise shows
 // it docked, wherever it was dragged before.

@@ -6,6 +6,7 @@
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/wiring/CommandMenu.h"
 #include "ui/wiring/GroupMove.h"
 #include "ui/wiring/ListWindowActions.h"
 
@@ -17,8 +18,11 @@ void registerListWindows(AppContext& context) {
     WindowRegistry& windows = context.windows();
     windows.setFactory(WindowId::frmlist,
                        [&context] { return std::make_unique<frmlist>(context); });
-    windows.setFactory(WindowId::frmlist2,
-                       [&context] { return std::make_unique<frmlist2>(context); });
+    windows.setFactory(WindowId::frmlist2, [&context] {
+        auto window = std::make_unique<frmlist2>(context);
+        wireCommandMenu(context, window->menu());
+        return window;
+    });
     windows.setFactory(WindowId::frmdir, [&context] { return std::make_unique<frmdir>(context); });
 
     ListWindowHooks& hooks = context.listWindowHooks();
