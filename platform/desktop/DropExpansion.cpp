@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "core/DropList.h"
-#include "core/LegacyCodePage.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
+#include "text/LegacyCodePage.h"
 
 namespace wavelon {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/LegacyCodePage.h"
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
+#include "text/LegacyCodePage.h"
 
 namespace wavelon {
 

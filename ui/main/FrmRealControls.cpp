@@ -1,6 +1,5 @@
 #include "ui/main/FrmRealControls.h"
 
-#include "engine/gst/VolumeSlider.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
 #include "platform/controls/Twips.h"
@@ -8,6 +7,7 @@
 #include "platform/controls/VbFont.h"
 #include "resources/Art.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

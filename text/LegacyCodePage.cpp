@@ -1,8 +1,8 @@
-#include "core/LegacyCodePage.h"
+#include "text/LegacyCodePage.h"
 
 #include <iconv.h>
 
-#include "core/Utf8.h"
+#include "text/Utf8.h"
 
 #include <memory>
 #include <vector>

@@ -6,7 +6,7 @@
 
 namespace wavelon {
 
-// The engine's own volume slider: 71 × 15 pixels, horizontal, bound both ways to a
+// The main window's volume slider RP: 71 × 15 pixels, horizontal, bound both ways to a
 // VolumeControl, which must outlive it. Moving it sets the engine's volume (and so
 // ends a mute); a change made elsewhere moves it.
 class VolumeSlider : public QSlider, private VolumeObserver {

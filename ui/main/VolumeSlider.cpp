@@ -1,4 +1,4 @@
-#include "engine/gst/VolumeSlider.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QSignalBlocker>
 

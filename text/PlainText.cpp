@@ -1,4 +1,4 @@
-#include "core/PlainText.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 
