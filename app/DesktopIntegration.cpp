@@ -1,8 +1,8 @@
 #include "app/DesktopIntegration.h"
 
 #include "ui/AppContext.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/main/FrmReal.h"
-#include "ui/wiring/ListWindows.h"
 
 namespace wavelon {
 
@@ -29,7 +29,7 @@ SequencerLinks sequencerLinks(AppContext& context) {
 }  // namespace
 
 DesktopIntegration::DesktopIntegration(AppContext& context, QDBusConnection sessionBus)
-    : drops_(context.playlist(), [&context] { ensureListWindows(context); }),
+    : drops_(context.adds(), context.playlist(), [&context] { ensureListWindows(context); }),
       dropTarget_(drops_, {QStringLiteral("FrmReal"), QStringLiteral("frmlist"),
                            QStringLiteral("frmlist2")}),
       media_(sequencerLinks(context)),

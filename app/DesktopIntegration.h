@@ -20,6 +20,9 @@ public:
     DesktopIntegration(AppContext& context, QDBusConnection sessionBus);
 
     const MprisService& mediaControls() const { return mpris_; }
+    // Files, folders and play lists from any source besides a drop (the command line,
+    // the media controls): appended through the add queue like a drop.
+    void addPaths(std::vector<QByteArray> paths) { drops_.add(std::move(paths)); }
 
 private:
     DropAdder drops_;

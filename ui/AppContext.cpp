@@ -12,7 +12,8 @@ AppContext::AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeCo
       engine_(engine),
       volume_(volume),
       playlist_(playlist),
-      services_(services) {}
+      services_(services),
+      adds_(playlist) {}
 
 MainWindowLink* AppContext::mainWindow() const {
     return dynamic_cast<MainWindowLink*>(windows_.existing(WindowId::FrmReal));

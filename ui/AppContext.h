@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/AddQueue.h"
 #include "ui/ListWindowHooks.h"
 #include "ui/WindowRegistry.h"
 
@@ -41,6 +42,8 @@ public:
     PlaybackEngine& engine() { return engine_; }
     VolumeControl& volume() { return volume_; }
     Playlist& playlist() { return playlist_; }
+    // The one queue every source of new play-list entries feeds.
+    AddQueue& adds() { return adds_; }
     const AppServices& services() const { return services_; }
 
     // The main window if it exists; never creates it.
@@ -75,6 +78,7 @@ private:
     VolumeControl& volume_;
     Playlist& playlist_;
     AppServices services_;
+    AddQueue adds_;
     PlayInfo* player_ = nullptr;
     std::function<void()> exitSequence_;
     bool exiting_ = false;

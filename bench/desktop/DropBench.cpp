@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
 
     SilentBeeper beeper;
     wavelon::Playlist playlist(beeper);
-    wavelon::DropAdder adder(playlist);
+    wavelon::AddQueue queue(playlist);
+    wavelon::DropAdder adder(queue, playlist);
 
     QElapsedTimer sinceProbe;
     qint64 longestGapMs = 0;

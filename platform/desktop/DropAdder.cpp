@@ -1,52 +1,53 @@
 #include "platform/desktop/DropAdder.h"
 
-#include <QElapsedTimer>
+#include "core/Playlist.h"
+#include "platform/desktop/DropExpansion.h"
+
+#include <memory>
 
 namespace wavelon {
 
 namespace {
 
-constexpr qint64 kTurnMs = 8;
+// One drop's entries: each advance expands a folder, a list or a few hundred paths and
+// appends what it found.
+class DropJob final : public AddJob {
+public:
+    DropJob(Playlist& playlist, std::vector<QByteArray> paths, NamePattern pattern)
+        : playlist_(playlist), expansion_(std::move(paths), std::move(pattern)) {}
+
+    bool advance() override {
+        found_.clear();
+        const bool more = expansion_.step(found_);
+        for (EntryPath& entry : found_) {
+            if (!playlist_.appendEntry(std::move(entry.directory), std::move(entry.fileName))) {
+                stoppedAtLimit_ = true;
+                return false;
+            }
+        }
+        return more;
+    }
+    bool stoppedAtLimit() const override { return stoppedAtLimit_; }
+
+private:
+    Playlist& playlist_;
+    DropExpansion expansion_;
+    std::vector<EntryPath> found_;
+    bool stoppedAtLimit_ = false;
+};
 
 }  // namespace
 
-DropAdder::DropAdder(Playlist& playlist, std::function<void()> prepare, QObject* parent)
-    : QObject(parent),
+DropAdder::DropAdder(AddQueue& queue, Playlist& playlist, std::function<void()> prepare)
+    : queue_(queue),
       playlist_(playlist),
       prepare_(std::move(prepare)),
-      pattern_(QString::fromLatin1(kRegistrationPattern)),
-      subscription_(playlist.subscribe(*this)) {
-    turn_.setInterval(0);
-    connect(&turn_, &QTimer::timeout, this, &DropAdder::runTurn);
-}
+      pattern_(QString::fromLatin1(kRegistrationPattern)) {}
 
 void DropAdder::add(std::vector<QByteArray> paths) {
     if (paths.empty()) return;
     if (prepare_) prepare_();
-    drops_.emplace_back(std::move(paths), pattern_);
-    turn_.start();
-}
-
-void DropAdder::runTurn() {
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<EntryPath> found;
-    while (!drops_.empty() && clock.elapsed() < kTurnMs) {
-        found.clear();
-        if (!drops_.front().step(found)) drops_.pop_front();
-        for (EntryPath& entry : found) {
-            if (!playlist_.appendEntry(std::move(entry.directory), std::move(entry.fileName))) {
-                dropPending();
-                return;
-            }
-        }
-    }
-    if (drops_.empty()) turn_.stop();
-}
-
-void DropAdder::dropPending() {
-    drops_.clear();
-    turn_.stop();
+    queue_.add(std::make_unique<DropJob>(playlist_, std::move(paths), pattern_));
 }
 
 }  // namespace wavelon

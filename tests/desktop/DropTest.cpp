@@ -57,7 +57,8 @@ protected:
     SilentBeeper beeper;
     Playlist playlist{beeper};
     int prepared = 0;
-    DropAdder adder{playlist, [this] { ++prepared; }};
+    AddQueue queue{playlist};
+    DropAdder adder{queue, playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {

@@ -12,9 +12,9 @@
 #include "resources/Art.h"
 #include "ui/AppContext.h"
 #include "ui/common/BrowserFileList.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/common/PressedLook.h"
 #include "ui/common/WindowControls.h"
-#include "ui/wiring/ListWindows.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -17,12 +17,12 @@
 #include "ui/AppContext.h"
 #include "ui/MainWindowLink.h"
 #include "ui/common/BrowserFileList.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/common/PressedLook.h"
 #include "ui/common/RowToolTip.h"
 #include "ui/common/TitleStrip.h"
 #include "ui/common/WindowControls.h"
-#include "ui/wiring/ListWindows.h"
 
 #include <QComboBox>
 #include <QLabel>

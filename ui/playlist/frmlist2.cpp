@@ -6,7 +6,6 @@
 #include "resources/Art.h"
 #include "ui/AppContext.h"
 #include "ui/MainWindowLink.h"
-#include "ui/common/ListAdder.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/common/TitleStrip.h"
 #include "ui/common/WindowControls.h"
@@ -43,7 +42,6 @@ frmlist2::frmlist2(AppContext& context)
                           "list1", 0, 240, 3555, 2220);
 
     menu_ = new MnuMain(this);
-    adder_ = new ListAdder(context.playlist(), this);
 
     attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);

@@ -2,13 +2,13 @@
 
 #include "core/Playlist.h"
 #include "ui/AppContext.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/diradd/DirectoryAdd.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/main/FrmReal.h"
 #include "ui/playlist/MnuMain.h"
 #include "ui/shutdown/ShutdownWindows.h"
-#include "ui/wiring/ListWindows.h"
 
 namespace wavelon {
 

@@ -1,7 +1,6 @@
 #include "ui/wiring/ListWindows.h"
 
 #include "ui/AppContext.h"
-#include "ui/common/ListAdder.h"
 #include "ui/diradd/frmdir.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
@@ -39,21 +38,6 @@ void registerListWindows(AppContext& context) {
     hooks.showCommandMenu = [&context](FrmReal&) {
         context.windows().get<frmlist2>().popupMenu(QCursor::pos());
     };
-}
-
-void ensureListWindows(AppContext& context) {
-    context.windows().window(WindowId::frmlist);
-    context.windows().window(WindowId::frmlist2);
-}
-
-ListAdder& listAdder(AppContext& context) {
-    ensureListWindows(context);
-    return context.windows().get<frmlist2>().adder();
-}
-
-void addToPlaylist(AppContext& context, const FileList& files, bool onlySelected,
-                   std::function<void()> done) {
-    listAdder(context).add(files, onlySelected, std::move(done));
 }
 
 }  // namespace wavelon

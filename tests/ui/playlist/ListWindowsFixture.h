@@ -5,8 +5,9 @@
 
 #include "core/PlayInfo.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/desktop/AddQueue.h"
 #include "tests/ui/support/UiTestContext.h"
-#include "ui/common/ListAdder.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/diradd/frmdir.h"
 #include "ui/filelist/frmlist.h"
@@ -87,9 +88,9 @@ protected:
         return texts;
     }
 
-    // Lets the add runner finish its turns.
+    // Lets the add queue finish its turns.
     void waitForAdds() {
-        ListAdder& adder = listAdder(ui.context);
+        AddQueue& adder = addQueue(ui.context);
         for (int turns = 0; adder.busy() && turns < 10000; ++turns)
             QCoreApplication::processEvents();
         ASSERT_FALSE(adder.busy());
