@@ -63,7 +63,7 @@ void PlayInfo::randomStart() {
     links_.engine.stop();
 }
 
-int PlayInfo::entryToRepeat() const {
+int PlayInfo::entryInEngine() const {
     const int count = links_.playlist.count();
     const int wanted = lastStartedIndex_ >= 0 ? lastStartedIndex_ : nextIndex_;
     // entries may have been removed since; never hand the engine a path past the end
@@ -73,7 +73,7 @@ int PlayInfo::entryToRepeat() const {
 void PlayInfo::repeatStart() {
     advancePending_ = true;
     links_.engine.stop();
-    links_.engine.setPath(links_.playlist.fullPath(entryToRepeat()));
+    links_.engine.setPath(links_.playlist.fullPath(entryInEngine()));
 }
 
 void PlayInfo::sequentialStart() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop/AddQueue.h"
-#include "ui/ListWindowHooks.h"
+#include "ui/ListWindowLinks.h"
 #include "ui/WindowRegistry.h"
 
 #include <functional>

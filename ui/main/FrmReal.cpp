@@ -124,17 +124,7 @@ void FrmReal::connectTimers() {
     TmrPlayStatus_.start();
 }
 
-QTimer& FrmReal::playerTimer(PlayerTimer timer) {
-    switch (timer) {
-        case PlayerTimer::tmrisplay:
-            return tmrisplay_;
-        case PlayerTimer::TmrPlay:
-            return TmrPlay_;
-        case PlayerTimer::Timer1:
-            return Timer1_;
-    }
-    return Timer1_;
-}
+QTimer& FrmReal::playerTimer(PlayerTimer timer) { return timers_.timer(timer); }
 
 void FrmReal::connectControls() {
     const FrmRealControls& c = controls_;
