@@ -1,7 +1,6 @@
 #include "app/WindowSet.h"
 
 #include "ui/AppContext.h"
-#include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
 #include "ui/wiring/ListWindows.h"
 #include "ui/wiring/ToolWindows.h"
@@ -11,9 +10,6 @@ namespace wavelon {
 void registerWindows(AppContext& context) {
     FrmReal::registerWindow(context);
     registerListWindows(context);
-    context.listWindowHooks().ImgAOpen_Click = [&context](FrmReal&) {
-        context.windows().get<frmlist>().albumOpen(AlbumOpenVariant::B);
-    };
     registerToolWindows(context);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <functional>
+#include <memory>
 
 namespace wavelon {
 
@@ -69,8 +70,10 @@ public:
         if (statusTickListener_) statusTickListener_();
     }
 
-    // The main window's calls into the list windows; their registration fills them in.
-    ListWindowHooks& listWindowHooks() { return listWindowHooks_; }
+    // The main window's calls into the list windows; null until their registration
+    // installs them.
+    ListWindowLinks* listWindows() const { return listWindows_.get(); }
+    void setListWindows(std::unique_ptr<ListWindowLinks> links) { listWindows_ = std::move(links); }
 
 private:
     WindowRegistry& windows_;
@@ -82,7 +85,7 @@ private:
     PlayInfo* player_ = nullptr;
     std::function<void()> exitSequence_;
     bool exiting_ = false;
-    ListWindowHooks listWindowHooks_;
+    std::unique_ptr<ListWindowLinks> listWindows_;
     std::function<void()> statusTickListener_;
 };
 

@@ -28,7 +28,7 @@ void FrmReal::mousePressEvent(QMouseEvent* event) {
     const int button = vbButtons(event->button());
     const QPointF at = event->position();
     if (button == vbRightButton) {
-        if (const auto& hook = context_.listWindowHooks().showCommandMenu) hook(*this);
+        if (ListWindowLinks* lists = context_.listWindows()) lists->showCommandMenu(*this);
         if (context_.exiting()) return;
     }
     SkinButtonDown(*this, canvas_, skins_.picBut(skin_), skins_.picWin(skin_),

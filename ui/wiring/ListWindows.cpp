@@ -1,6 +1,7 @@
 #include "ui/wiring/ListWindows.h"
 
 #include "ui/AppContext.h"
+#include "ui/ListWindowLinks.h"
 #include "ui/diradd/frmdir.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
@@ -13,6 +14,35 @@
 
 namespace wavelon {
 
+namespace {
+
+class ListWindowsOfMain final : public ListWindowLinks {
+public:
+    explicit ListWindowsOfMain(AppContext& context) : context_(context) {}
+
+    void ImgList2_Click(FrmReal&) override { togglePlayListWindow(context_); }
+    void ImgList_Click(FrmReal&) override { toggleFileListWindow(context_); }
+    void hideListWindowsOnMinimise(FrmReal& main) override {
+        wavelon::hideListWindowsOnMinimise(context_, main);
+    }
+    void restorePlayListWindow(FrmReal&) override { wavelon::restorePlayListWindow(context_); }
+    void ImgAOpen_Click(FrmReal&) override {
+        context_.windows().get<frmlist>().albumOpen(AlbumOpenVariant::B);
+    }
+    void ImgMove_MouseMove(FrmReal& main, int button, float x, float y) override {
+        moveWindowGroup(context_, button, x, y, main.imgMoveStart().startX(),
+                        main.imgMoveStart().startY());
+    }
+    void showCommandMenu(FrmReal&) override {
+        context_.windows().get<frmlist2>().popupMenu(QCursor::pos());
+    }
+
+private:
+    AppContext& context_;
+};
+
+}  // namespace
+
 void registerListWindows(AppContext& context) {
     WindowRegistry& windows = context.windows();
     windows.setFactory(WindowId::frmlist,
@@ -24,20 +54,7 @@ void registerListWindows(AppContext& context) {
     });
     windows.setFactory(WindowId::frmdir, [&context] { return std::make_unique<frmdir>(context); });
 
-    ListWindowHooks& hooks = context.listWindowHooks();
-    hooks.ImgList2_Click = [&context](FrmReal&) { togglePlayListWindow(context); };
-    hooks.ImgList_Click = [&context](FrmReal&) { toggleFileListWindow(context); };
-    hooks.hideListWindowsOnMinimise = [&context](FrmReal& main) {
-        hideListWindowsOnMinimise(context, main);
-    };
-    hooks.restorePlayListWindow = [&context](FrmReal&) { restorePlayListWindow(context); };
-    hooks.ImgMove_MouseMove = [&context](FrmReal& main, int button, float x, float y) {
-        moveWindowGroup(context, button, x, y, main.imgMoveStart().startX(),
-                        main.imgMoveStart().startY());
-    };
-    hooks.showCommandMenu = [&context](FrmReal&) {
-        context.windows().get<frmlist2>().popupMenu(QCursor::pos());
-    };
+    context.setListWindows(std::make_unique<ListWindowsOfMain>(context));
 }
 
 }  // namespace wavelon
