@@ -1,6 +1,6 @@
 #include "app/Localization.h"
 
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

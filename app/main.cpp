@@ -8,7 +8,7 @@
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
 #include "engine/gst/GstPlaybackEngine.h"
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/system/LogindPowerService.h"

@@ -1,7 +1,7 @@
 #include "skin/FollowCursor.h"
 
 #include "platform/controls/Twips.h"
-#include "skin/FpaintState.h"
+#include "skin/CursorDragState.h"
 
 #include <QCoreApplication>
 #include <QCursor>

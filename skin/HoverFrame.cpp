@@ -2,7 +2,7 @@
 
 #include "platform/controls/LineControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 
 namespace wavelon {
 namespace {

@@ -1,7 +1,7 @@
 #include "skin/SkinButtons.h"
 
-#include "platform/controls/VbFont.h"
-#include "skin/FpaintState.h"
+#include "platform/controls/FormFont.h"
+#include "skin/CursorDragState.h"
 #include "skin/SkinButtonList.h"
 #include "skin/SkinFace.h"
 #include "skin/SkinLayout.h"

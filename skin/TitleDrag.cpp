@@ -1,7 +1,7 @@
 #include "skin/TitleDrag.h"
 
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "platform/controls/ImageControl.h"
 
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 
 #include <QMouseEvent>
 #include <QPainter>

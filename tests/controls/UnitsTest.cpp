@@ -1,6 +1,6 @@
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/MouseCodes.h"
 
 #include <QPalette>
 

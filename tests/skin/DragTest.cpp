@@ -1,5 +1,5 @@
 #include "skin/FollowCursor.h"
-#include "skin/FpaintState.h"
+#include "skin/CursorDragState.h"
 #include "skin/TitleDrag.h"
 
 #include <QMetaObject>

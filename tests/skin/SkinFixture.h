@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/FpaintState.h"
+#include "skin/CursorDragState.h"
 #include "skin/SkinButtons.h"
 #include "skin/WindowCanvas.h"
 

@@ -1,7 +1,7 @@
 #include "ui/common/PlaylistListView.h"
 
 #include "core/Playlist.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 #include "ui/common/RowToolTip.h"
 
 #include <QItemSelectionModel>

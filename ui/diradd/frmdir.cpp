@@ -3,7 +3,7 @@
 #include "core/PlayInfo.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/DriveChange.h"
 #include "platform/files/DriveListBox.h"

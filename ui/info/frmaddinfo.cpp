@@ -1,7 +1,7 @@
 #include "ui/info/frmaddinfo.h"
 
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 #include "platform/system/MoShell.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"

@@ -4,7 +4,7 @@
 #include "core/PlayInfo.h"
 #include "core/StatusText.h"
 #include "core/UniformRandom.h"
-#include "skin/FpaintState.h"
+#include "skin/CursorDragState.h"
 #include "skin/SkinButtons.h"
 #include "skin/TitleDrag.h"
 #include "skin/WindowCanvas.h"

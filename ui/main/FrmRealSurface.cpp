@@ -1,6 +1,6 @@
 #include "ui/main/FrmReal.h"
 
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 #include "skin/FollowCursor.h"
 #include "skin/HoverFrame.h"
 #include "skin/PaintSkin.h"

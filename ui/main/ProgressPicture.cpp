@@ -1,7 +1,7 @@
 #include "ui/main/ProgressPicture.h"
 
 #include "core/StatusText.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 #include "resources/Art.h"
 #include "ui/shutdown/ShutdownTexts.h"
 

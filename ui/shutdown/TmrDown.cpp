@@ -2,8 +2,8 @@
 
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "resources/Art.h"
 #include "ui/shutdown/ShutdownTexts.h"
 

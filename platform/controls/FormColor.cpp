@@ -1,4 +1,4 @@
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 
 namespace wavelon {
 
