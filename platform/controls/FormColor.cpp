@@ -55,7 +55,7 @@ constexpr std::uint32_t systemColorFlag = 0x80000000u;
 
 }  // namespace
 
-QColor vbColor(std::uint32_t value, const QPalette& palette) {
+QColor formColor(std::uint32_t value, const QPalette& palette) {
     if ((value & 0xFF000000u) == systemColorFlag) {
         const std::uint32_t index = value & 0x00FFFFFFu;
         if (index >= systemColors.size()) return QColor(Qt::black);
@@ -68,6 +68,6 @@ QColor vbColor(std::uint32_t value, const QPalette& palette) {
     return QColor(red, green, blue);
 }
 
-QColor vbColor(std::uint32_t value) { return vbColor(value, QGuiApplication::palette()); }
+QColor formColor(std::uint32_t value) { return formColor(value, QGuiApplication::palette()); }
 
 }  // namespace wavelon

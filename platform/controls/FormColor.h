@@ -11,9 +11,9 @@ namespace wavelon {
 // &H800000nn& for system colour nn, which takes the matching role of the palette, or
 // the classic scheme's value where the palette has no such role.
 // An unknown system colour gives black; any other high byte is ignored.
-QColor vbColor(std::uint32_t value, const QPalette& palette);
+QColor formColor(std::uint32_t value, const QPalette& palette);
 
 // Same, with the application's palette.
-QColor vbColor(std::uint32_t value);
+QColor formColor(std::uint32_t value);
 
 }  // namespace wavelon

@@ -15,7 +15,7 @@ void installFontFallbacks() {
     (void)installed;
 }
 
-QFont vbFont(const QString& family, qreal pointSize, bool bold) {
+QFont formFont(const QString& family, qreal pointSize, bool bold) {
     installFontFallbacks();
     QFont font(family);
     font.setPointSizeF(pointSize);

@@ -16,6 +16,6 @@ void installFontFallbacks();
 
 // A font asked for by family name at a point size as the designs give it (9, 9.75,
 // 18 ...); installs the fall-backs first.
-QFont vbFont(const QString& family, qreal pointSize, bool bold = false);
+QFont formFont(const QString& family, qreal pointSize, bool bold = false);
 
 }  // namespace wavelon

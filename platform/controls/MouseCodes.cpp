@@ -2,19 +2,19 @@
 
 namespace wavelon {
 
-int vbButtons(Qt::MouseButtons buttons) {
+int mouseButtonCodes(Qt::MouseButtons buttons) {
     int code = 0;
-    if (buttons & Qt::LeftButton) code |= vbLeftButton;
-    if (buttons & Qt::RightButton) code |= vbRightButton;
-    if (buttons & Qt::MiddleButton) code |= vbMiddleButton;
+    if (buttons & Qt::LeftButton) code |= kLeftButton;
+    if (buttons & Qt::RightButton) code |= kRightButton;
+    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
     return code;
 }
 
-int vbShift(Qt::KeyboardModifiers modifiers) {
+int shiftCodes(Qt::KeyboardModifiers modifiers) {
     int code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= vbShiftMask;
-    if (modifiers & Qt::ControlModifier) code |= vbCtrlMask;
-    if (modifiers & Qt::AltModifier) code |= vbAltMask;
+    if (modifiers & Qt::ShiftModifier) code |= kShiftMask;
+    if (modifiers & Qt::ControlModifier) code |= kCtrlMask;
+    if (modifiers & Qt::AltModifier) code |= kAltMask;
     return code;
 }
 

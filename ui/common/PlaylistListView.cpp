@@ -13,7 +13,7 @@ namespace {
 
 void lookOfTheLists(QListView& list) {
     QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, vbColor(0x00FFC0C0));
+    palette.setColor(QPalette::Base, formColor(0x00FFC0C0));
     palette.setColor(QPalette::Text, Qt::black);
     list.setPalette(palette);
     list.setUniformItemSizes(true);

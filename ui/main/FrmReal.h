@@ -4,8 +4,8 @@
 #include "core/PlayInfo.h"
 #include "core/StatusText.h"
 #include "core/UniformRandom.h"
-#include "skin/CursorDragState.h"
 #include "skin/SkinButtons.h"
+#include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
 #include "skin/WindowCanvas.h"
 #include "ui/MainWindowLink.h"
@@ -57,7 +57,7 @@ public:
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }
     const WindowCanvas& canvas() const { return canvas_; }
-    const FpaintState& fpaint() const { return fpaint_; }
+    const SkinMouseState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }
     QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
     // tmrisplay, TmrPlay or Timer1.
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<PlayInfo> player_;
     WindowCanvas canvas_;
     QImage picBuff_;
-    FpaintState fpaint_;
+    SkinMouseState fpaint_;
     TitleDrag imgMoveStart_;
     // read once: the locale does not change while the player runs
     DayDesignators designators_;

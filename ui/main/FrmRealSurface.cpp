@@ -25,9 +25,9 @@ void FrmReal::paintEvent(QPaintEvent* event) {
 }
 
 void FrmReal::mousePressEvent(QMouseEvent* event) {
-    const int button = vbButtons(event->button());
+    const int button = mouseButtonCodes(event->button());
     const QPointF at = event->position();
-    if (button == vbRightButton) {
+    if (button == kRightButton) {
         if (ListWindowLinks* lists = context_.listWindows()) lists->showCommandMenu(*this);
         if (context_.exiting()) return;
     }

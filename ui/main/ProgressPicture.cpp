@@ -25,7 +25,7 @@ QRgb notXor(QRgb pen, QRgb present) { return 0xFF000000u | (~(pen ^ present) & 0
 }  // namespace
 
 ProgressPicture::ProgressPicture(QWidget* parent)
-    : QWidget(parent), backColor_(vbColor(0x00FFFF80)), foreColor_(vbColor(0x00FF0000)) {
+    : QWidget(parent), backColor_(formColor(0x00FFFF80)), foreColor_(formColor(0x00FF0000)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);

@@ -1,8 +1,8 @@
 #include "ui/playlist/frmlist2.h"
 
+#include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/FormColor.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
 #include "ui/MainWindowLink.h"
@@ -24,7 +24,7 @@ frmlist2::frmlist2(AppContext& context)
     setFixedSize(twipsToPixels(3525), twipsToPixels(2460));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vbColor(0x00800000));
+    palette.setColor(QPalette::Window, formColor(0x00800000));
     setPalette(palette);
 
     Image1_ = placeImage(this, "Image1", art::frmlist2::Image1, 0, 0, 3550, 255);
@@ -32,7 +32,7 @@ frmlist2::frmlist2(AppContext& context)
     auto* Label1 = placeControl(new QLabel(QStringLiteral("연주 목록 리스트"), this), "Label1", 120,
                                 40, 1380, 180);
     QPalette titleText = Label1->palette();
-    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1->setPalette(titleText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->adjustSize();

@@ -24,7 +24,7 @@ void shift(QWidget& window, float dxTwips, float dyTwips) {
 }  // namespace
 
 void moveWindowGroup(AppContext& context, int button, float x, float y, float startX,
-                     std::int32_t startY) {
+                     float startY) {
     WindowRegistry& windows = context.windows();
     QWidget& main = windows.window(WindowId::FrmReal);
     // reading the list windows creates them, hidden, as the test needs their geometry
@@ -37,7 +37,7 @@ void moveWindowGroup(AppContext& context, int button, float x, float y, float st
     if (decision == DockMove::None) return;
     // the offset is in main-window pixels and the positions in twips
     const float dx = (x - startX) * twipsPerPixel;
-    const float dy = (y - static_cast<float>(startY)) * twipsPerPixel;
+    const float dy = (y - startY) * twipsPerPixel;
     if (decision == DockMove::MainAndLists) {
         shift(playList, dx, dy);
         shift(registration, dx, dy);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace wavelon {
 
 class AppContext;
@@ -10,7 +8,6 @@ class AppContext;
 // window pixels. Moves the main window, and both list windows (shown or hidden) while
 // the main window is docked to either, by the cursor's offset from the press point, so
 // the pressed point stays under the cursor.
-void moveWindowGroup(AppContext& context, int button, float x, float y, float startX,
-                     std::int32_t startY);
+void moveWindowGroup(AppContext& context, int button, float x, float y, float startX, float startY);
 
 }  // namespace wavelon

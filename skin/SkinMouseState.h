@@ -6,9 +6,9 @@
 
 namespace wavelon {
 
-// Shared state of the skin-button and drag routines, owned by the main window and
-// handed to each of them.
-struct FpaintState {
+// What the skin's mouse routines share (module Fpaint): the pressed skin buttons and
+// the cursor-follow drag. Owned by the main window and handed to each of them.
+struct SkinMouseState {
     // One entry per skin button, by its index: pressed and not yet released.
     std::vector<bool> buttonPressed;
     // A press on the title zone makes the window follow the cursor until the release.
