@@ -2,7 +2,8 @@
 #  1. a window folder includes another window folder (or the wiring above them all),
 #     or what the windows share (ui/common, the context at ui/) includes a window;
 #  2. core/ or text/ includes Qt, GStreamer or POSIX headers, or a layer above them;
-#  3. the engine's binding includes the core or a layer above it;
+#  3. the engine's binding includes the core or a layer above it, or platform/, skin/
+#     or resources/ include the windows or the composition root;
 #  4. the core or text library links Qt or GStreamer, or the engine links Qt Widgets
 #     or the core.
 # Run as: cmake -DSOURCE_DIR=<repo> -DCORE_LINKS=a,b -DTEXT_LINKS=... -DENGINE_LINKS=...
@@ -129,6 +130,19 @@ foreach(file IN LISTS engine_files)
   foreach(include IN LISTS includes)
     if(include MATCHES "^(QtWidgets|QWidget|QSlider|QAbstractSlider|QApplication)")
       fail("${file} includes <${include}>: the engine needs no widgets")
+    endif()
+  endforeach()
+endforeach()
+
+# platform/, skin/ and resources/ serve the windows and know none of them
+file(GLOB_RECURSE service_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/platform/*.h"
+     "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/skin/*.h" "${SOURCE_DIR}/skin/*.cpp"
+     "${SOURCE_DIR}/resources/*.h" "${SOURCE_DIR}/resources/*.cpp")
+foreach(file IN LISTS service_files)
+  quoted_includes("${file}" includes)
+  foreach(include IN LISTS includes)
+    if(include MATCHES "^(ui|app)/")
+      fail("${file} includes ${include}: platform, skin and resources sit below the windows")
     endif()
   endforeach()
 endforeach()
