@@ -10,7 +10,7 @@
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
 #include "engine/gst/MediaProbe.h"
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"

@@ -4,8 +4,8 @@
 #include "core/MainDisplay.h"
 #include "core/PlayerTimers.h"
 #include "core/Playlist.h"
-#include "core/Utf8.h"
 #include "engine/PlaybackEngine.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 namespace {

@@ -1,7 +1,7 @@
 #include "skin/FollowCursor.h"
 
 #include "platform/controls/Twips.h"
-#include "skin/FpaintState.h"
+#include "skin/SkinMouseState.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,7 +11,7 @@ namespace wavelon {
 
 QPoint systemCursorPos() { return QCursor::pos(); }
 
-void FollowCursor(QWidget& window, FpaintState& state, const CursorReader& readCursor) {
+void FollowCursor(QWidget& window, SkinMouseState& state, const CursorReader& readCursor) {
     if (!state.dragActive) return;
     state.cursorPos = readCursor();
     QCoreApplication::processEvents();

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace wavelon {
 
-struct FpaintState;
+struct SkinMouseState;
 
 // Reads the cursor's screen position in pixels.
 using CursorReader = std::function<QPoint()>;
@@ -20,7 +20,7 @@ QPoint systemCursorPos();
 // window so the press point lies under cursorPos as it stands after those events.
 // Positions are worked out in twips, rounded halves to even, as the window's Left and
 // Top are kept.
-void FollowCursor(QWidget& window, FpaintState& state,
+void FollowCursor(QWidget& window, SkinMouseState& state,
                   const CursorReader& readCursor = systemCursorPos);
 
 }  // namespace wavelon

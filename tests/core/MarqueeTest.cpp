@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/DisplayTexts.h"
-#include "core/Utf8.h"
 #include "tests/core/PlayerFixture.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 namespace {

@@ -57,7 +57,8 @@ protected:
     SilentBeeper beeper;
     Playlist playlist{beeper};
     int prepared = 0;
-    DropAdder adder{playlist, [this] { ++prepared; }};
+    AddQueue queue{playlist};
+    DropAdder adder{queue, playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
@@ -137,7 +138,7 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop) {
 // files the patterns take are never checked.
 TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
     std::vector<QByteArray> checked;
-    DropAdder probing{playlist, {}, [&checked](const QByteArray& path) {
+    DropAdder probing{queue, playlist, {}, [&checked](const QByteArray& path) {
                           checked.push_back(path);
                           QFile file(QFile::decodeName(path));
                           return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";

@@ -1,5 +1,5 @@
 #include "skin/FollowCursor.h"
-#include "skin/FpaintState.h"
+#include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
 
 #include <QMetaObject>
@@ -20,7 +20,7 @@ CursorReader cursorAt(int x, int y, int* reads = nullptr) {
 TEST(FollowCursor, DoesNothingWithoutADrag) {
     QWidget window;
     window.move(40, 50);
-    FpaintState state;
+    SkinMouseState state;
     int reads = 0;
     FollowCursor(window, state, cursorAt(500, 300, &reads));
     EXPECT_EQ(reads, 0);
@@ -37,7 +37,7 @@ TEST(FollowCursor, KeepsThePressPointUnderTheCursor) {
         {{500, 300}, 10, 12, {490, 288}}, {{5, 3}, 100, 13, {-95, -10}}, {{0, 0}, 0, 0, {0, 0}}};
     for (const auto& c : cases) {
         QWidget window;
-        FpaintState state;
+        SkinMouseState state;
         state.dragActive = true;
         state.dragOriginX = c.originX;
         state.dragOriginY = c.originY;
@@ -53,7 +53,7 @@ TEST(FollowCursor, KeepsThePressPointUnderTheCursor) {
 TEST(FollowCursor, OuterRunPlacesFromTheNewestReading) {
     for (bool releaseInBetween : {false, true}) {
         QWidget window;
-        FpaintState state;
+        SkinMouseState state;
         state.dragActive = true;
         state.dragOriginX = 10;
         state.dragOriginY = 5;

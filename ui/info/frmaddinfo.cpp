@@ -1,7 +1,7 @@
 #include "ui/info/frmaddinfo.h"
 
+#include "platform/controls/FormColor.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 #include "platform/system/MoShell.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
@@ -34,12 +34,12 @@ void setColors(QWidget* widget, std::optional<std::uint32_t> text,
                std::optional<std::uint32_t> back) {
     QPalette palette = widget->palette();
     if (text) {
-        palette.setColor(QPalette::WindowText, vbColor(*text));
-        palette.setColor(QPalette::Text, vbColor(*text));
+        palette.setColor(QPalette::WindowText, formColor(*text));
+        palette.setColor(QPalette::Text, formColor(*text));
     }
     if (back) {
-        palette.setColor(QPalette::Window, vbColor(*back));
-        palette.setColor(QPalette::Base, vbColor(*back));
+        palette.setColor(QPalette::Window, formColor(*back));
+        palette.setColor(QPalette::Base, formColor(*back));
     }
     widget->setPalette(palette);
 }

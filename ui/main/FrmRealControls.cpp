@@ -1,13 +1,13 @@
 #include "ui/main/FrmRealControls.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
 #include "resources/Art.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -74,11 +74,11 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
                const LabelLook& look) {
     auto* control = new VbLabel(&window);
     control->setObjectName(QString::fromLatin1(name));
-    control->setFont(vbFont(gulimFamily, look.points, look.bold));
+    control->setFont(formFont(gulimFamily, look.points, look.bold));
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColor(look.textColor));
+    palette.setColor(QPalette::WindowText, formColor(look.textColor));
     if (look.backColor >= 0) {
-        palette.setColor(QPalette::Window, vbColor(static_cast<std::uint32_t>(look.backColor)));
+        palette.setColor(QPalette::Window, formColor(static_cast<std::uint32_t>(look.backColor)));
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);

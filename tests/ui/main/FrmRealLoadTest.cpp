@@ -1,6 +1,6 @@
 #include "tests/ui/main/FrmRealFixture.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QPushButton>
 
