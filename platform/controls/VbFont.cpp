@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace wavelon {
 
 void installFontFallbacks() {
@@ -18,9 +21,15 @@ void installFontFallbacks() {
 QFont vbFont(const QString& family, qreal pointSize, bool bold) {
     installFontFallbacks();
     QFont font(family);
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(designPixelSize(pointSize));
     font.setBold(bold);
     return font;
+}
+
+int designPixelSize(qreal pointSize) {
+    constexpr qreal designDotsPerInch = 96;
+    constexpr qreal pointsPerInch = 72;
+    return std::max(1, int(std::lround(pointSize * designDotsPerInch / pointsPerInch)));
 }
 
 }  // namespace wavelon

@@ -1,6 +1,7 @@
 #include "ui/shutdown/TmrDown.h"
 
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
@@ -38,7 +39,7 @@ TmrDown::TmrDown()
     QPalette palette = Label3->palette();
     palette.setColor(QPalette::WindowText, vbColor(0x00C00000));
     Label3->setPalette(palette);
-    Label3->adjustSize();
+    fitLabelText(*Label3);
 
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));
