@@ -36,8 +36,8 @@ public:
         }
     }
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl part, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
         const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
         if (control != CC_Slider || slider == nullptr)
             return QProxyStyle::subControlRect(control, option, part, widget);
@@ -46,9 +46,9 @@ public:
             case SC_SliderGroove:
                 return area;
             case SC_SliderHandle: {
-                const int x = sliderPositionFromValue(slider->minimum, slider->maximum,
-                                                      slider->sliderPosition,
-                                                      area.width() - kHandleWidth);
+                const int x =
+                    sliderPositionFromValue(slider->minimum, slider->maximum,
+                                            slider->sliderPosition, area.width() - kHandleWidth);
                 return QRect(area.left() + x, area.top() + (area.height() - kHandleHeight) / 2,
                              kHandleWidth, kHandleHeight);
             }

@@ -22,6 +22,9 @@ QFont vbFont(const QString& family, qreal pointSize, bool bold) {
     installFontFallbacks();
     QFont font(family);
     font.setPixelSize(designPixelSize(pointSize));
+    // Qt leaves glyphs unhinted on a scaled screen and hints them fully otherwise, which
+    // widens a text at 1 ×; one hinting for all keeps its extent in window units
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setBold(bold);
     return font;
 }

@@ -16,9 +16,8 @@ TEST(Scaling, FactorsFromTheEnvironment_RoundToWholeFactorsAsQtRoundsTheScreens)
         const char* given;
         const char* whole;
     };
-    const Case factors[] = {{"1.5", "2"},   {"1.25", "1"}, {"2.5", "3"},  {"1.75", "2"},
-                            {"2", "2"},     {"0.5", "1"},  {" 3.0 ", "3"}, {"abc", "abc"},
-                            {"-2", "-2"},   {"", ""}};
+    const Case factors[] = {{"1.5", "2"}, {"1.25", "1"},  {"2.5", "3"},   {"1.75", "2"}, {"2", "2"},
+                            {"0.5", "1"}, {" 3.0 ", "3"}, {"abc", "abc"}, {"-2", "-2"},  {"", ""}};
     for (const Case& c : factors)
         EXPECT_EQ(wholeScaleFactor(QString::fromLatin1(c.given)), QString::fromLatin1(c.whole))
             << c.given;
@@ -40,10 +39,10 @@ TEST(Scaling, EveryWindowAtTwoAndThreeTimesTheDensity_IsItsArtScaledPixelForPixe
         WindowId window;
         int skin;  // the main window's; -1 for the others
     };
-    const Case cases[] = {{WindowId::FrmReal, 0}, {WindowId::FrmReal, 1}, {WindowId::FrmReal, 2},
-                          {WindowId::frmlist, -1}, {WindowId::frmlist2, -1},
-                          {WindowId::frmdir, -1},  {WindowId::frmaddinfo, -1},
-                          {WindowId::Down, -1},    {WindowId::TmrDown, -1}};
+    const Case cases[] = {
+        {WindowId::FrmReal, 0},     {WindowId::FrmReal, 1},   {WindowId::FrmReal, 2},
+        {WindowId::frmlist, -1},    {WindowId::frmlist2, -1}, {WindowId::frmdir, -1},
+        {WindowId::frmaddinfo, -1}, {WindowId::Down, -1},     {WindowId::TmrDown, -1}};
     for (const Case& c : cases) {
         QWidget& window = windows.open(c.window);
         if (c.skin >= 0) chooseSkin(windows.main(), c.skin);

@@ -3,6 +3,7 @@
 #include "ui/main/FrmReal.h"
 #include "ui/main/FrmRealControls.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -35,17 +36,29 @@ const TextControl kTextControls[] = {
     {WindowId::frmaddinfo, "Label5", {1920, 2280, 2160, 180}, nullptr},
 };
 
+// The label as drawn, without the background its palette would give it on its own
+// (Label6 is transparent, its text the colour of its palette's window).
+QImage textOnly(QLabel& label, int factor) {
+    QImage image(label.size() * factor, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(factor);
+    image.fill(Qt::transparent);
+    label.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
 void expectInkInside(const QLabel& label, const QRect& design, const std::string& name) {
     // the control keeps its designed place; its height is the design's
     EXPECT_LE((label.pos() - design.topLeft()).manhattanLength(), 1) << name;
     EXPECT_NEAR(label.height(), design.height(), 1) << name;
-    const QRectF box(0, 0, design.width(), label.height());
+    // a hair of give for the sums of thirds at factor 3
+    const QRectF box =
+        QRectF(0, 0, design.width(), label.height()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
     for (int factor : {1, 2, 3}) {
         const QRectF ink = inkOf(label, factor);
         ASSERT_FALSE(ink.isEmpty()) << name;
-        EXPECT_TRUE(box.contains(ink)) << name << " at " << factor << ": ink " << ink.x() << ","
-                                       << ink.y() << " " << ink.width() << "x" << ink.height()
-                                       << " in " << box.width() << "x" << box.height();
+        EXPECT_TRUE(box.contains(ink))
+            << name << " at " << factor << ": ink " << ink.x() << "," << ink.y() << " "
+            << ink.width() << "x" << ink.height() << " in " << box.width() << "x" << box.height();
     }
 }
 
@@ -55,9 +68,9 @@ TEST(TextInk, EveryTextOfTheSkinnedWindows_LiesInsideItsControlAtEachSkinAndFact
         QWidget& window = windows.open(c.window);
         auto* label = window.findChild<QLabel*>(QString::fromLatin1(c.name));
         ASSERT_NE(label, nullptr) << c.name;
-        if (c.widest != nullptr) static_cast<VbLabel*>(label)->setCaption(QString::fromUtf8(c.widest));
-        const QRect design =
-            twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
+        if (c.widest != nullptr)
+            static_cast<VbLabel*>(label)->setCaption(QString::fromUtf8(c.widest));
+        const QRect design = twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
         const int skins = c.window == WindowId::FrmReal ? 3 : 1;
         for (int skin = 0; skin < skins; ++skin) {
             if (c.window == WindowId::FrmReal) chooseSkin(windows.main(), skin);
@@ -89,18 +102,20 @@ TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
             QFont font = label->font();
             font.setUnderline(underline);
             label->setFont(font);
-            expectInkInside(*label, twipsRect(120, link.top, pixelsToTwips(label->width()),
-                                              link.height),
+            expectInkInside(*label,
+                            twipsRect(120, link.top, pixelsToTwips(label->width()), link.height),
                             std::string(link.name) + (underline ? " underlined" : ""));
         }
-        // the underline shows: it is ink below the plain text's
-        QFont font = label->font();
-        font.setUnderline(false);
-        label->setFont(font);
-        const QRectF plain = inkOf(*label, 1);
-        font.setUnderline(true);
-        label->setFont(font);
-        EXPECT_GT(inkOf(*label, 1).bottom(), plain.bottom()) << link.name;
+        // the underline shows on the label as drawn, clipped to it, at 1 and 2 times
+        for (int factor : {1, 2}) {
+            QFont font = label->font();
+            font.setUnderline(false);
+            label->setFont(font);
+            const QImage plain = textOnly(*label, factor);
+            font.setUnderline(true);
+            label->setFont(font);
+            EXPECT_NE(textOnly(*label, factor), plain) << link.name << " at " << factor;
+        }
     }
 }
 

@@ -26,14 +26,15 @@ TEST(ToggleContrast, OnBorderAgainstTheFaceInsideIt_IsAtLeastThreeToOneInEverySk
             double lowest = 21;
             for (int x = r.left(); x <= r.right(); ++x) {
                 for (int y = r.top(); y <= r.bottom(); ++y) {
-                    const bool edge = x == r.left() || x == r.right() || y == r.top() ||
-                                      y == r.bottom();
+                    const bool edge =
+                        x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
                     if (!edge) continue;
                     EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
                     // the face pixel one step inward
                     const int ix = std::clamp(x, r.left() + 1, r.right() - 1);
                     const int iy = std::clamp(y, r.top() + 1, r.bottom() - 1);
-                    lowest = std::min(lowest, contrastRatio(image.pixel(x, y), image.pixel(ix, iy)));
+                    lowest =
+                        std::min(lowest, contrastRatio(image.pixel(x, y), image.pixel(ix, iy)));
                 }
             }
             std::printf("skin %d %s: lowest border contrast %.2f:1\n", skin,

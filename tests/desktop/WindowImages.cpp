@@ -70,7 +70,8 @@ QRectF inkOf(const QLabel& label, int factor) {
         QRect contents = label.contentsRect();
         contents.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
         label.style()->drawItemText(
-            &painter, contents, int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())),
+            &painter, contents,
+            int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())),
             label.palette(), true, label.text(), QPalette::WindowText);
     }
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
@@ -95,8 +96,7 @@ double contrastRatio(QRgb a, QRgb b) {
             const double s = v / 255.0;
             return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) +
-               0.0722 * channel(qBlue(c));
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

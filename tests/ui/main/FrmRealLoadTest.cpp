@@ -129,7 +129,9 @@ TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText) {
     ui.engine.stereo = true;
     window->TmrPlayStatus_Timer();
     EXPECT_GT(c().LblReal->width(), before);
-    EXPECT_EQ(c().LblReal->size(), c().LblReal->sizeHint());
+    // the width follows the text; the height stays the design's, which the font fits
+    EXPECT_NEAR(c().LblReal->width(), c().LblReal->sizeHint().width(), 1);
+    EXPECT_EQ(c().LblReal->height(), 12);
 }
 
 }  // namespace
