@@ -26,18 +26,14 @@ QRectF inkOnLine(const QFont& font, const QString& text) {
 
 FittedText fitText(const QFont& font, const QString& text, QSize box) {
     const int designSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    FittedText fitted{font, 0, 0};
+    FittedText fitted{font};
     for (int size = designSize; size >= 1; --size) {
         fitted.font.setPixelSize(size);
         const QRectF ink = inkOnLine(fitted.font, text);
-        if (ink.width() > box.width() || ink.height() > box.height()) continue;
-        // the design's line top is kept where the ink allows; otherwise the least move
-        const qreal down = std::max<qreal>(0, -ink.top());
-        const qreal up = std::max<qreal>(0, ink.bottom() - box.height());
-        fitted.topShift = int(std::ceil(down)) - int(std::ceil(up));
         fitted.leftShift = int(std::ceil(std::max<qreal>(0, -ink.left())));
-        if (ink.right() + fitted.leftShift > box.width()) continue;
-        return fitted;
+        if (ink.top() >= 0 && ink.bottom() <= box.height() &&
+            ink.right() + fitted.leftShift <= box.width())
+            return fitted;
     }
     return fitted;
 }
@@ -45,10 +41,13 @@ FittedText fitText(const QFont& font, const QString& text, QSize box) {
 void fitLabelText(QLabel& label, bool underlined) {
     QFont font = label.font();
     font.setUnderline(underlined);
-    FittedText fitted = fitText(font, label.text(), label.size());
+    // the first line is the one that must fit; a line break after it adds no ink
+    FittedText fitted = fitText(font, label.text().section(u'\n', 0, 0), label.size());
     fitted.font.setUnderline(label.font().underline());
     label.setFont(fitted.font);
-    label.setContentsMargins(fitted.leftShift, fitted.topShift, 0, 0);
+    // the fit measures from the top of the text
+    label.setAlignment((label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    label.setContentsMargins(fitted.leftShift, 0, 0, 0);
 }
 
 }  // namespace wavelon

@@ -94,10 +94,11 @@ TEST(Scaling, TextsAtTwoAndThreeTimesTheDensity_CoverTheSameWindowUnits) {
             ASSERT_FALSE(single.isEmpty()) << name;
             for (int factor : {2, 3}) {
                 const QRectF scaled = inkOf(*label, factor);
-                // a unit of give for hinting, which places stems to whole device pixels
+                // give for hinting, which snaps stems, the ink's top and its bottom to whole
+                // device pixels: up to a unit at each edge
                 EXPECT_NEAR(scaled.width(), single.width(), 1.0 + single.width() * 0.03)
                     << name << " at " << factor;
-                EXPECT_NEAR(scaled.height(), single.height(), 1.0) << name << " at " << factor;
+                EXPECT_NEAR(scaled.height(), single.height(), 2.0) << name << " at " << factor;
                 EXPECT_NEAR(scaled.left(), single.left(), 1.0) << name << " at " << factor;
                 EXPECT_NEAR(scaled.top(), single.top(), 1.0) << name << " at " << factor;
             }

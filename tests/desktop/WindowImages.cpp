@@ -1,5 +1,6 @@
 #include "tests/desktop/WindowImages.h"
 
+#include "app/Localization.h"
 #include "engine/gst/VolumeSlider.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
@@ -8,6 +9,7 @@
 #include "ui/playlist/ListWindows.h"
 #include "ui/shutdown/ToolWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +23,8 @@
 namespace wavelon::testing {
 
 PlayerWindows::PlayerWindows() {
+    // the fonts the program gives every control that names none
+    applyKoreanLook(*qApp);
     FrmReal::registerWindow(ui_.context, [] {});
     registerListWindows(ui_.context);
     registerToolWindows(ui_.context);
