@@ -124,6 +124,7 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
 }
 
 TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText) {
+    window->TmrPlayStatus_Timer();
     const int before = c().LblReal->width();
     ui.engine.rate = 1411200;
     ui.engine.stereo = true;
