@@ -24,14 +24,15 @@ QRectF inkOnLine(const QFont& font, const QString& text) {
 
 }  // namespace
 
-FittedText fitText(const QFont& font, const QString& text, QSize box) {
+FittedText fitText(const QFont& font, const QString& text, QSize box, bool mayRise) {
     const int designSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     FittedText fitted{font};
     for (int size = designSize; size >= 1; --size) {
         fitted.font.setPixelSize(size);
         const QRectF ink = inkOnLine(fitted.font, text);
         fitted.leftShift = int(std::ceil(std::max<qreal>(0, -ink.left())));
-        if (ink.top() >= 0 && ink.bottom() <= box.height() &&
+        fitted.rise = mayRise ? int(std::ceil(std::max<qreal>(0, ink.bottom() - box.height()))) : 0;
+        if (ink.top() - fitted.rise >= 0 && ink.bottom() - fitted.rise <= box.height() &&
             ink.right() + fitted.leftShift <= box.width())
             return fitted;
     }
