@@ -24,15 +24,14 @@ QRectF inkOnLine(const QFont& font, const QString& text) {
 
 }  // namespace
 
-FittedText fitText(const QFont& font, const QString& text, QSize box, bool mayRise) {
+FittedText fitText(const QFont& font, const QString& text, QSize box) {
     const int designSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     FittedText fitted{font};
     for (int size = designSize; size >= 1; --size) {
         fitted.font.setPixelSize(size);
         const QRectF ink = inkOnLine(fitted.font, text);
         fitted.leftShift = int(std::ceil(std::max<qreal>(0, -ink.left())));
-        fitted.rise = mayRise ? int(std::ceil(std::max<qreal>(0, ink.bottom() - box.height()))) : 0;
-        if (ink.top() - fitted.rise >= 0 && ink.bottom() - fitted.rise <= box.height() &&
+        if (ink.top() >= 0 && ink.bottom() <= box.height() &&
             ink.right() + fitted.leftShift <= box.width())
             return fitted;
     }

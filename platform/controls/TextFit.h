@@ -13,15 +13,12 @@ namespace wavelon {
 // weight and picks the largest pixel size, up to the font's own, at which the ink of the
 // one-line `text` (with the underline, when the font has one), drawn on a line hung from
 // the box's top, fits a box of `box` window units; `leftShift` moves the text right for
-// glyphs whose ink starts left of the text's origin. A control that can draw its text
-// higher than its top (`mayRise`) gets the `rise` that keeps the ink inside instead of a
-// smaller font, where the ink's height allows.
+// glyphs whose ink starts left of the text's origin.
 struct FittedText {
     QFont font;
     int leftShift = 0;
-    int rise = 0;
 };
-FittedText fitText(const QFont& font, const QString& text, QSize box, bool mayRise = false);
+FittedText fitText(const QFont& font, const QString& text, QSize box);
 
 // Fits the label's text (its first line) into the label's own rectangle: the label keeps
 // its place and size and gets the fitted font, top alignment and a left margin.

@@ -5,7 +5,6 @@
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
 #include "ui/main/FrmReal.h"
-#include "ui/main/FrmRealControls.h"
 #include "ui/main/ProgressPicture.h"
 #include "ui/playlist/ListWindows.h"
 #include "ui/shutdown/ToolWindows.h"
@@ -73,9 +72,6 @@ QRectF inkOf(const QLabel& label, int factor) {
         painter.translate(spare, spare);
         painter.setFont(label.font());
         QRect contents = label.contentsRect();
-        // a main-window label may draw its line above its top
-        if (const auto* raised = qobject_cast<const VbLabel*>(&label))
-            contents.translate(0, -raised->textRise());
         contents.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
         label.style()->drawItemText(
             &painter, contents,

@@ -12,9 +12,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 #include <cmath>
 #include <cstdint>
@@ -35,24 +33,6 @@ void VbLabel::setCaption(const QString& text) {
         resize(contentsMargins().left() +
                    int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
                height());
-}
-
-void VbLabel::fitText() {
-    const FittedText fitted = wavelon::fitText(font(), text(), size(), true);
-    setFont(fitted.font);
-    setContentsMargins(fitted.leftShift, 0, 0, 0);
-    rise_ = fitted.rise;
-}
-
-void VbLabel::paintEvent(QPaintEvent* event) {
-    if (rise_ == 0) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // QLabel takes no negative margin, so a raised line is drawn here, as QLabel would
-    QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect().translated(0, -rise_), int(alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -111,7 +91,7 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
     control->setPalette(palette);
     control->setGeometry(twips);
     control->setText(QString::fromUtf8(caption));
-    control->fitText();
+    fitLabelText(*control);
     control->setAutoSize(look.autoSize);
     return control;
 }

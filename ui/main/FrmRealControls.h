@@ -26,23 +26,16 @@ public:
     // Sets the caption; a label that sizes to its text grows or shrinks to it.
     void setCaption(const QString& text);
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
-    // Fits the font to the label's present text and rectangle, drawing the text higher
-    // than the label's top where that keeps the font at its size.
-    void fitText();
-    // How far above the label's top the text's line starts.
-    int textRise() const { return rise_; }
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool autoSize_ = false;
-    int rise_ = 0;
 };
 
 // Every control of the main window, created at its place in the window's stacking
