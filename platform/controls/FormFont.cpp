@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace wavelon {
 
 void installFontFallbacks() {
@@ -18,9 +21,18 @@ void installFontFallbacks() {
 QFont formFont(const QString& family, qreal pointSize, bool bold) {
     installFontFallbacks();
     QFont font(family);
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(designPixelSize(pointSize));
+    // Qt leaves glyphs unhinted on a scaled screen and hints them fully otherwise, which
+    // widens a text at 1 ×; one hinting for all keeps its extent in window units
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setBold(bold);
     return font;
+}
+
+int designPixelSize(qreal pointSize) {
+    constexpr qreal designDotsPerInch = 96;
+    constexpr qreal pointsPerInch = 72;
+    return std::max(1, int(std::lround(pointSize * designDotsPerInch / pointsPerInch)));
 }
 
 }  // namespace wavelon

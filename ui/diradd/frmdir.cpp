@@ -3,6 +3,7 @@
 #include "core/PlayInfo.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/DriveChange.h"
@@ -50,7 +51,7 @@ frmdir::frmdir(AppContext& context)
     titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1->setPalette(titleText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->adjustSize();
+    fitLabelText(*Label1);
 
     Drive1_ = placeControl(new DriveListBox(this), "Drive1", 120, 360, 3615, 300);
     Dir1_ = placeControl(new DirListBox(this), "Dir1", 120, 720, 3615, 930);

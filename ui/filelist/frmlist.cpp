@@ -5,6 +5,7 @@
 #include "platform/controls/FormColor.h"
 #include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/DriveChange.h"
@@ -113,7 +114,7 @@ void frmlist::buildControls() {
     QPalette titleText = Label1_->palette();
     titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1_->setPalette(titleText);
-    Label1_->adjustSize();
+    fitLabelText(*Label1_);
 
     Drv_ = placeControl(new DriveListBox(this), "Drv", 20, 240, 2055, 285);
     Dir_ = placeControl(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
@@ -128,6 +129,7 @@ void frmlist::buildControls() {
     placeImage(this, "Image2", art::frmlist::Image2, 120, 2355, 2895, 255);
     auto* Label2 = caption(this, "Label2", QStringLiteral("연주 목록"), 1080, 2400, 930, 195);
     Label2->setFont(formFont(gulimFamily, 9.75, true));
+    fitLabelText(*Label2);
     placeImage(this, "Image3", art::frmlist::Image3, 3120, 2325, 1275, 330)->setEnabled(false);
     ImgAll_ = button(this, "ImgAll", art::frmlist::ImgAll, QStringLiteral("모든곡 넣기"), 3360,
                      2370, 375, 225);

@@ -4,14 +4,17 @@
 #include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
 #include "ui/main/ProgressPicture.h"
 #include "ui/main/VolumeSlider.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstdint>
 
 namespace wavelon {
@@ -25,7 +28,11 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
 void VbLabel::setCaption(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    if (autoSize_) resize(sizeHint());
+    // the height stays the design's, which the font was fitted to; only the width follows
+    if (autoSize_)
+        resize(contentsMargins().left() +
+                   int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
+               height());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -83,8 +90,9 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
     }
     control->setPalette(palette);
     control->setGeometry(twips);
+    control->setText(QString::fromUtf8(caption));
+    fitLabelText(*control);
     control->setAutoSize(look.autoSize);
-    control->setCaption(QString::fromUtf8(caption));
     return control;
 }
 

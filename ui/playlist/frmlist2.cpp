@@ -2,6 +2,7 @@
 
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
@@ -36,7 +37,7 @@ frmlist2::frmlist2(AppContext& context)
     titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1->setPalette(titleText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->adjustSize();
+    fitLabelText(*Label1);
 
     // 30 twips wider than the window: its right edge lies just outside
     list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),

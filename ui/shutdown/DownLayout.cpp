@@ -3,6 +3,7 @@
 
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
 #include "ui/shutdown/ShutdownTexts.h"
@@ -112,7 +113,7 @@ void Down::buildControls() {
 
     Label3 = placed(new QLabel(QString::fromUtf8(kLabel3), this), "Label3", 30, 45, 1860, 180);
     paint(Label3, 0x00C00000, std::nullopt);
-    Label3->adjustSize();
+    fitLabelText(*Label3);
 
     ImgExit = picture(this, "ImgExit", art::down::ImgExit, 3060, 30, 195, 180);
     // no tooltip, as designed; a screen reader still needs its name

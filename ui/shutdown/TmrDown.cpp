@@ -3,6 +3,7 @@
 #include "platform/controls/FormColor.h"
 #include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
 #include "ui/shutdown/ShutdownTexts.h"
@@ -38,7 +39,7 @@ TmrDown::TmrDown()
     QPalette palette = Label3->palette();
     palette.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label3->setPalette(palette);
-    Label3->adjustSize();
+    fitLabelText(*Label3);
 
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));
