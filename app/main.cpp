@@ -30,6 +30,7 @@
 using namespace wavelon;
 
 int main(int argc, char** argv) {
+    preferKoreanTagEncoding();
     // windows must be placeable (docking): XWayland where there is one
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     useWholeScaleFactors();

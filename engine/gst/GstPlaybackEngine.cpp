@@ -1,6 +1,7 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
+#include "engine/gst/DecoderScan.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynth.h"
 #include "engine/gst/RealMediaCodecs.h"
@@ -9,7 +10,6 @@
 #include <gst/audio/streamvolume.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -51,11 +51,12 @@ std::string errorText(GstMessage* message) {
 
 }  // namespace
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
-    // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean
-    // code page; GStreamer tries this before Latin-1 and keeps Latin-1 for what it
-    // cannot convert. A choice already made in the environment stands.
+void preferKoreanTagEncoding() {
+    // GStreamer keeps Latin-1 for what it cannot convert
     g_setenv("GST_ID3_TAG_ENCODING", "CP949", FALSE);
+}
+
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
@@ -340,21 +341,7 @@ void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
 }
 
 bool GstPlaybackEngine::decodesCompressedAudio() const {
-    bool found = false;
-    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
-    GValue item = G_VALUE_INIT;
-    while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        if (GstElementFactory* factory = gst_element_get_factory(element)) {
-            const gchar* klass =
-                gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-            found = klass && std::strstr(klass, "Decoder/Audio");
-        }
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
-    return found;
+    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
 }
 
 void GstPlaybackEngine::applyVolume() {

@@ -15,6 +15,12 @@ namespace wavelon {
 
 class BusRelay;
 
+// ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
+// page: tells GStreamer to try it before Latin-1 (a choice already made in the
+// environment stands). Call it first thing in main, before any thread starts (the Qt
+// application starts some), since changing the environment races with threads reading it.
+void preferKoreanTagEncoding();
+
 // The engine on one GStreamer playbin, audio only.
 //
 // Create, use and destroy it on the UI thread, which must run a Qt event loop: the
