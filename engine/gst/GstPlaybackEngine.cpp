@@ -3,7 +3,8 @@
 #include "engine/gst/BusRelay.h"
 #include "engine/gst/DecoderScan.h"
 #include "engine/gst/MemorySource.h"
-#include "engine/gst/MidiSynth.h"
+#include "engine/gst/MidiLimiter.h"
+#include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 
@@ -58,6 +59,7 @@ void preferKoreanTagEncoding() {
 
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    registerMidiSynthElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
     gst_object_ref_sink(playbin_);
@@ -82,11 +84,6 @@ GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
-    if (soundFontLoader_.joinable()) soundFontLoader_.join();
-    if (soundFontKeeper_) {
-        gst_element_set_state(soundFontKeeper_, GST_STATE_NULL);
-        gst_object_unref(soundFontKeeper_);
-    }
 }
 
 void GstPlaybackEngine::stop() {
@@ -214,9 +211,6 @@ void GstPlaybackEngine::openSource() {
         }
         uri = fileUri;
         g_free(fileUri);
-    }
-    if (resolution.source->midi && !soundFontLoader_.joinable()) {
-        soundFontLoader_ = std::thread([this] { soundFontKeeper_ = makeSoundFontKeeper(); });
     }
     g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
@@ -361,7 +355,6 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
-    configureMidiSynth(element);
     adaptRealMediaDemuxer(element);
 }
 

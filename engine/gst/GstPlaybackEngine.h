@@ -8,7 +8,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace wavelon {
@@ -113,9 +112,6 @@ private:
     bool muted_ = false;
     double volume_ = 1.0;
     std::vector<VolumeObserver*> volumeObservers_;
-    // made on its own thread with the first MIDI clip; read only after joining it
-    std::thread soundFontLoader_;
-    GstElement* soundFontKeeper_ = nullptr;
 
     // read by the source-setup callback, which may run on a streaming thread
     std::mutex memoryMutex_;
