@@ -57,7 +57,8 @@ GstFlowReturn renderUntil(MidiSynth* self, GstClockTime pts) {
     GstBuffer* buffer = gst_buffer_new_allocate(nullptr, frames * kFrameBytes, nullptr);
     GstMapInfo map;
     gst_buffer_map(buffer, &map, GST_MAP_WRITE);
-    fluid_synth_write_float(self->synth->synth(), int(frames), map.data, 0, 2, map.data, 1, 2);
+    self->synth->api().writeFloat(self->synth->synth(), int(frames), map.data, 0, 2, map.data, 1,
+                                  2);
     gst_buffer_unmap(buffer, &map);
     GST_BUFFER_PTS(buffer) = start;
     GST_BUFFER_DTS(buffer) = start;
@@ -71,16 +72,18 @@ GstFlowReturn renderUntil(MidiSynth* self, GstClockTime pts) {
     return gst_pad_push(self->srcPad, buffer);
 }
 
-void playEvent(fluid_synth_t* synth, const guint8* data, gsize size) {
+void playEvent(const SoundFontSynth& target, const guint8* data, gsize size) {
     if (size == 0) return;
+    const FluidSynthLibrary& api = target.api();
+    fluid_synth_t* synth = target.synth();
     const guint8 status = data[0];
     if (status == 0xff) {
-        fluid_synth_system_reset(synth);
+        api.systemReset(synth);
         return;
     }
     if (status == 0xf0 || status == 0xf7) {
-        fluid_synth_sysex(synth, reinterpret_cast<const char*>(data + 1), int(size - 1), nullptr,
-                          nullptr, nullptr, 0);
+        api.sysex(synth, reinterpret_cast<const char*>(data + 1), int(size - 1), nullptr, nullptr,
+                  nullptr, 0);
         return;
     }
     const int channel = status & 0x0f;
@@ -88,22 +91,22 @@ void playEvent(fluid_synth_t* synth, const guint8* data, gsize size) {
     const int second = size > 2 ? data[2] & 0x7f : 0;
     switch (status & 0xf0) {
         case 0x80:
-            fluid_synth_noteoff(synth, channel, first);
+            api.noteOff(synth, channel, first);
             break;
         case 0x90:
-            fluid_synth_noteon(synth, channel, first, second);
+            api.noteOn(synth, channel, first, second);
             break;
         case 0xb0:
-            fluid_synth_cc(synth, channel, first, second);
+            api.controlChange(synth, channel, first, second);
             break;
         case 0xc0:
-            fluid_synth_program_change(synth, channel, first);
+            api.programChange(synth, channel, first);
             break;
         case 0xd0:
-            fluid_synth_channel_pressure(synth, channel, first);
+            api.channelPressure(synth, channel, first);
             break;
         case 0xe0:
-            fluid_synth_pitch_bend(synth, channel, second << 7 | first);
+            api.pitchBend(synth, channel, second << 7 | first);
             break;
         default:  // key pressure and the clock ticks of the parser change nothing here
             break;
@@ -126,7 +129,7 @@ GstFlowReturn chain(GstPad*, GstObject* parent, GstBuffer* buffer) {
     if (result == GST_FLOW_OK) {
         GstMapInfo map;
         if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            playEvent(self->synth->synth(), map.data, map.size);
+            playEvent(*self->synth, map.data, map.size);
             gst_buffer_unmap(buffer, &map);
         }
     }

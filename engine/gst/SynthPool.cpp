@@ -29,29 +29,30 @@ const char* installedSoundFont() {
 }  // namespace
 
 std::unique_ptr<SoundFontSynth> SoundFontSynth::load() {
+    const FluidSynthLibrary* api = FluidSynthLibrary::get();
     const char* soundFont = installedSoundFont();
-    if (!soundFont) return nullptr;
-    fluid_settings_t* settings = new_fluid_settings();
+    if (!api || !soundFont) return nullptr;
+    fluid_settings_t* settings = api->newSettings();
     if (!settings) return nullptr;
-    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(settings, "synth.gain", kGain);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    api->setNumber(settings, "synth.sample-rate", kSampleRate);
+    api->setNumber(settings, "synth.gain", kGain);
+    api->setInteger(settings, "synth.dynamic-sample-loading", 1);
+    fluid_synth_t* synth = api->newSynth(settings);
     if (!synth) {
-        delete_fluid_settings(settings);
+        api->deleteSettings(settings);
         return nullptr;
     }
-    std::unique_ptr<SoundFontSynth> loaded(new SoundFontSynth(settings, synth));
-    if (fluid_synth_sfload(synth, soundFont, 1) == FLUID_FAILED) return nullptr;
+    std::unique_ptr<SoundFontSynth> loaded(new SoundFontSynth(*api, settings, synth));
+    if (api->loadSoundFont(synth, soundFont, 1) == FLUID_FAILED) return nullptr;
     return loaded;
 }
 
 SoundFontSynth::~SoundFontSynth() {
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    api_.deleteSynth(synth_);
+    api_.deleteSettings(settings_);
 }
 
-void SoundFontSynth::reset() { fluid_synth_system_reset(synth_); }
+void SoundFontSynth::reset() { api_.systemReset(synth_); }
 
 SynthPool& SynthPool::shared() {
     static SynthPool pool;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fluidsynth.h>
+#include "engine/gst/FluidSynthLibrary.h"
 
 #include <memory>
 #include <mutex>
@@ -19,14 +19,16 @@ public:
     SoundFontSynth(const SoundFontSynth&) = delete;
     SoundFontSynth& operator=(const SoundFontSynth&) = delete;
 
+    const FluidSynthLibrary& api() const { return api_; }
     fluid_synth_t* synth() const { return synth_; }
     // Back to the state of a fresh load: no sounding voice, default instruments.
     void reset();
 
 private:
-    SoundFontSynth(fluid_settings_t* settings, fluid_synth_t* synth)
-        : settings_(settings), synth_(synth) {}
+    SoundFontSynth(const FluidSynthLibrary& api, fluid_settings_t* settings, fluid_synth_t* synth)
+        : api_(api), settings_(settings), synth_(synth) {}
 
+    const FluidSynthLibrary& api_;
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
 };
