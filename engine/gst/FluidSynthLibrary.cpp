@@ -11,11 +11,13 @@ bool resolve(void* library, const char* name, Function& function) {
     return function != nullptr;
 }
 
-FluidSynthLibrary* load() {
-    // the library stays loaded for the rest of the run
+// The library and its functions stay for the rest of the run, past the static
+// destructors: the synthesizer kept between clips is freed among them.
+const FluidSynthLibrary* load() {
     void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
-    static FluidSynthLibrary api;
+    auto* functions = new FluidSynthLibrary{};
+    FluidSynthLibrary& api = *functions;
     const bool complete = resolve(library, "new_fluid_settings", api.newSettings) &&
                           resolve(library, "delete_fluid_settings", api.deleteSettings) &&
                           resolve(library, "fluid_settings_setnum", api.setNumber) &&
@@ -32,7 +34,9 @@ FluidSynthLibrary* load() {
                           resolve(library, "fluid_synth_channel_pressure", api.channelPressure) &&
                           resolve(library, "fluid_synth_pitch_bend", api.pitchBend) &&
                           resolve(library, "fluid_synth_sysex", api.sysex);
-    return complete ? &api : nullptr;
+    if (complete) return functions;
+    delete functions;
+    return nullptr;
 }
 
 }  // namespace
