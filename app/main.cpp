@@ -74,6 +74,7 @@ QStringList toQStrings(const std::vector<std::string>& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    preferKoreanTagEncoding();
     const StartArguments start =
         parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const std::optional<int> status = answerWithoutPlayer(start)) return *status;
