@@ -10,8 +10,8 @@ class Playlist;
 class PlayerTimers;
 
 // top_scrol: moves the first character of `text` to its end, in place, and returns the
-// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one;
-// an empty or one-character text stays as it is.
+// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one
+// (a byte that is not UTF-8 moves alone); an empty or one-character text stays as it is.
 std::string rotateText(std::string& text);
 
 // The scrolling info line of the playing clip in the title label LblIndex, the window
@@ -23,8 +23,9 @@ public:
 
     // On clipOpened, after the sequencer has marked the clip open: takes the entry
     // number from the selection of ListInfo, composes the info line from the clip's
-    // title (or the entry's display text), author and rights, and shows it in LblIndex
-    // one character in. Enables no timer.
+    // title (or the entry's display text), author and rights, each read as UTF-8 or
+    // else the Korean legacy code page, and shows it in LblIndex one character in.
+    // Enables no timer.
     void composeInfoLine();
 
     // A tick of the marquee timer Timer1: LblIndex gets the line rotated by one; while
