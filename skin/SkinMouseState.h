@@ -15,7 +15,8 @@ struct SkinMouseState {
     bool dragActive = false;
     float dragOriginX = 0;  // the press point, in window pixels
     float dragOriginY = 0;
-    QPoint cursorPos;  // last cursor reading, screen pixels
+    QPoint cursorPos;              // last cursor reading, screen pixels
+    bool followingCursor = false;  // a follow step is letting pending events run
 };
 
 }  // namespace wavelon

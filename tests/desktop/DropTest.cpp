@@ -170,6 +170,20 @@ TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
     EXPECT_EQ(playlist.count(), 3);
 }
 
+// A drag carries file URLs whose percent escapes are the name's bytes: a name in the
+// Korean legacy code page (CP949) is no UTF-8, and must still name its file.
+TEST(DroppedLocalPaths, AreTheUrlsBytesAsTheyAre) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file:///m/%B3%EB%B7%A1.mp3\r\n"
+                 "file:///m/%EB%85%B8%EB%9E%98%20%231%25.mp3\r\n"
+                 "https://example.org/c.mp3\r\n"
+                 "file:///m/plain.mp3\r\n");
+    EXPECT_EQ(
+        droppedLocalPaths(data),
+        (std::vector<QByteArray>{"/m/\xb3\xeb\xb7\xa1.mp3", "/m/노래 #1%.mp3", "/m/plain.mp3"}));
+}
+
 TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop) {
     tree.files({"b.mp3", "a.mp3", "c.mp3"});
     DropTarget target(adder, {QStringLiteral("frmlist2")});

@@ -2,10 +2,14 @@
 #include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace wavelon {
 namespace {
@@ -68,6 +72,26 @@ TEST(FollowCursor, OuterRunPlacesFromTheNewestReading) {
         EXPECT_EQ(state.cursorPos, QPoint(700, 400));
         EXPECT_EQ(window.pos(), QPoint(690, 395)) << releaseInBetween;
     }
+}
+
+// Moves keep arriving while a step lets events run: they leave their readings and
+// return, so the steps never nest deeper than one inside another.
+TEST(FollowCursor, MovesDuringAStepDoNotNestFurther) {
+    QWidget window;
+    SkinMouseState state;
+    state.dragActive = true;
+    int moves = 0, depth = 0, deepest = 0;
+    std::function<void()> move = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (++moves < 50) QMetaObject::invokeMethod(&window, move, Qt::QueuedConnection);
+        FollowCursor(window, state, cursorAt(100 + moves, 0));
+        --depth;
+    };
+    move();
+    while (moves < 50) QCoreApplication::processEvents();
+    EXPECT_EQ(deepest, 2);
+    EXPECT_EQ(state.cursorPos, QPoint(150, 0));
+    EXPECT_FALSE(state.followingCursor);
 }
 
 TEST(TitleDrag, PressKeepsXAndRoundsYHalvesToEven) {
