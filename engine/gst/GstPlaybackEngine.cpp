@@ -133,13 +133,14 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
                      this);
-    g_signal_connect(playbin_, "about-to-finish",
-                     G_CALLBACK(&GstPlaybackEngine::onAboutToFinish), this);
+    g_signal_connect(playbin_, "about-to-finish", G_CALLBACK(&GstPlaybackEngine::onAboutToFinish),
+                     this);
     if (GstPad* pad = audioSink_ ? gst_element_get_static_pad(audioSink_, "sink") : nullptr) {
-        gst_pad_add_probe(pad,
-                          GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
-                                          GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                          &GstPlaybackEngine::onSinkData, this, nullptr);
+        gst_pad_add_probe(
+            pad,
+            GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                            GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+            &GstPlaybackEngine::onSinkData, this, nullptr);
         gst_object_unref(pad);
     }
 
@@ -581,7 +582,8 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 
 void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
-    const std::string uri = engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
+    const std::string uri =
+        engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
     if (uri.empty()) return;
     g_object_set(playbin, "uri", uri.c_str(), nullptr);
     engine->followArmed_ = true;
@@ -597,9 +599,9 @@ GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, 
         // after the new stream's tags, so the listener sees its title with clipOpened
         engine->followArmed_ = false;
         GstObject* playbin = GST_OBJECT(engine->playbin_);
-        gst_element_post_message(engine->playbin_,
-                                 gst_message_new_application(
-                                     playbin, gst_structure_new_empty(kFollowingPlays)));
+        gst_element_post_message(
+            engine->playbin_,
+            gst_message_new_application(playbin, gst_structure_new_empty(kFollowingPlays)));
     }
     return GST_PAD_PROBE_OK;
 }
