@@ -26,8 +26,15 @@ namespace {
 constexpr guint kPlayFlagAudio = 1u << 1;
 constexpr guint kPlayFlagSoftVolume = 1u << 4;
 
-// posted by the sink's probe when the first buffer of the following source arrives
+// posted by the sink's probe when the following source's stream begins there, and when
+// its first buffer arrives
+constexpr const char* kFollowingBegins = "wavelon-following-begins";
 constexpr const char* kFollowingPlays = "wavelon-following-plays";
+
+void postFollowing(GstElement* playbin, const char* name) {
+    gst_element_post_message(
+        playbin, gst_message_new_application(GST_OBJECT(playbin), gst_structure_new_empty(name)));
+}
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -189,7 +196,9 @@ void GstPlaybackEngine::pause() {
 }
 
 void GstPlaybackEngine::dropPathAfterClip() {
-    if (following_) following_->dropped = true;
+    if (!following_) return;
+    following_->dropped = true;
+    followDropped_ = true;
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
@@ -320,9 +329,12 @@ bool GstPlaybackEngine::outputOpens() const {
 
 void GstPlaybackEngine::shutDownPipeline() {
     handshake_->cancel();
+    answerAtOpen_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
     followArmed_ = false;
     followStreamBegun_ = false;
+    followDropped_ = false;
+    followEnded_ = false;
     following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
@@ -380,6 +392,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             lengthMs_ = 0;
             break;
         case GST_MESSAGE_APPLICATION:
+            if (gst_message_has_name(message, kFollowingBegins)) takeFollowingFacts();
             if (gst_message_has_name(message, kFollowingPlays)) followSeamlessly();
             break;
         default:
@@ -439,13 +452,21 @@ void GstPlaybackEngine::onEndOfStream() {
 }
 
 // UI thread, while the streaming thread of about-to-finish waits: the URI playbin is to
-// play after the clip, or "" where the path taken is opened at the clip's end instead.
-std::string GstPlaybackEngine::takePathAfterClip() {
-    if (following_) return following_->seamless && !following_->dropped ? following_->uri : "";
-    if (phase_ == Phase::Stopped || !opened_ || !listener_) return {};
+// play after the clip, or "" where the path taken is opened at the clip's end instead;
+// nullopt before the clip opened.
+std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
+    // a short clip may end before the switch to it was seen: the listener would pick
+    // after the clip before it once more
+    if (following_) return "";
+    if (phase_ == Phase::Stopped || !listener_) return "";
+    if (!opened_) {
+        // a short clip is read to its end before it plays: answered once it opens
+        answerAtOpen_ = true;
+        return std::nullopt;
+    }
     const uint64_t generation = generation_;
     std::string path = listener_->pathAfterClip();
-    if (generation != generation_ || path.empty()) return {};
+    if (generation != generation_ || path.empty()) return "";
     Following next{path, resolveSource(path), {}};
     const auto& source = next.resolution.source;
     // the MIDI limiter and memory sources are set per pipeline start, not per source
@@ -461,6 +482,13 @@ std::string GstPlaybackEngine::takePathAfterClip() {
     return following_->uri;
 }
 
+// The following source's stream reaches the sink, its tags next: they are its own.
+void GstPlaybackEngine::takeFollowingFacts() {
+    if (!following_ || !following_->seamless || following_->dropped) return;
+    facts_.reset(following_->resolution.source->tags);
+    following_->factsTaken = true;
+}
+
 // The following source's first sound reaches the sink: the clip before it has ended.
 void GstPlaybackEngine::followSeamlessly() {
     if (!following_ || !following_->seamless) return;
@@ -471,12 +499,12 @@ void GstPlaybackEngine::followSeamlessly() {
     }
     Following next = std::move(*following_);
     following_.reset();
+    if (!next.factsTaken) facts_.reset(next.resolution.source->tags);
     PlayableSource& source = *next.resolution.source;
     path_ = sourcePath_ = next.path;
     sourceFile_ = source.filePath;
     sourceMidi_ = false;
     seekable_ = source.seekable;
-    facts_.reset(source.tags);
     lastError_.clear();
     opened_ = false;
     lengthMs_ = 0;
@@ -517,10 +545,16 @@ void GstPlaybackEngine::raiseClipOpened() {
         gst_object_unref(pad);
     }
     takeFileAverageBitRate();
+    const uint64_t generation = generation_;
     if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
+    if (answerAtOpen_ && generation == generation_) {
+        answerAtOpen_ = false;
+        handshake_->answer(takePathAfterClip().value_or(""));
+    }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
+    handshake_->cancel();  // the seek waits for the streaming thread that asks
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
         seekingToMs_ = timeMs;
@@ -592,17 +626,27 @@ void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
 GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
     if (!engine->followArmed_) return GST_PAD_PROBE_OK;
-    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
-        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_STREAM_START)
-            engine->followStreamBegun_ = true;
-    } else if (engine->followStreamBegun_.exchange(false)) {
-        // after the new stream's tags, so the listener sees its title with clipOpened
-        engine->followArmed_ = false;
-        GstObject* playbin = GST_OBJECT(engine->playbin_);
-        gst_element_post_message(
-            engine->playbin_,
-            gst_message_new_application(playbin, gst_structure_new_empty(kFollowingPlays)));
+    const bool event = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM;
+    if (engine->followEnded_) return GST_PAD_PROBE_DROP;
+    if (!engine->followStreamBegun_) {
+        if (!event || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_STREAM_START)
+            return GST_PAD_PROBE_OK;
+        engine->followStreamBegun_ = true;
+        if (engine->followDropped_) {
+            // the clip before plays out and ends as if nothing followed it
+            gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
+            GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_eos();
+            engine->followEnded_ = true;
+        } else {
+            postFollowing(engine->playbin_, kFollowingBegins);
+        }
+        return GST_PAD_PROBE_OK;
     }
+    if (event) return GST_PAD_PROBE_OK;
+    // after the new stream's tags, so the listener sees its title with clipOpened
+    engine->followArmed_ = false;
+    engine->followStreamBegun_ = false;
+    postFollowing(engine->playbin_, kFollowingPlays);
     return GST_PAD_PROBE_OK;
 }
 

@@ -103,7 +103,8 @@ private:
     GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
-    std::string takePathAfterClip();
+    std::optional<std::string> takePathAfterClip();
+    void takeFollowingFacts();
     void followSeamlessly();
     bool followAtEnd();
     bool beginFollowing();
@@ -142,13 +143,18 @@ private:
         std::string uri;        // handed to playbin, which plays it after the clip
         bool seamless = false;  // the uri was handed
         bool dropped = false;
+        bool factsTaken = false;  // facts_ are the following source's
     };
     std::optional<Following> following_;
     std::unique_ptr<StreamEndHandshake> handshake_;
+    bool answerAtOpen_ = false;  // the question came before the clip opened
     // set by the streaming thread that handed playbin the following source; the sink's
     // probe then posts when that source's first buffer arrives
     std::atomic<bool> followArmed_{false};
     std::atomic<bool> followStreamBegun_{false};
+    // the path was dropped: the sink gets an end in place of the following stream
+    std::atomic<bool> followDropped_{false};
+    std::atomic<bool> followEnded_{false};
 
     bool muted_ = false;
     double volume_ = 1.0;

@@ -4,8 +4,8 @@
 
 namespace wavelon {
 
-std::string StreamEndHandshake::ask(std::function<std::string()> question) {
-    if (QThread::currentThread() == context_->thread()) return question();
+std::string StreamEndHandshake::ask(std::function<std::optional<std::string>()> question) {
+    if (QThread::currentThread() == context_->thread()) return question().value_or("");
     auto exchange = std::make_shared<Exchange>();
     {
         std::lock_guard lock(mutex_);
@@ -13,19 +13,14 @@ std::string StreamEndHandshake::ask(std::function<std::string()> question) {
     }
     QMetaObject::invokeMethod(
         context_,
-        [exchange, question = std::move(question)] {
+        [this, exchange, question = std::move(question)] {
             {
                 std::lock_guard lock(exchange->mutex);
                 if (exchange->done) return;  // the asker gave up or was cancelled
                 exchange->takenUp = true;
             }
-            std::string answer = question();
-            {
-                std::lock_guard lock(exchange->mutex);
-                if (!exchange->done) exchange->answer = std::move(answer);
-                exchange->done = true;
-            }
             exchange->changed.notify_all();
+            if (std::optional<std::string> answer = question()) finish(*answer);
         },
         Qt::QueuedConnection);
 
@@ -35,11 +30,16 @@ std::string StreamEndHandshake::ask(std::function<std::string()> question) {
         exchange->done = true;  // too late: the stream ends as if nobody had answered
         return {};
     }
-    exchange->changed.wait(lock, [&] { return exchange->done; });
+    if (!exchange->changed.wait_for(lock, kLaterWait, [&] { return exchange->done; })) {
+        exchange->done = true;
+        return {};
+    }
     return exchange->answer;
 }
 
-void StreamEndHandshake::cancel() {
+void StreamEndHandshake::answer(const std::string& answer) { finish(answer); }
+
+void StreamEndHandshake::finish(const std::string& answer) {
     std::shared_ptr<Exchange> exchange;
     {
         std::lock_guard lock(mutex_);
@@ -48,10 +48,13 @@ void StreamEndHandshake::cancel() {
     if (!exchange) return;
     {
         std::lock_guard lock(exchange->mutex);
+        if (exchange->done) return;
+        exchange->answer = answer;
         exchange->done = true;
-        exchange->answer.clear();
     }
     exchange->changed.notify_all();
 }
+
+void StreamEndHandshake::cancel() { finish({}); }
 
 }  // namespace wavelon

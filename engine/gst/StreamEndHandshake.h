@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace wavelon {
@@ -22,8 +23,12 @@ public:
 
     // Any thread. Runs `question` on the UI thread (directly when called there) and
     // returns its answer; "" when the UI thread did not take the question up within
-    // the wait, or when cancel() came first. A question taken up is waited for.
-    std::string ask(std::function<std::string()> question);
+    // the wait, or when cancel() came first. A question taken up is waited for; one
+    // that gives no answer yet (nullopt) is waited for until answer() or kLaterWait.
+    std::string ask(std::function<std::optional<std::string>()> question);
+
+    // UI thread: gives the answer a question put off; does nothing when none waits.
+    void answer(const std::string& answer);
 
     // UI thread: a waiting ask returns "", and an answer still being made is dropped.
     void cancel();
@@ -37,6 +42,9 @@ private:
         std::string answer;
     };
     static constexpr std::chrono::milliseconds kWait{500};
+    static constexpr std::chrono::milliseconds kLaterWait{3000};
+
+    void finish(const std::string& answer);
 
     QObject* context_;
     std::mutex mutex_;
