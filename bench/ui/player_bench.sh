@@ -11,6 +11,7 @@
 #     second;
 #   - the silent gap between two clips of an album (WAV, MP3), recorded from the null
 #     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
+# BENCH_PARTS picks the parts to run (default "startup play idle gap").
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
@@ -57,6 +58,7 @@ cpu_and_wakeups() {
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+part() { [[ " ${BENCH_PARTS:-startup play idle gap} " == *" $1 "* ]]; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 sink_input() { [[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]]; }
 wait_silent_sink() { session_wait_for 5 bash -c '[[ -z "$(pactl list short sink-inputs 2>/dev/null)" ]]'; }
@@ -87,6 +89,7 @@ start_player_with() {
     echo "$pid"
 }
 
+if part startup; then
 # --- start-up --------------------------------------------------------------------
 mapped_all=() painted_all=() playbin_all=()
 trace="$SESSION_DIR/startup-trace.txt"
@@ -111,6 +114,9 @@ for phase in $(awk '$1 == "startup" && !seen[$2]++ { print $2 }' "$trace"); do
     phases+=$(printf '  %-28s %s ms' "$phase" "$(median $(awk -v p="$phase" '$1 == "startup" && $2 == p { print $3 }' "$trace"))")$'\n'
 done
 
+fi
+
+if part play; then
 # --- playing, pair by pair ------------------------------------------------------
 declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
 for type in mp3 wma mid; do
@@ -135,6 +141,9 @@ for type in mp3 wma mid; do
     done
 done
 
+fi
+
+if part idle; then
 # --- idle with the window shown ---------------------------------------------------
 idle_cpu=() idle_wakeups=()
 for ((i = 0; i < runs; i++)); do
@@ -145,6 +154,9 @@ for ((i = 0; i < runs; i++)); do
     stop_pid "$pid"
 done
 
+fi
+
+if part gap; then
 # --- silent gap between two clips ------------------------------------------------
 # longest run under 1 % of full scale between the first and the last sound, in ms
 longest_gap_ms() {
@@ -176,8 +188,11 @@ for type in wav mp3; do
     done
 done
 
+fi
+
 # shellcheck disable=SC2086 # the lists are space-separated numbers
 {
+    if part startup; then
     echo "start-up, $starts starts (s from exec, median): mapped $(median "${mapped_all[@]}") painted $(median "${painted_all[@]}")"
     echo "  painted: ${painted_all[*]}"
     echo "  bare playbin to the sound server: $(median "${playbin_all[@]}") (${playbin_all[*]})"
@@ -185,6 +200,8 @@ done
         echo "  the player's phases (ms from exec, median):"
         echo "$phases"
     fi
+    fi
+    if part play; then
     for type in mp3 wma mid; do
         echo "$type playing, $runs pairs of $seconds s:"
         echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
@@ -192,7 +209,10 @@ done
         echo "  peak MiB: player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")" \
             "ratio $(median ${peak_ratios[$type]}) (pairs: ${peak_ratios[$type]})"
     done
+    fi
+    part idle &&
     echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
+    part gap &&
     for type in wav mp3; do
         echo "gap between two $type clips, ms (median): player $(median ${player_gap[$type]}) (${player_gap[$type]})" \
             "gst-play --gapless $(median ${bare_gap[$type]:-n/a}) (${bare_gap[$type]:-not installed})"

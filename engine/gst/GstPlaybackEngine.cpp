@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -244,12 +245,35 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
     if (phase_ == Phase::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
+    if (following_ && following_->seamless) {
+        // playbin would seek in the source it was given to play next
+        reopenAt(timeMs);
+        return;
+    }
     if (!prerolled_) {
         pendingSeekMs_ = timeMs;
         seekingToMs_ = timeMs;
         return;
     }
     seekPipeline(timeMs);
+}
+
+// The open clip again, from timeMs, raising no second clipOpened; the path after it is
+// asked for anew.
+void GstPlaybackEngine::reopenAt(int32_t timeMs) {
+    const bool paused = phase_ == Phase::Paused;
+    const std::string wanted = path_;
+    path_ = sourcePath_;
+    openSource(resolveSource(sourcePath_));
+    path_ = wanted;
+    if (phase_ == Phase::Stopped) return;  // it failed
+    quietOpen_ = true;
+    pendingSeekMs_ = timeMs;
+    seekingToMs_ = timeMs;
+    if (paused) {
+        gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        phase_ = Phase::Paused;
+    }
 }
 
 void GstPlaybackEngine::setVolume(double volume) {
@@ -330,6 +354,7 @@ bool GstPlaybackEngine::outputOpens() const {
 void GstPlaybackEngine::shutDownPipeline() {
     handshake_->cancel();
     answerAtOpen_ = false;
+    quietOpen_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
     followArmed_ = false;
     followStreamBegun_ = false;
@@ -546,7 +571,8 @@ void GstPlaybackEngine::raiseClipOpened() {
     }
     takeFileAverageBitRate();
     const uint64_t generation = generation_;
-    if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
+    if (listener_ && !std::exchange(quietOpen_, false))
+        listener_->clipOpened(sourcePath_, facts_.title());
     if (answerAtOpen_ && generation == generation_) {
         answerAtOpen_ = false;
         handshake_->answer(takePathAfterClip().value_or(""));

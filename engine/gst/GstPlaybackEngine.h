@@ -42,7 +42,9 @@ void preferKoreanTagEncoding();
 // (on the UI thread, the streaming thread waiting briefly) for the path to follow.
 // Two plain files that are not MIDI join seamlessly: playbin plays the second after
 // the first, and when its first sound reaches the sink the engine raises clipClosed,
-// clipFollowed and clipOpened. Any other path is opened at the first one's end.
+// clipFollowed and clipOpened. Any other path is opened at the first one's end. A
+// path dropped before the join ends the clip with clipClosed alone; a seek after the
+// join was prepared reopens the clip at the target (playbin would seek in the next).
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
@@ -104,6 +106,7 @@ private:
     void takeFileAverageBitRate();
     void applyVolume();
     std::optional<std::string> takePathAfterClip();
+    void reopenAt(int32_t timeMs);
     void takeFollowingFacts();
     void followSeamlessly();
     bool followAtEnd();
@@ -148,6 +151,7 @@ private:
     std::optional<Following> following_;
     std::unique_ptr<StreamEndHandshake> handshake_;
     bool answerAtOpen_ = false;  // the question came before the clip opened
+    bool quietOpen_ = false;     // the open clip was reopened: its clipOpened was raised
     // set by the streaming thread that handed playbin the following source; the sink's
     // probe then posts when that source's first buffer arrives
     std::atomic<bool> followArmed_{false};

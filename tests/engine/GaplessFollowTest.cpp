@@ -94,5 +94,22 @@ TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
     EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
 }
 
+// playbin given the next source would seek in that one
+TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFollowedStill) {
+    following.next = second;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log.empty(); }));
+    following.next = second;  // asked anew
+    engine.seekMs(100);
+    runFor(300);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_NEAR(engine.lengthMs(), 1000, 100);
+    EXPECT_GT(engine.positionMs(), 100);
+    ASSERT_TRUE(logEnds("open " + second));
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                                       "open " + second}));
+}
+
 }  // namespace
 }  // namespace wavelon::enginetest
