@@ -9,7 +9,7 @@
 #     (VmHWM) while playing MP3, WMA and MIDI;
 #   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
 #     second;
-#   - the silent gap between two clips of an album (WAV, MP3), recorded from the null
+#   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
 #     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
 # BENCH_PARTS picks the parts to run (default "startup play idle gap").
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
@@ -20,6 +20,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 seconds=${BENCH_SECONDS:-20}
 runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-5}
+gap_types=${BENCH_GAP_TYPES:-wav mp3 mid}
 results=${WAVELON_BENCH_RESULTS:-$WAVELON_BUILD_DIR/bench-results}
 player="$WAVELON_BUILD_DIR/app/wavelon"
 first_paint="$WAVELON_BUILD_DIR/bench/ui/bench_first_paint"
@@ -36,7 +37,7 @@ mkdir -p "$media"
 for type in mp3 wma mid; do
     media_tone "$media/song.$type" $((seconds + 20)) 440 || session_fail "no $type media"
 done
-for type in wav mp3; do
+for type in $gap_types; do
     media_tone "$media/first.$type" 2 440 || session_fail "no $type media"
     media_tone "$media/second.$type" 2 660 || session_fail "no $type media"
 done
@@ -168,7 +169,7 @@ longest_gap_ms() {
         END { printf "%.1f", 1000 * longest / 44100 }'
 }
 declare -A player_gap bare_gap
-for type in wav mp3; do
+for type in $gap_types; do
     album=$(album_of "$media/first.$type" "$media/second.$type")
     for ((i = 0; i < runs; i++)); do
         session_record_start "$SESSION_DIR/gap-player.wav"
@@ -213,7 +214,7 @@ fi
     part idle &&
     echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
     part gap &&
-    for type in wav mp3; do
+    for type in $gap_types; do
         echo "gap between two $type clips, ms (median): player $(median ${player_gap[$type]}) (${player_gap[$type]})" \
             "gst-play --gapless $(median ${bare_gap[$type]:-n/a}) (${bare_gap[$type]:-not installed})"
     done

@@ -494,8 +494,9 @@ std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
     if (generation != generation_ || path.empty()) return "";
     Following next{path, resolveSource(path), {}};
     const auto& source = next.resolution.source;
-    // the MIDI limiter and memory sources are set per pipeline start, not per source
-    if (source && !source->midi && source->memory.empty() && !sourceMidi_ && audioSink_ &&
+    // the MIDI limiter and memory sources are set per pipeline start, not per source:
+    // only a clip of the same kind read from its file joins
+    if (source && source->midi == sourceMidi_ && source->memory.empty() && audioSink_ &&
         gstreamerPlays(source->filePath)) {
         if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
             next.uri = uri;
@@ -528,7 +529,6 @@ void GstPlaybackEngine::followSeamlessly() {
     PlayableSource& source = *next.resolution.source;
     path_ = sourcePath_ = next.path;
     sourceFile_ = source.filePath;
-    sourceMidi_ = false;
     seekable_ = source.seekable;
     lastError_.clear();
     opened_ = false;

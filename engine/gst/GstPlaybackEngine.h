@@ -40,7 +40,8 @@ void preferKoreanTagEncoding();
 //
 // When the stream is about to finish, playbin's about-to-finish asks the listener
 // (on the UI thread, the streaming thread waiting briefly) for the path to follow.
-// Two plain files that are not MIDI join seamlessly: playbin plays the second after
+// Two files of one kind (both MIDI or neither) read as they are join seamlessly:
+// playbin plays the second after
 // the first, and when its first sound reaches the sink the engine raises clipClosed,
 // clipFollowed and clipOpened. Any other path is opened at the first one's end. A
 // path dropped before the join ends the clip with clipClosed alone; a seek after the

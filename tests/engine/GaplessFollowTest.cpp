@@ -1,5 +1,9 @@
 #include "EngineFixture.h"
 
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,6 +114,65 @@ TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFol
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                        "open " + second}));
 }
+
+// What the engine hands its sink, decoded as fast as it goes, for a clip and the one
+// that followed it.
+struct JoinCase {
+    const char* first;
+    const char* second;
+};
+
+class DecodedJoinTest : public ::testing::TestWithParam<JoinCase> {
+protected:
+    std::vector<int16_t> playBoth(const std::string& first, const std::string& second) {
+        const std::string raw = dir_.filePath(QStringLiteral("out.raw")).toStdString();
+        GstPlaybackEngine engine(
+            "audioconvert ! audioresample ! "
+            "audio/x-raw,format=S16LE,channels=1,rate=44100 ! "
+            "filesink location=\"" +
+            raw + "\"");
+        FollowingListener listener;
+        listener.next = second;
+        engine.setListener(&listener);
+        engine.setPath(first);
+        engine.start();
+        EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 10000));
+        EXPECT_EQ(listener.log,
+                  (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                            "open " + second, "close"}));
+        engine.setListener(nullptr);
+        const testmedia::Bytes bytes = testmedia::readBytes(raw);
+        std::vector<int16_t> samples(bytes.size() / 2);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        return samples;
+    }
+    static double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(to - from)) / 32768.0;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Both clips reach the sink whole, the second one sounding to its end. (A pair that
+// cannot join restarts the pipeline, and with it the file sink.)
+TEST_P(DecodedJoinTest, BothClipsArePlayedWhole) {
+    const std::vector<int16_t> samples =
+        playBoth(mediaFile(GetParam().first, 1.0), mediaFile(GetParam().second, 1.5));
+    const size_t rate = 44100;
+    ASSERT_NEAR(double(samples.size()), 2.5 * rate, 0.15 * rate);
+    EXPECT_GT(rms(samples, samples.size() - rate, samples.size() - rate / 4), 0.05);
+    EXPECT_GT(rms(samples, rate / 4, rate * 3 / 4), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecodedJoinTest,
+                         ::testing::Values(JoinCase{"wav", "wav"}, JoinCase{"mp3", "wav"},
+                                           JoinCase{"mid", "mid"}),
+                         [](const ::testing::TestParamInfo<JoinCase>& info) {
+                             return std::string(info.param.first) + "_" + info.param.second;
+                         });
 
 }  // namespace
 }  // namespace wavelon::enginetest
