@@ -41,11 +41,11 @@ void preferKoreanTagEncoding();
 // When the stream is about to finish, playbin's about-to-finish asks the listener
 // (on the UI thread, the streaming thread waiting briefly) for the path to follow.
 // Two files of one kind (both MIDI or neither) read as they are join seamlessly:
-// playbin plays the second after
-// the first, and when its first sound reaches the sink the engine raises clipClosed,
-// clipFollowed and clipOpened. Any other path is opened at the first one's end. A
-// path dropped before the join ends the clip with clipClosed alone; a seek after the
-// join was prepared reopens the clip at the target (playbin would seek in the next).
+// playbin plays the second after the first, and when its first sound reaches the sink
+// the engine raises clipClosed, clipFollowed and clipOpened. Any other path is opened
+// at the first one's end. A path dropped before the join ends the clip with
+// clipClosed alone; a seek after the join was prepared reopens the clip at the target
+// (playbin would seek in the next).
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
