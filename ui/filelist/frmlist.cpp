@@ -3,6 +3,7 @@
 #include "core/AlbumCommands.h"
 #include "core/Playlist.h"
 #include "platform/controls/Accessibility.h"
+#include "platform/controls/FittedComboBox.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
@@ -121,7 +122,7 @@ void frmlist::buildControls() {
     Dir_ = placeControl(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
     Filelist_ = placeControl(new FileListBox(this), "Filelist", 2040, 240, 2520, 2070);
     Filelist_->setListsHiddenFiles(false);
-    Cbotype_ = placeControl(new QComboBox(this), "Cbotype", 20, 2010, 2055, 300);
+    Cbotype_ = placeControl(new FittedComboBox(this), "Cbotype", 20, 2010, 2055, 300);
     for (QWidget* list : {static_cast<QWidget*>(Drv_), static_cast<QWidget*>(Dir_),
                           static_cast<QWidget*>(Filelist_)})
         listLook(*list);
