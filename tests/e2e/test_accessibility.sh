@@ -2,8 +2,8 @@
 # The player as a screen reader meets it, through AT-SPI on a private accessibility
 # bus: every control with its role and name, two image buttons pressed through their
 # accessible action, the keyboard opening an album, the progress slider's percent, the
-# storage lists left out, and the command menu's items announced as drawn, including
-# the caption that changes.
+# storage lists left out, the command menu's items announced as drawn, including the
+# caption that changes, and no control of any window without a name.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
