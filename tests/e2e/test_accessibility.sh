@@ -102,18 +102,23 @@ grep -qF "object:property-change:accessible-name: menu item '타이머 창 닫�
     session_fail "the changed caption was not announced"
 session_log "menu items announced as drawn; the changed caption announced"
 
-# the directory add window over the shutdown window: every control of every window
-# has a name, the browser's parts and the time fields by the names given to them
+# the directory add, shutdown and information windows: every control shown has a name,
+# the browser's parts, the time fields and the information pages by the names given
 xdotool mousemove --window "$wid" 100 62 click 3
 sleep 0.5
 keys Down Down Down Down Down Down Down Down Down Return  # 디렉토리 추가
 session_wait_for 5 visible '^디렉토리 추가하기$' || session_fail "the directory add window did not open"
+xdotool mousemove --window "$wid" 100 62 click 3
+sleep 0.5
+keys Down Down Down Down Down Down Down Down Down Down Down Down Return  # 프로그램 정보
+session_wait_for 5 visible '^Wavelon Information$' || session_fail "the information window did not open"
 atspi list >"$SESSION_DIR/windows.txt" || session_fail "no accessible tree"
 atspi described >"$SESSION_DIR/described.txt" || session_fail "no accessible tree"
 cat "$SESSION_DIR/windows.txt" "$SESSION_DIR/described.txt" >&2
 for line in "    list '디렉토리' [showing]" "    list '파일 목록' [showing]" "      list '드라이브'" \
     "    text '시' [showing]" "    scroll bar '시 조정' [showing] value=2" "    text '분' [showing]" \
-    "    scroll bar '분 조정' [showing] value=2" "      list '오전 오후'" "      text '오전 오후' [showing]"; do
+    "    scroll bar '분 조정' [showing] value=2" "      list '오전 오후'" "      text '오전 오후' [showing]" \
+    "        filler '제작자'" "        filler '프로그램 설명'" "        filler '기타/링크' [showing]"; do
     listing_has "$SESSION_DIR/windows.txt" "$line"
 done
 # on Linux a combo box is read by its chosen text, and then by its name
@@ -121,7 +126,7 @@ for line in "combo box '/': 드라이브" "combo box '(AM|PM)': 오전 오후" "
     [[ $(grep -cE -- "^$line\$" "$SESSION_DIR/described.txt") -ge 1 ]] ||
         session_fail "no combo box described as ${line#*: }"
 done
-unnamed=$(grep -E "^ *(push button|radio button|check box|combo box|list|text|scroll bar|slider|panel|label) ''" \
+unnamed=$(grep -E "^ *(push button|radio button|check box|combo box|list|text|scroll bar|slider|panel|label|page tab) '' \[showing" \
     "$SESSION_DIR/windows.txt" "$SESSION_DIR/all.txt")
 [[ -z "$unnamed" ]] || session_fail "controls without a name: $unnamed"
 session_log "every control named; the browser's parts and the time fields by their own names"
