@@ -1,5 +1,6 @@
 #include "engine/gst/SourceResolver.h"
 
+#include "core/PlainText.h"
 #include "engine/gst/Metafile.h"
 #include "engine/gst/MidiFile.h"
 #include "engine/gst/MpegAudioHeader.h"
@@ -62,6 +63,14 @@ SourceResolution failure(std::string error) {
     return SourceResolution{std::nullopt, std::move(error)};
 }
 
+SourceResolution resolveStream(const std::string& url) {
+    PlayableSource source;
+    source.streamUrl = url;
+    // a stream has no length to seek in; a file served over HTTP is played the same way
+    source.seekable = false;
+    return SourceResolution{std::move(source), {}};
+}
+
 SourceResolution resolveMediaFile(const std::string& path) {
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
     const auto head = readPrefix(path, kSniffBytes);
@@ -95,6 +104,7 @@ SourceResolution resolveMediaFile(const std::string& path) {
 }  // namespace
 
 SourceResolution resolveSource(const std::string& path) {
+    if (isStreamUrl(path)) return resolveStream(path);
     if (!isMetafilePath(path)) return resolveMediaFile(path);
 
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
@@ -104,12 +114,12 @@ SourceResolution resolveSource(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
     const auto target =
-        firstLocalEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+        firstPlayableEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
                         folder, [](const std::string& candidate) {
                             return !isMetafilePath(candidate) && isRegularFile(candidate);
                         });
-    if (!target) return failure("no local media listed in: " + path);
-    return resolveMediaFile(*target);
+    if (!target) return failure("no local media or stream listed in: " + path);
+    return isStreamUrl(*target) ? resolveStream(*target) : resolveMediaFile(*target);
 }
 
 }  // namespace wavelon

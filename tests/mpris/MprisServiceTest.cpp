@@ -343,7 +343,7 @@ TEST_F(MprisServiceTest, OpenUri_OpensTheUri_AndTheTypesAreTheDesktopEntrys) {
     EXPECT_EQ(opened[0], std::vector<std::string>{uri.toStdString()});
 
     EXPECT_EQ(property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
-              QStringList{QStringLiteral("file")});
+              (QStringList{QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")}));
     QFile entry(QStringLiteral(WAVELON_SOURCE_DIR "/data/wavelon.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList listed;
