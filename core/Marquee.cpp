@@ -40,6 +40,15 @@ std::string rotateText(std::string& text) {
     return text;
 }
 
+std::string failureNotice(const std::string& location, PlaybackFailure cause) {
+    const std::string name = location.substr(location.find_last_of('/') + 1);
+    std::string notice;
+    if (cause == PlaybackFailure::NoOutput) {
+        notice = texts::kNoSoundOutput;
+    }
+    return notice.append(name).append(texts::kCannotPlay);
+}
+
 Marquee::Marquee(const PlaybackEngine& engine, const Playlist& playlist, PlayerTimers& timers,
                  MainDisplay& display)
     : engine_(engine), playlist_(playlist), timers_(timers), display_(display) {}
@@ -52,7 +61,12 @@ std::string Marquee::playingTitle() const {
     return title;
 }
 
+std::string Marquee::fixedTitle() const {
+    return notice_.empty() ? std::string(texts::kTitlePrefix) + playingTitle() : notice_;
+}
+
 void Marquee::composeInfoLine() {
+    notice_.clear();
     currentNumber_ = playlist_.selectedIndex(PlaylistView::ListInfo) + 1;
     std::string author = engine_.clipAuthor();
     if (author.empty()) {
@@ -68,6 +82,13 @@ void Marquee::composeInfoLine() {
     display_.setLblIndexCaption(rotateText(marqueeText_));
 }
 
+void Marquee::showFailure(const std::string& location, PlaybackFailure cause) {
+    notice_ = failureNotice(location, cause);
+    marqueeText_ = notice_ + std::string(texts::kNoticeGap);
+    display_.setLblIndexCaption(notice_);
+    display_.setLblIndexToolTip(notice_);
+}
+
 void Marquee::tick() {
     display_.setLblIndexCaption(rotateText(marqueeText_));
     if (engine_.playState() == PlaybackEngine::kStopped) {
@@ -80,7 +101,7 @@ void Marquee::tick() {
 
 void Marquee::titleClicked() {
     if (timers_.isEnabled(PlayerTimer::Timer1)) {
-        display_.setLblIndexCaption(std::string(texts::kTitlePrefix) + playingTitle());
+        display_.setLblIndexCaption(fixedTitle());
         timers_.disable(PlayerTimer::Timer1);
     } else if (engine_.playState() != PlaybackEngine::kStopped) {
         timers_.enable(PlayerTimer::Timer1);

@@ -40,15 +40,68 @@ GstElement* makeAudioSink(const std::string& description, std::string& error) {
     return sink;
 }
 
-std::string errorText(GstMessage* message) {
+struct ErrorReport {
+    std::string text;
+    PlaybackFailure cause = PlaybackFailure::NotMedia;
+};
+
+// What an error before the clip opened means for the user.
+PlaybackFailure failureOf(const GError* error) {
+    if (!error) return PlaybackFailure::NotMedia;
+    if ((error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
+        (error->domain == GST_STREAM_ERROR && error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
+        return PlaybackFailure::NoDecoder;
+    if (error->domain == GST_RESOURCE_ERROR &&
+        (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
+         error->code == GST_RESOURCE_ERROR_OPEN_READ || error->code == GST_RESOURCE_ERROR_READ))
+        return PlaybackFailure::Missing;
+    return PlaybackFailure::NotMedia;
+}
+
+ErrorReport errorReport(GstMessage* message, GstElement* audioSink) {
     GError* error = nullptr;
     gchar* debug = nullptr;
     gst_message_parse_error(message, &error, &debug);
-    std::string text = error ? error->message : "unknown error";
-    if (debug) text += std::string(" (") + debug + ")";
+    ErrorReport report{error ? error->message : "unknown error", failureOf(error)};
+    if (debug) report.text += std::string(" (") + debug + ")";
+    GstObject* source = GST_MESSAGE_SRC(message);
+    if (audioSink && source &&
+        (source == GST_OBJECT(audioSink) ||
+         gst_object_has_as_ancestor(source, GST_OBJECT(audioSink))))
+        report.cause = PlaybackFailure::NoOutput;
     if (error) g_error_free(error);
     g_free(debug);
-    return text;
+    return report;
+}
+
+// autoaudiosink plays into a fake sink when no output answers: silence with a running
+// clock, which to the user is no output at all
+bool isDummyOutput(GstElement* autoSink) {
+    bool dummy = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(autoSink));
+    GValue item = G_VALUE_INIT;
+    for (bool done = false; !done;) {
+        switch (gst_iterator_next(children, &item)) {
+            case GST_ITERATOR_OK: {
+                GstElementFactory* factory =
+                    gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+                dummy =
+                    dummy || (factory && std::strcmp(GST_OBJECT_NAME(factory), "fakesink") == 0);
+                g_value_reset(&item);
+                break;
+            }
+            case GST_ITERATOR_RESYNC:
+                dummy = false;
+                gst_iterator_resync(children);
+                break;
+            default:
+                done = true;
+                break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return dummy;
 }
 
 }  // namespace
@@ -66,6 +119,8 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
     if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
+        audioSink_ = sink;
+        defaultOutput_ = audioSink.empty();
     }
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
@@ -91,7 +146,10 @@ GstPlaybackEngine::~GstPlaybackEngine() {
 }
 
 void GstPlaybackEngine::stop() {
-    if (phase_ == Phase::Stopped) return;
+    if (phase_ == Phase::Stopped) {
+        relay_->setGeneration(++generation_);  // a failure still on its way is dropped
+        return;
+    }
     shutDownPipeline();
 }
 
@@ -196,7 +254,7 @@ void GstPlaybackEngine::openSource() {
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     if (!resolution.source) {
-        lastError_ = resolution.error;
+        failBeforeOpen(resolution.cause, resolution.error);
         return;
     }
 
@@ -210,8 +268,10 @@ void GstPlaybackEngine::openSource() {
         GError* error = nullptr;
         gchar* fileUri = gst_filename_to_uri(resolution.source->filePath.c_str(), &error);
         if (!fileUri) {
-            lastError_ = error ? error->message : "no URI for " + resolution.source->filePath;
+            const std::string reason =
+                error ? error->message : "no URI for " + resolution.source->filePath;
             if (error) g_error_free(error);
+            failBeforeOpen(PlaybackFailure::Missing, reason);
             return;
         }
         uri = fileUri;
@@ -225,8 +285,21 @@ void GstPlaybackEngine::openSource() {
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
     phase_ = Phase::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        fail("the pipeline refused to start " + sourcePath_);
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        failBeforeOpen(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+                       "the pipeline refused to start " + sourcePath_);
     }
+}
+
+// A pipeline that will not even start has most often no output to open; the output is
+// tried alone to tell that from a source it cannot read.
+bool GstPlaybackEngine::outputOpens() const {
+    if (!audioSink_) return true;
+    const bool opens =
+        gst_element_set_state(audioSink_, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE &&
+        !(defaultOutput_ && isDummyOutput(audioSink_));
+    gst_element_set_state(audioSink_, GST_STATE_NULL);
+    return opens;
 }
 
 void GstPlaybackEngine::shutDownPipeline() {
@@ -248,11 +321,24 @@ void GstPlaybackEngine::fail(const std::string& reason) {
     shutDownPipeline();
 }
 
+void GstPlaybackEngine::failBeforeOpen(PlaybackFailure cause, const std::string& reason) {
+    fail(reason);
+    // posted, never raised here: this may run inside start(), and the listener starts
+    // the next entry from its handler
+    const uint64_t generation = generation_;
+    QMetaObject::invokeMethod(
+        relay_.get(),
+        [this, generation, cause] {
+            if (generation == generation_ && listener_) listener_->clipFailed(sourcePath_, cause);
+        },
+        Qt::QueuedConnection);
+}
+
 void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) {
     if (generation != generation_ || phase_ == Phase::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR:
-            onError(errorText(message));
+            onError(message);
             break;
         case GST_MESSAGE_EOS:
             onEndOfStream();
@@ -278,12 +364,16 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
     }
 }
 
-void GstPlaybackEngine::onError(const std::string& reason) {
+void GstPlaybackEngine::onError(GstMessage* message) {
+    const ErrorReport report = errorReport(message, audioSink_);
+    if (!opened_) {
+        failBeforeOpen(report.cause, report.text);
+        return;
+    }
     // an opened clip that breaks is closed all the same: the play list waits for that
     // event to move on, and would otherwise stand still on a damaged file
-    const bool wasOpen = opened_;
-    fail(reason);
-    if (wasOpen && listener_) listener_->clipClosed();
+    fail(report.text);
+    if (listener_) listener_->clipClosed();
 }
 
 void GstPlaybackEngine::onStateChanged(GstMessage* message) {
@@ -298,7 +388,11 @@ void GstPlaybackEngine::onAsyncDone() {
         gint audioStreams = 0;
         g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
         if (audioStreams == 0) {
-            fail("no audio stream in " + sourcePath_);
+            failBeforeOpen(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
+            return;
+        }
+        if (defaultOutput_ && isDummyOutput(audioSink_)) {
+            failBeforeOpen(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
     }

@@ -25,8 +25,9 @@ class BusRelay;
 // clipOpened comes once per start, when the pipeline has prerolled and plays (for a
 // source paused before that, when it is resumed); clipClosed when the clip has played
 // to its end or broke after it opened, after which the engine is stopped. A source
-// that fails before clipOpened stops the engine without any event. The reason of a
-// failure is kept in lastError().
+// that fails before clipOpened (also for want of an audio output: the platform's
+// fallback to a silent dummy sink counts as none) stops the engine and raises
+// clipFailed from the event loop. The reason of a failure is kept in lastError().
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
@@ -74,8 +75,10 @@ private:
     void openSource();
     void shutDownPipeline();
     void fail(const std::string& reason);
+    void failBeforeOpen(PlaybackFailure cause, const std::string& reason);
+    bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
-    void onError(const std::string& reason);
+    void onError(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
@@ -90,6 +93,8 @@ private:
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
 
     GstElement* playbin_ = nullptr;
+    GstElement* audioSink_ = nullptr;  // owned by playbin_
+    bool defaultOutput_ = false;       // audioSink_ is the platform's automatic choice
     std::unique_ptr<BusRelay> relay_;
     PlaybackListener* listener_ = nullptr;
 

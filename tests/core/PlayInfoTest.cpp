@@ -96,9 +96,9 @@ TEST_F(Sequential, EngineThatOpensDuringStartIsHandled) {
     EXPECT_EQ(marquee.currentNumber(), 2);
 }
 
-TEST_F(Sequential, UnopenableEntryStopsTheAdvanceUntilNext) {
+TEST_F(Sequential, EntryThatNeverAnswersStopsTheAdvanceUntilNext) {
     addEntries(3);
-    sequencer.play();  // e0 never opens: no clipOpened, no clipClosed
+    sequencer.play();  // e0 neither opens nor fails
     sequencer.advanceTick();
     sequencer.play();
     EXPECT_EQ(started(), (Names{"e0"})) << "play starts nothing new";

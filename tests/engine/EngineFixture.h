@@ -12,9 +12,10 @@
 namespace wavelon::enginetest {
 
 struct EngineEvent {
-    enum Kind { Opened, Closed, Mute } kind;
+    enum Kind { Opened, Closed, Failed, Mute } kind;
     std::string location;
     bool muted = false;
+    PlaybackFailure cause = PlaybackFailure::Missing;
 };
 
 class RecordingListener : public PlaybackListener {
@@ -25,6 +26,9 @@ public:
     void clipClosed() override {
         events.push_back({EngineEvent::Closed, {}});
         if (onClosed) onClosed();
+    }
+    void clipFailed(const std::string& location, PlaybackFailure cause) override {
+        events.push_back({EngineEvent::Failed, location, false, cause});
     }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
 

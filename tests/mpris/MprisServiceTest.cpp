@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -220,6 +221,42 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
     playlist.clearEntries();
     EXPECT_TRUE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
     EXPECT_FALSE(property(kPlayer, QStringLiteral("CanGoNext")).toBool());
+}
+
+// An entry passed over because it cannot be played is no track that plays; once every
+// entry has failed the player is stopped, and Play starts it again.
+TEST_F(MprisServiceTest, FailedEntries_ShowAsStoppedAndTheNextGoodOneAsPlaying) {
+    addEntries(2);
+    sequencer.play();
+    tickAndTakeChanges();
+    engine.raiseClipFailed();
+    EXPECT_EQ(tickAndTakeChanges().value(QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Stopped"));
+    sequencer.advanceTick();  // e1 starts and opens
+    engine.raiseClipOpened();
+    const QVariantMap changes = tickAndTakeChanges();
+    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
+    EXPECT_EQ(asMap(changes.value(QStringLiteral("Metadata")))
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              QStringLiteral("2. e1.mp3"));
+
+    sequencer.next();  // e0, which fails, then e1 fails too: one round, then stopped
+    engine.raiseClipFailed();
+    sequencer.advanceTick();
+    engine.raiseClipFailed();
+    EXPECT_FALSE(sequencer.advancePending());
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Stopped"));
+    EXPECT_TRUE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
+    EXPECT_FALSE(property(kPlayer, QStringLiteral("CanPause")).toBool());
+    takeCalls();
+    call(kPlayer, QStringLiteral("Play"));
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
+    const std::vector<std::string> calls = takeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setPath:/m/e0.mp3"), calls.end());
 }
 
 // Names from older Korean archives are CP949 bytes; the desktop must get them in Hangul.

@@ -43,6 +43,15 @@ public:
         QTimer::singleShot(0, [this] { playNext(); });
     }
 
+    void clipFailed(const std::string&, wavelon::PlaybackFailure) override {
+        watchdog_.stop();
+        std::printf("FAILED %s: did not open (%s)\n", current_.c_str(),
+                    engine_.lastError().c_str());
+        std::fflush(stdout);
+        ++failures_;
+        QTimer::singleShot(0, [this] { playNext(); });
+    }
+
     void muteChanged(bool) override {}
 
     void timedOut() {
