@@ -76,7 +76,8 @@ SourceResolution resolveMediaFile(const std::string& path) {
     const auto head = readPrefix(path, kSniffBytes);
     if (!head) return failure("cannot read: " + path);
 
-    PlayableSource source{path, {}, {}};
+    PlayableSource source;
+    source.filePath = path;
     if (isRiffMidi(*head)) {
         const auto whole = readWhole(path, kMidiBytes);
         auto midi = whole ? unwrapRiffMidi(*whole) : std::nullopt;
@@ -113,11 +114,11 @@ SourceResolution resolveSource(const std::string& path) {
     // a metafile listing metafiles is not followed, so no list can loop
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    const auto target =
-        firstPlayableEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                        folder, [](const std::string& candidate) {
-                            return !isMetafilePath(candidate) && isRegularFile(candidate);
-                        });
+    const auto target = firstPlayableEntry(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), folder,
+        [](const std::string& candidate) {
+            return !isMetafilePath(candidate) && isRegularFile(candidate);
+        });
     if (!target) return failure("no local media or stream listed in: " + path);
     return isStreamUrl(*target) ? resolveStream(*target) : resolveMediaFile(*target);
 }

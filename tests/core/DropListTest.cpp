@@ -64,8 +64,8 @@ TEST(DropList, EntriesThatNameNothingHereAreLeftOut_StreamsAreKeptAsWritten) {
                              "ftp://radio.example/a.mp3\n"
                              "HTTPS://radio.example:8443/a/../b.ogg?x=1\n"
                              "kept.mp3\n");
-    EXPECT_EQ(paths, (Paths{"http://radio.example/stream", "HTTPS://radio.example:8443/a/../b.ogg?x=1",
-                            "/music/lists/kept.mp3"}));
+    EXPECT_EQ(paths, (Paths{"http://radio.example/stream",
+                            "HTTPS://radio.example:8443/a/../b.ogg?x=1", "/music/lists/kept.mp3"}));
     EXPECT_EQ(read(DropListKind::Pls, "[playlist]\nFile1=http://radio.example:8000/live\n"),
               Paths{"http://radio.example:8000/live"});
 }
