@@ -131,6 +131,12 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     gst_object_ref_sink(playbin_);
 
     g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
+    // Without sinks of its own for pictures and texts, playbin tries the installed video
+    // sinks on whatever a source holds besides sound (a server's error page, a film's
+    // picture), and loading some of them on a machine without their display brings the
+    // process down.
+    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr),
+                 "text-sink", gst_element_factory_make("fakesink", nullptr), nullptr);
     if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
         audioSink_ = sink;
