@@ -42,8 +42,12 @@ std::string rotateText(std::string& text) {
     return text;
 }
 
-// A stream's address as the user may see it: a password in it stays out of sight.
+// A stream's address as the user may see it: a password in it stays out of sight. A
+// metafile that lists the stream is named by its file name.
 std::string streamAddress(const std::string& url) {
+    if (url.find("://") == std::string::npos) {
+        return url.substr(url.find_last_of('/') + 1);
+    }
     const std::size_t hostStart = url.find("://") + 3;
     const std::size_t hostEnd = std::min(url.find('/', hostStart), url.size());
     const std::size_t at = url.rfind('@', hostEnd - 1);

@@ -1,5 +1,8 @@
 #include "engine/gst/MediaProbe.h"
 
+#include "engine/gst/Metafile.h"
+#include "engine/gst/SourceResolver.h"
+
 #include <gst/base/gsttypefindhelper.h>
 #include <gst/gst.h>
 
@@ -61,6 +64,8 @@ bool hasElementFor(const GstCaps* caps) {
 }  // namespace
 
 bool gstreamerPlays(const std::string& path) {
+    // a metafile holds no sound of its own; it plays what it lists, a file or a stream
+    if (isMetafilePath(path)) return resolveSource(path).source.has_value();
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     const std::vector<guint8> head = readHead(path);
     if (head.empty()) return false;

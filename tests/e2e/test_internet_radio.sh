@@ -1,7 +1,8 @@
 #!/bin/bash
 # Internet radio against real servers started here: a streaming server fed with an MP3
 # and an Ogg stream whose songs change, and a plain HTTP server serving an MP3 file.
-# The player, started with a PLS of the two stations, plays each: heard, its station and
+# The player, started with a PLS of one station and a RealMedia metafile that lists the
+# other, plays each: heard, its station and
 # each new song in the title label, the time counting, no length and a progress bar
 # that stays empty and takes no click. The served file plays to its end and the list
 # goes on; a missing URL fails cleanly; a station that is gone for a moment plays on;
@@ -33,8 +34,8 @@ radio_serve_folder "$media"
 served="http://127.0.0.1:$HTTP_PORT/served.mp3"
 missing="http://127.0.0.1:$HTTP_PORT/nothing.mp3"
 
-printf '[playlist]\r\nNumberOfEntries=2\r\nFile1=%s\r\nTitle1=Wavelon\r\nFile2=%s\r\n' "$mp3" "$ogg" \
-    >"$SESSION_DIR/radio.pls"
+printf '[playlist]\r\nNumberOfEntries=1\r\nFile1=%s\r\nTitle1=Wavelon\r\n' "$mp3" >"$SESSION_DIR/radio.pls"
+media_metafile "$SESSION_DIR/station.ram" "$ogg"
 
 NAME=org.mpris.MediaPlayer2.wavelon
 mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
@@ -59,7 +60,7 @@ heard() {
     ((frequency > low && frequency < high)) || session_fail "$recording is about $frequency Hz"
 }
 
-"$PLAYER" "$SESSION_DIR/radio.pls" >"$SESSION_DIR/player.log" 2>&1 &
+"$PLAYER" "$SESSION_DIR/radio.pls" "$SESSION_DIR/station.ram" >"$SESSION_DIR/player.log" 2>&1 &
 player=$!
 session_track "$player"
 session_wait_for 10 has_main_window || session_fail "no main window"
