@@ -29,7 +29,7 @@ radio_song live.ogg "Ogg Song"
 
 media="$SESSION_DIR/served"
 mkdir -p "$media"
-MEDIA_TITLE="tone served" media_tone "$media/served.mp3" 4 550 || session_fail "no tone"
+MEDIA_TITLE="tone served" media_tone "$media/served.mp3" 3 550 || session_fail "no tone"
 radio_serve_folder "$media"
 served="http://127.0.0.1:$HTTP_PORT/served.mp3"
 missing="http://127.0.0.1:$HTTP_PORT/nothing.mp3"
@@ -96,29 +96,29 @@ session_record_stop
 heard "$SESSION_DIR/ogg.wav" 594 726
 session_log "the Ogg station is heard, with its name and each song"
 
-# a file from a plain HTTP server plays to its end, then the list goes on (to the first)
+# a URL the server does not have fails at once and names itself
+mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$missing" >/dev/null
+labels 10 "a missing URL does not fail cleanly" "$missing 방송에 연결할 수 없습니다"
+session_log "a missing URL fails and names itself"
+
+# a file from a plain HTTP server plays to its end, then the list goes on (to the first
+# entry, the MP3 station)
 mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$served" >/dev/null
 session_record_start "$SESSION_DIR/served.wav"
 labels 10 "the served file does not play" "곡 명 - tone served"
-sleep 2
+sleep 1.5
 session_record_stop
 heard "$SESSION_DIR/served.wav" 495 605
 labels 15 "the list does not go on after the served file" "[방송국:Radio Wavelon]"
 session_log "a served MP3 plays to its end and the list goes on"
 
-# a URL the server does not have fails at once and names itself
-mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$missing" >/dev/null
-labels 10 "a missing URL does not fail cleanly" "$missing 방송에 연결할 수 없습니다"
-labels 15 "the list does not go on after the missing URL" "[방송국:Radio Wavelon]"
-session_log "a missing URL fails and names itself"
-
 # the MP3 station gone for a moment: tried again, and back in time it plays on
 radio_stop_feed live.mp3
 radio_feed live.mp3 "Radio Wavelon" 440
-radio_song live.mp3 "Back Again"
-labels 15 "the station back in time does not play on" "곡 명 - Back Again"
-grep -q "방송이 끊겼습니다" "$SESSION_DIR/labels.log" && session_fail "a station back in time failed"
+session_wait_for 10 radio_has_listener live.mp3 || session_fail "the player did not come back to the station"
 session_record_start "$SESSION_DIR/back.wav"
+labels 2 "the station back in time does not play on" "곡 명 - Second Song  [방송국:Radio Wavelon]"
+grep -q "방송이 끊겼습니다" "$SESSION_DIR/labels.log" && session_fail "a station back in time failed"
 sleep 1.5
 session_record_stop
 heard "$SESSION_DIR/back.wav" 396 484

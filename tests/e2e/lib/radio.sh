@@ -7,6 +7,7 @@
 #   radio_feed MOUNT NAME HZ    an endless sine stream at /MOUNT (.mp3: MP3, .ogg: Vorbis)
 #                               announced as station NAME; returns once it is on the air
 #   radio_song MOUNT TITLE      the stream's current song, through the admin interface
+#   radio_has_listener MOUNT    succeeds while someone listens to the stream
 #   radio_stop_feed MOUNT       takes the stream off the air
 #   radio_stop_server           stops the server (every stream drops)
 #   radio_serve_folder DIR      a plain HTTP server of DIR; sets $HTTP_PORT
@@ -71,6 +72,12 @@ radio_on_air() {
 }
 
 radio_off_air() { ! radio_on_air "$1"; }
+
+# Succeeds while someone listens to /MOUNT.
+radio_has_listener() {
+    radio_get "http://127.0.0.1:$RADIO_PORT/admin/listmounts" admin:wavelon-admin |
+        grep -q "mount=\"/$1\"><fallback></fallback><listeners>[1-9]"
+}
 
 radio_feed() {
     local mount=$1 name=$2 frequency=$3 codec=()
