@@ -2,8 +2,8 @@
 
 #include "engine/gst/MediaProbe.h"
 #include "ui/AppContext.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
 
 namespace wavelon {
 
@@ -32,7 +32,7 @@ SequencerLinks sequencerLinks(AppContext& context, LocationOpener& opener) {
 
 DesktopIntegration::DesktopIntegration(AppContext& context, QDBusConnection sessionBus)
     : drops_(
-          context.playlist(), [&context] { ensureListWindows(context); },
+          context.adds(), context.playlist(), [&context] { ensureListWindows(context); },
           [](const QByteArray& path) { return gstreamerPlays(path.toStdString()); }),
       dropTarget_(drops_, {QStringLiteral("FrmReal"), QStringLiteral("frmlist"),
                            QStringLiteral("frmlist2")}),

@@ -22,6 +22,9 @@ public:
     DesktopIntegration(AppContext& context, QDBusConnection sessionBus);
 
     const MprisService& mediaControls() const { return mpris_; }
+    // Files, folders, albums and play lists from any source besides a drop (the command
+    // line, the media controls, a second start): albums open, the rest goes through the
+    // add queue like a drop.
     LocationOpener& opener() { return opener_; }
 
 private:

@@ -7,8 +7,8 @@
 #include "core/PlayInfo.h"
 #include "platform/desktop/DropAdder.h"
 #include "ui/AppContext.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/filelist/AlbumMessages.h"
-#include "ui/playlist/ListWindows.h"
 
 namespace wavelon {
 

@@ -10,7 +10,7 @@
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
 #include "engine/gst/MediaProbe.h"
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
@@ -74,6 +74,7 @@ QStringList toQStrings(const std::vector<std::string>& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    preferKoreanTagEncoding();
     const StartArguments start =
         parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const std::optional<int> status = answerWithoutPlayer(start)) return *status;

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/PlainText.h"
-#include "core/Utf8.h"
+#include "text/PlainText.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 

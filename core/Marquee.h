@@ -11,8 +11,8 @@ class Playlist;
 class PlayerTimers;
 
 // top_scrol: moves the first character of `text` to its end, in place, and returns the
-// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one;
-// an empty or one-character text stays as it is.
+// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one
+// (a byte that is not UTF-8 moves alone); an empty or one-character text stays as it is.
 std::string rotateText(std::string& text);
 
 // What the title label says of an entry that could not be played: its file name (the
@@ -30,8 +30,9 @@ public:
 
     // On clipOpened, after the sequencer has marked the clip open: takes the entry
     // number from the selection of ListInfo, composes the info line from the clip's
-    // title (or the entry's display text), author and rights, and shows it in LblIndex
-    // one character in. Enables no timer.
+    // title (or the entry's display text), author and rights, each read as UTF-8 or
+    // else the Korean legacy code page, and shows it in LblIndex one character in.
+    // Enables no timer.
     void composeInfoLine();
 
     // The open stream announced new texts: the info line is composed anew (the entry

@@ -1,7 +1,7 @@
 #include "core/OpenLocation.h"
 
 #include "core/DropList.h"
-#include "core/PlainText.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 

@@ -81,7 +81,7 @@ int PlayInfo::firstNotFailedFrom(int index) const {
     return index;
 }
 
-int PlayInfo::entryToRepeat() const {
+int PlayInfo::entryInEngine() const {
     const int count = links_.playlist.count();
     const int wanted = lastStartedIndex_ >= 0 ? lastStartedIndex_ : nextIndex_;
     // entries may have been removed since; never hand the engine a path past the end
@@ -91,7 +91,7 @@ int PlayInfo::entryToRepeat() const {
 void PlayInfo::repeatStart() {
     advancePending_ = true;
     links_.engine.stop();
-    sourceIndex_ = entryToRepeat();
+    sourceIndex_ = entryInEngine();
     links_.engine.setPath(links_.playlist.fullPath(sourceIndex_));
 }
 

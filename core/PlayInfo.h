@@ -132,12 +132,14 @@ public:
     int lastRandomIndex() const { return lastRandomIndex_; }
     // The entry that the last random or sequential start began; -1 before any.
     int lastStartedIndex() const { return lastStartedIndex_; }
+    // The entry the engine holds, and the one a repeat start hands it: the entry started
+    // last, or nextIndex before any; entry 0 when that lies past the end of the list.
+    int entryInEngine() const;
 
 private:
     void randomStart();
     void repeatStart();
     void sequentialStart();
-    int entryToRepeat() const;
     void disableDisplayTimers();
     bool everyEntryFailedInRow() const;
     int firstNotFailedFrom(int index) const;

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
 
     SilentBeeper beeper;
     wavelon::Playlist playlist(beeper);
-    wavelon::DropAdder adder(playlist, {}, [](const QByteArray& path) {
+    wavelon::AddQueue queue(playlist);
+    wavelon::DropAdder adder(queue, playlist, {}, [](const QByteArray& path) {
         return wavelon::gstreamerPlays(path.toStdString());
     });
 

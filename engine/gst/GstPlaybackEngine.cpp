@@ -1,9 +1,11 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
+#include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
-#include "engine/gst/MidiSynth.h"
+#include "engine/gst/MidiLimiter.h"
+#include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
@@ -119,13 +121,15 @@ bool isDummyOutput(GstElement* autoSink) {
 
 }  // namespace
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
-    // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean
-    // code page; GStreamer tries this before Latin-1 and keeps Latin-1 for what it
-    // cannot convert. A choice already made in the environment stands.
+void preferKoreanTagEncoding() {
+    // GStreamer keeps Latin-1 for what it cannot convert
     g_setenv("GST_ID3_TAG_ENCODING", "CP949", FALSE);
     g_setenv("GST_ICY_TAG_ENCODING", "CP949", FALSE);
+}
+
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    registerMidiSynthElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
     gst_object_ref_sink(playbin_);
@@ -135,8 +139,8 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     // sinks on whatever a source holds besides sound (a server's error page, a film's
     // picture), and loading some of them on a machine without their display brings the
     // process down.
-    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr),
-                 "text-sink", gst_element_factory_make("fakesink", nullptr), nullptr);
+    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
+                 gst_element_factory_make("fakesink", nullptr), nullptr);
     if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
         audioSink_ = sink;
@@ -172,11 +176,6 @@ GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
-    if (soundFontLoader_.joinable()) soundFontLoader_.join();
-    if (soundFontKeeper_) {
-        gst_element_set_state(soundFontKeeper_, GST_STATE_NULL);
-        gst_object_unref(soundFontKeeper_);
-    }
 }
 
 void GstPlaybackEngine::stop() {
@@ -333,9 +332,6 @@ void GstPlaybackEngine::openSource() {
         uri = fileUri;
         g_free(fileUri);
         sourceFile_ = resolution.source->filePath;
-    }
-    if (resolution.source->midi && !soundFontLoader_.joinable()) {
-        soundFontLoader_ = std::thread([this] { soundFontKeeper_ = makeSoundFontKeeper(); });
     }
     g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
@@ -537,21 +533,7 @@ void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
 }
 
 bool GstPlaybackEngine::decodesCompressedAudio() const {
-    bool found = false;
-    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
-    GValue item = G_VALUE_INIT;
-    while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        if (GstElementFactory* factory = gst_element_get_factory(element)) {
-            const gchar* klass =
-                gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-            found = klass && std::strstr(klass, "Decoder/Audio");
-        }
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
-    return found;
+    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
 }
 
 // the type the type finder at the head of the decoding chain found, or nullptr
@@ -675,7 +657,6 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
-    configureMidiSynth(element);
     adaptRealMediaDemuxer(element);
 }
 

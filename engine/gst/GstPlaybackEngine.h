@@ -8,7 +8,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 class QTimer;
@@ -17,6 +16,12 @@ namespace wavelon {
 
 class BusRelay;
 struct StreamAnswer;
+
+// ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
+// page: tells GStreamer to try it before Latin-1 (a choice already made in the
+// environment stands). Call it first thing in main, before any thread starts (the Qt
+// application starts some), since changing the environment races with threads reading it.
+void preferKoreanTagEncoding();
 
 // The engine on one GStreamer playbin, audio only.
 //
@@ -146,9 +151,6 @@ private:
     bool muted_ = false;
     double volume_ = 1.0;
     std::vector<VolumeObserver*> volumeObservers_;
-    // made on its own thread with the first MIDI clip; read only after joining it
-    std::thread soundFontLoader_;
-    GstElement* soundFontKeeper_ = nullptr;
 
     // read by the source-setup callback, which may run on a streaming thread
     std::mutex memoryMutex_;

@@ -3,7 +3,6 @@
 #include "engine/gst/Metafile.h"
 #include "engine/gst/SourceResolver.h"
 
-#include <gst/base/gsttypefindhelper.h>
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -26,13 +25,6 @@ std::vector<guint8> readHead(const std::string& path) {
     file.read(reinterpret_cast<char*>(bytes.data()), kProbeBytes);
     bytes.resize(std::size_t(file.gcount()));
     return bytes;
-}
-
-std::string extensionOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return path.substr(dot + 1);
 }
 
 bool takesPlayableKlass(GstElementFactory* factory) {
@@ -61,6 +53,60 @@ bool hasElementFor(const GstCaps* caps) {
     return found;
 }
 
+// The type finders' own view of the file's first bytes, as GStreamer's type-find helper
+// gives it, but in two rounds: the finders of every plug-in but the FFmpeg wrapper
+// first, and that one's only when they found nothing. Loading the wrapper maps all of
+// FFmpeg's libraries (some 35 MiB for the rest of the run), and its finders only know
+// rare formats: a folder of music, pictures and texts never needs them.
+struct ProbeData {
+    const std::vector<guint8>& bytes;
+    GstTypeFindProbability best = GST_TYPE_FIND_NONE;
+    GstCaps* caps = nullptr;
+};
+
+const guint8* peekProbe(gpointer data, gint64 offset, guint size) {
+    const auto& probe = *static_cast<ProbeData*>(data);
+    const auto length = gint64(probe.bytes.size());
+    if (offset < 0) offset += length;
+    if (offset < 0 || offset + gint64(size) > length) return nullptr;
+    return probe.bytes.data() + offset;
+}
+
+void suggestProbe(gpointer data, guint probability, GstCaps* caps) {
+    auto& probe = *static_cast<ProbeData*>(data);
+    if (probability <= guint(probe.best)) return;
+    probe.best = GstTypeFindProbability(probability);
+    gst_caps_replace(&probe.caps, caps);
+}
+
+guint64 probeLength(gpointer data) { return static_cast<ProbeData*>(data)->bytes.size(); }
+
+bool fromFfmpeg(GstPluginFeature* finder) {
+    return g_strcmp0(gst_plugin_feature_get_plugin_name(finder), "libav") == 0;
+}
+
+void findTypeIn(GList* finders, bool ffmpegRound, ProbeData& probe) {
+    GstTypeFind find{peekProbe, suggestProbe, &probe, probeLength, {}};
+    for (GList* item = finders; item != nullptr; item = item->next) {
+        auto* finder = GST_TYPE_FIND_FACTORY(item->data);
+        if (fromFfmpeg(GST_PLUGIN_FEATURE(finder)) != ffmpegRound) continue;
+        gst_type_find_factory_call_function(finder, &find);
+        if (probe.best == GST_TYPE_FIND_MAXIMUM) return;
+    }
+}
+
+// nullptr when no finder knows the bytes
+GstCaps* findType(const std::vector<guint8>& bytes, GstTypeFindProbability& probability) {
+    GList* finders = gst_type_find_factory_get_list();
+    finders = g_list_sort(finders, gst_plugin_feature_rank_compare_func);
+    ProbeData probe{bytes};
+    findTypeIn(finders, false, probe);
+    if (probe.caps == nullptr) findTypeIn(finders, true, probe);
+    gst_plugin_feature_list_free(finders);
+    probability = probe.best;
+    return probe.caps;
+}
+
 }  // namespace
 
 bool gstreamerPlays(const std::string& path) {
@@ -69,11 +115,8 @@ bool gstreamerPlays(const std::string& path) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     const std::vector<guint8> head = readHead(path);
     if (head.empty()) return false;
-    const std::string extension = extensionOf(path);
     GstTypeFindProbability probability = GST_TYPE_FIND_NONE;
-    GstCaps* caps = gst_type_find_helper_for_data_with_extension(
-        nullptr, head.data(), head.size(), extension.empty() ? nullptr : extension.c_str(),
-        &probability);
+    GstCaps* caps = findType(head, probability);
     if (caps == nullptr) return false;
     const gchar* type = gst_structure_get_name(gst_caps_get_structure(caps, 0));
     // pictures, texts and documents have no sound, whatever element takes them
@@ -88,10 +131,12 @@ bool gstreamerPlays(const std::string& path) {
 void prepareMediaProbe() {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     decodingFactories();
-    // bytes no type finder claims make every one of them run, and so load its plug-in
-    const std::vector<guint8> nothing(4096, 'x');
-    if (GstCaps* caps =
-            gst_type_find_helper_for_data(nullptr, nothing.data(), nothing.size(), nullptr))
+    // a picture's bytes run the common finders, and so load their plug-ins, but not the
+    // FFmpeg wrapper's
+    static const guint8 kJpegStart[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0};
+    GstTypeFindProbability probability = GST_TYPE_FIND_NONE;
+    if (GstCaps* caps = findType(std::vector<guint8>(std::begin(kJpegStart), std::end(kJpegStart)),
+                                 probability))
         gst_caps_unref(caps);
 }
 

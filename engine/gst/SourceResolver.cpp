@@ -1,11 +1,11 @@
 #include "engine/gst/SourceResolver.h"
 
-#include "core/PlainText.h"
 #include "engine/gst/Metafile.h"
 #include "engine/gst/MidiFile.h"
 #include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealAudioHeader.h"
 #include "engine/gst/RealMediaHeader.h"
+#include "text/PlainText.h"
 
 #include <filesystem>
 #include <fstream>

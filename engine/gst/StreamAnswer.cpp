@@ -1,7 +1,7 @@
 #include "engine/gst/StreamAnswer.h"
 
-#include "core/PlainText.h"
 #include "engine/gst/LegacyText.h"
+#include "text/PlainText.h"
 
 #include <algorithm>
 #include <array>

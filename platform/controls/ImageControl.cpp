@@ -1,7 +1,7 @@
 #include "platform/controls/ImageControl.h"
 
 #include "platform/controls/Accessibility.h"
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -67,21 +67,21 @@ float ImageControl::unitY(const QMouseEvent* event) const {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     clickAfterRelease_ = true;
-    emit mouseDown(vbButtons(event->button()), vbShift(event->modifiers()), unitX(event),
+    emit mouseDown(mouseButtonCodes(event->button()), shiftCodes(event->modifiers()), unitX(event),
                    unitY(event));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     const bool left = event->button() == Qt::LeftButton;
     const bool over = rect().contains(event->position().toPoint());
-    emit mouseUp(vbButtons(event->button()), vbShift(event->modifiers()), unitX(event),
+    emit mouseUp(mouseButtonCodes(event->button()), shiftCodes(event->modifiers()), unitX(event),
                  unitY(event));
     if (left && over && clickAfterRelease_) emit click();
     if (left) clickAfterRelease_ = true;
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), unitX(event),
+    emit mouseMove(mouseButtonCodes(event->buttons()), shiftCodes(event->modifiers()), unitX(event),
                    unitY(event));
 }
 

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "core/DropList.h"
-#include "core/LegacyCodePage.h"
-#include "core/PlainText.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
+#include "text/LegacyCodePage.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 

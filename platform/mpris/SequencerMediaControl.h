@@ -51,7 +51,6 @@ public:
 private:
     template <typename Command>
     void withSequencer(Command command);
-    int entryInEngine(const PlayInfo& player) const;
 
     SequencerLinks links_;
     std::uint64_t serial_ = 0;

@@ -57,7 +57,8 @@ protected:
     SilentBeeper beeper;
     Playlist playlist{beeper};
     int prepared = 0;
-    DropAdder adder{playlist, [this] { ++prepared; }};
+    AddQueue queue{playlist};
+    DropAdder adder{queue, playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
@@ -137,7 +138,7 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop) {
 // files the patterns take are never checked.
 TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
     std::vector<QByteArray> checked;
-    DropAdder probing{playlist, {}, [&checked](const QByteArray& path) {
+    DropAdder probing{queue, playlist, {}, [&checked](const QByteArray& path) {
                           checked.push_back(path);
                           QFile file(QFile::decodeName(path));
                           return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";
@@ -167,6 +168,20 @@ TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
     EXPECT_EQ(firsts, std::vector<int>{1});
     EXPECT_EQ(playlist.fileName(1), "a.mp3");
     EXPECT_EQ(playlist.count(), 3);
+}
+
+// A drag carries file URLs whose percent escapes are the name's bytes: a name in the
+// Korean legacy code page (CP949) is no UTF-8, and must still name its file.
+TEST(DroppedLocalPaths, AreTheUrlsBytesAsTheyAre) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file:///m/%B3%EB%B7%A1.mp3\r\n"
+                 "file:///m/%EB%85%B8%EB%9E%98%20%231%25.mp3\r\n"
+                 "https://example.org/c.mp3\r\n"
+                 "file:///m/plain.mp3\r\n");
+    EXPECT_EQ(
+        droppedLocalPaths(data),
+        (std::vector<QByteArray>{"/m/\xb3\xeb\xb7\xa1.mp3", "/m/노래 #1%.mp3", "/m/plain.mp3"}));
 }
 
 TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop) {

@@ -10,7 +10,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/accessibility.sh"
 session_init
 session_start_xvfb 800x600x24
 session_start_pulse
-accessibility_start
+session_start_accessibility
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
 media="$SESSION_DIR/media"

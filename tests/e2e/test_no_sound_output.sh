@@ -9,7 +9,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/accessibility.sh"
 
 session_init
 session_start_xvfb 800x600x24
-accessibility_start
+session_start_accessibility
 # where session_start_pulse will put its server; nothing answers there yet
 export PULSE_SERVER="unix:$SESSION_DIR/pulse/native"
 export PULSE_COOKIE="$SESSION_DIR/no-cookie"

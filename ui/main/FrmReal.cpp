@@ -128,17 +128,7 @@ void FrmReal::connectTimers() {
     TmrPlayStatus_.start();
 }
 
-QTimer& FrmReal::playerTimer(PlayerTimer timer) {
-    switch (timer) {
-        case PlayerTimer::tmrisplay:
-            return tmrisplay_;
-        case PlayerTimer::TmrPlay:
-            return TmrPlay_;
-        case PlayerTimer::Timer1:
-            return Timer1_;
-    }
-    return Timer1_;
-}
+QTimer& FrmReal::playerTimer(PlayerTimer timer) { return timers_.timer(timer); }
 
 void FrmReal::connectControls() {
     const FrmRealControls& c = controls_;
@@ -183,8 +173,8 @@ void FrmReal::connectControls() {
     connect(c.ImgMove, &ImageControl::mouseDown, this,
             [this](int, int, float x, float y) { imgMoveStart_.press(x, y); });
     connect(c.ImgMove, &ImageControl::mouseMove, this, [this](int button, int, float x, float y) {
-        if (const auto& hook = context_.listWindowHooks().ImgMove_MouseMove)
-            hook(*this, button, x, y);
+        if (ListWindowLinks* lists = context_.listWindows())
+            lists->ImgMove_MouseMove(*this, button, x, y);
     });
 }
 
@@ -203,8 +193,8 @@ void FrmReal::closeEvent(QCloseEvent* event) {
 
 void FrmReal::ImgMin_Click() {
     setWindowState(windowState() | Qt::WindowMinimized);
-    if (const auto& hook = context_.listWindowHooks().hideListWindowsOnMinimise)
-        hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows())
+        lists->hideListWindowsOnMinimise(*this);
     else
         restoreListWindow = false;
     tmrForm_.start();
@@ -218,16 +208,16 @@ void FrmReal::tmrForm_Timer() {
         tmrForm_.stop();
         return;
     }
-    if (const auto& hook = context_.listWindowHooks().restorePlayListWindow) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->restorePlayListWindow(*this);
     tmrForm_.stop();
 }
 
 void FrmReal::ImgList_Click() {
-    if (const auto& hook = context_.listWindowHooks().ImgList_Click) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->ImgList_Click(*this);
 }
 
 void FrmReal::ImgList2_Click() {
-    if (const auto& hook = context_.listWindowHooks().ImgList2_Click) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->ImgList2_Click(*this);
 }
 
 }  // namespace wavelon

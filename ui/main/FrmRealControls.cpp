@@ -1,17 +1,20 @@
 #include "ui/main/FrmRealControls.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
 #include "resources/Art.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/VolumeSlider.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstdint>
 
 namespace wavelon {
@@ -25,7 +28,11 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
 void VbLabel::setCaption(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    if (autoSize_) resize(sizeHint());
+    // the height stays the design's, which the font was fitted to; only the width follows
+    if (autoSize_)
+        resize(contentsMargins().left() +
+                   int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
+               height());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -74,17 +81,18 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
                const LabelLook& look) {
     auto* control = new VbLabel(&window);
     control->setObjectName(QString::fromLatin1(name));
-    control->setFont(vbFont(gulimFamily, look.points, look.bold));
+    control->setFont(formFont(gulimFamily, look.points, look.bold));
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColor(look.textColor));
+    palette.setColor(QPalette::WindowText, formColor(look.textColor));
     if (look.backColor >= 0) {
-        palette.setColor(QPalette::Window, vbColor(static_cast<std::uint32_t>(look.backColor)));
+        palette.setColor(QPalette::Window, formColor(static_cast<std::uint32_t>(look.backColor)));
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
     control->setGeometry(twips);
+    control->setText(QString::fromUtf8(caption));
+    fitLabelText(*control);
     control->setAutoSize(look.autoSize);
-    control->setCaption(QString::fromUtf8(caption));
     return control;
 }
 

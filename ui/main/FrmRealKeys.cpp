@@ -2,8 +2,8 @@
 
 #include "core/StatusText.h"
 #include "engine/PlaybackEngine.h"
-#include "engine/gst/VolumeSlider.h"
 #include "ui/AppContext.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "ui/main/ProgressPicture.h"
 
 #include "core/StatusText.h"
-#include "platform/controls/VbColor.h"
+#include "platform/controls/FormColor.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -61,7 +61,7 @@ QAccessibleInterface* progressFactory(const QString& className, QObject* object)
 }  // namespace
 
 ProgressPicture::ProgressPicture(QWidget* parent)
-    : QWidget(parent), backColor_(vbColor(0x00FFFF80)), foreColor_(vbColor(0x00FF0000)) {
+    : QWidget(parent), backColor_(formColor(0x00FFFF80)), foreColor_(formColor(0x00FF0000)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);

@@ -1,6 +1,6 @@
 #include "tests/ui/playlist/ListWindowsFixture.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <string>
 
@@ -76,10 +76,9 @@ TEST_F(KeyboardTest, Arrows_SeekFiveSecondsWithinTheClipAndStepTheVolume) {
 }
 
 TEST_F(KeyboardTest, L_RunsTheAlbumImagesClick) {
-    int opened = 0;
-    ui.context.listWindowHooks().ImgAOpen_Click = [&](FrmReal&) { ++opened; };
     key(main(), Qt::Key_L);
-    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_FALSE(dialogs->shown.front().save);
 }
 
 // Delete is the list's own removal (beep on none), Enter plays the selected row.

@@ -20,7 +20,7 @@
 #include "tests/ui/support/UiTestContext.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 #include <QApplication>
 #include <QWidget>
