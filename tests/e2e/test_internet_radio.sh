@@ -16,7 +16,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/radio.sh"
 session_init
 session_start_xvfb 800x600x24
 session_start_pulse
-accessibility_start
+session_start_accessibility
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
 radio_start_server

@@ -124,7 +124,9 @@ radio_stop_server() {
 
 radio_serve_folder() {
     HTTP_PORT=$(radio_free_port)
-    radio_python -m http.server "$HTTP_PORT" --bind 127.0.0.1 --directory "$1" \
+    # not through radio_python: a function in the background is a subshell, and the
+    # tracked pid must be the server's own
+    /usr/bin/python3 -m http.server "$HTTP_PORT" --bind 127.0.0.1 --directory "$1" \
         >"$SESSION_DIR/http.log" 2>&1 &
     session_track $!
     session_wait_for 10 radio_get "http://127.0.0.1:$HTTP_PORT/" || session_fail "the HTTP server did not start"
