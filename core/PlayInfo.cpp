@@ -369,9 +369,10 @@ bool PlayInfo::everyEntryFailedInRow() const {
 }
 
 void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
-    if (state_.clipOpen) {
+    if (halted_) {
         return;  // halted for the shutdown: nothing may start any more
     }
+    state_.clipOpen = false;  // a stream that dropped fails after it opened
     state_.entryStarted = false;
     links_.marquee.showFailure(location, cause);
     links_.timers.enable(PlayerTimer::Timer1);
@@ -392,6 +393,8 @@ void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
     state_.advancePending = true;
     links_.timers.enable(PlayerTimer::tmrisplay);
 }
+
+void PlayInfo::clipTextsChanged() { links_.marquee.clipTextsChanged(); }
 
 void PlayInfo::muteChanged(bool /*muted*/) {
     links_.toggles.setOn(PlayToggle::ImgMute, links_.engine.isMuted());

@@ -22,6 +22,7 @@ public:
         log.push_back("fail " + location);
     }
     void muteChanged(bool) override {}
+    void clipTextsChanged() override {}
     std::string pathAfterClip() override {
         ++asked;
         return std::exchange(next, {});
