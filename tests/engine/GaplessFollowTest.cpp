@@ -1,9 +1,12 @@
 #include "EngineFixture.h"
+#include "TestHttpServer.h"
 
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,22 @@ TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFol
     ASSERT_TRUE(logEnds("open " + second));
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                        "open " + second}));
+}
+
+// A stream's end is a drop to try again, never the moment to follow it.
+TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
+    std::ifstream file(mediaFile("mp3", 1.5), std::ios::binary);
+    const std::string mp3(std::istreambuf_iterator<char>(file), {});
+    TestHttpServer server(
+        {TestHttpServer::stream("audio/mpeg", mp3), TestHttpServer::stream("audio/mpeg", mp3)});
+    const std::string url = server.url("/live.mp3");
+    following.next = second;
+    engine.setPath(url);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
+    runFor(300);
+    EXPECT_EQ(following.asked, 0);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + url}));
 }
 
 // What the engine hands its sink, decoded as fast as it goes, for a clip and the one
