@@ -411,6 +411,7 @@ void GstPlaybackEngine::restartPipeline() {
     handshake_->cancel();
     answerAtOpen_ = false;
     quietOpen_ = false;
+    pathAsked_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
     followArmed_ = false;
     followStreamBegun_ = false;
@@ -568,6 +569,13 @@ void GstPlaybackEngine::onEndOfStream() {
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
+    if (!following_ && !pathAsked_ && listener_) {
+        // about-to-finish did not ask, timed out or was cut short by a seek: the path
+        // after the clip is asked for now and opened at once
+        std::string path = listener_->pathAfterClip();
+        if (generation != generation_) return;
+        if (!path.empty()) following_ = Following{path, resolveSource(path), {}};
+    }
     if (followAtEnd()) return;
     shutDownPipeline();
     if (listener_) listener_->clipClosed();
@@ -589,7 +597,9 @@ std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
     }
     const uint64_t generation = generation_;
     std::string path = listener_->pathAfterClip();
-    if (generation != generation_ || path.empty()) return "";
+    if (generation != generation_) return "";
+    pathAsked_ = true;
+    if (path.empty()) return "";
     Following next{path, resolveSource(path), {}};
     const auto& source = next.resolution.source;
     // the MIDI limiter and memory sources are set per pipeline start, not per source:
@@ -623,6 +633,7 @@ void GstPlaybackEngine::followSeamlessly() {
     }
     Following next = std::move(*following_);
     following_.reset();
+    pathAsked_ = false;
     if (!next.factsTaken) facts_.reset(next.resolution.source->tags);
     PlayableSource& source = *next.resolution.source;
     path_ = sourcePath_ = next.path;

@@ -53,9 +53,10 @@ void preferKoreanTagEncoding();
 // Two files of one kind (both MIDI or neither) read as they are join seamlessly:
 // playbin plays the second after the first, and when its first sound reaches the sink
 // the engine raises clipClosed, clipFollowed and clipOpened. Any other path is opened
-// at the first one's end. A path dropped before the join ends the clip with
-// clipClosed alone; a seek after the join was prepared reopens the clip at the target
-// (playbin would seek in the next).
+// at the first one's end, and so is the path asked for at the end when about-to-finish
+// had no answer (it timed out, a seek cut it short, or the clip before had not joined). A path
+// dropped before the join ends the clip with clipClosed alone; a seek after the join was prepared
+// reopens the clip at the target (playbin would seek in the next).
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
@@ -183,6 +184,7 @@ private:
     std::optional<Following> following_;
     std::unique_ptr<StreamEndHandshake> handshake_;
     bool answerAtOpen_ = false;  // the question came before the clip opened
+    bool pathAsked_ = false;     // the listener answered it for the open clip
     bool quietOpen_ = false;     // the open clip was reopened: its clipOpened was raised
     // set by the streaming thread that handed playbin the following source; the sink's
     // probe then posts when that source's first buffer arrives
