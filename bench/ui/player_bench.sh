@@ -6,7 +6,7 @@
 #     start-up phases (WAVELON_STARTUP_TRACE), and the bare playbin's exec to its stream
 #     reaching the sound server;
 #   - CPU (% of one core over BENCH_SECONDS, default 20) and peak resident memory
-#     (VmHWM) while playing MP3, WMA and MIDI;
+#     (VmHWM) while playing MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid");
 #   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
 #     second;
 #   - the silent gap between two clips of an album (WAV, MP3), recorded from the null
@@ -19,6 +19,7 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 seconds=${BENCH_SECONDS:-20}
 runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-5}
+types=${BENCH_TYPES:-mp3 wma mid}
 results=${WAVELON_BENCH_RESULTS:-$WAVELON_BUILD_DIR/bench-results}
 player="$WAVELON_BUILD_DIR/app/wavelon"
 first_paint="$WAVELON_BUILD_DIR/bench/ui/bench_first_paint"
@@ -32,7 +33,7 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 media="$SESSION_DIR/media"
 mkdir -p "$media"
-for type in mp3 wma mid; do
+for type in $types; do
     media_tone "$media/song.$type" $((seconds + 20)) 440 || session_fail "no $type media"
 done
 for type in wav mp3; do
@@ -113,7 +114,7 @@ done
 
 # --- playing, pair by pair ------------------------------------------------------
 declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
-for type in mp3 wma mid; do
+for type in $types; do
     album=$(album_of "$media/song.$type")
     for ((i = 0; i < runs; i++)); do
         pid=$(start_player_with "$album")
@@ -185,7 +186,7 @@ done
         echo "  the player's phases (ms from exec, median):"
         echo "$phases"
     fi
-    for type in mp3 wma mid; do
+    for type in $types; do
         echo "$type playing, $runs pairs of $seconds s:"
         echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
             "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
