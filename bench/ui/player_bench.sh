@@ -6,7 +6,7 @@
 #     start-up phases (WAVELON_STARTUP_TRACE), and the bare playbin's exec to its stream
 #     reaching the sound server;
 #   - CPU (% of one core over BENCH_SECONDS, default 20) and peak resident memory
-#     (VmHWM) while playing MP3, WMA and MIDI;
+#     (VmHWM) while playing MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid");
 #   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
 #     second;
 #   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
@@ -21,6 +21,7 @@ seconds=${BENCH_SECONDS:-20}
 runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-5}
 gap_types=${BENCH_GAP_TYPES:-wav mp3 mid}
+types=${BENCH_TYPES:-mp3 wma mid}
 results=${WAVELON_BENCH_RESULTS:-$WAVELON_BUILD_DIR/bench-results}
 player="$WAVELON_BUILD_DIR/app/wavelon"
 first_paint="$WAVELON_BUILD_DIR/bench/ui/bench_first_paint"
@@ -34,7 +35,7 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 media="$SESSION_DIR/media"
 mkdir -p "$media"
-for type in mp3 wma mid; do
+for type in $types; do
     media_tone "$media/song.$type" $((seconds + 20)) 440 || session_fail "no $type media"
 done
 for type in $gap_types; do
@@ -120,7 +121,7 @@ fi
 if part play; then
 # --- playing, pair by pair ------------------------------------------------------
 declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
-for type in mp3 wma mid; do
+for type in $types; do
     album=$(album_of "$media/song.$type")
     for ((i = 0; i < runs; i++)); do
         pid=$(start_player_with "$album")
@@ -203,7 +204,7 @@ fi
     fi
     fi
     if part play; then
-    for type in mp3 wma mid; do
+    for type in $types; do
         echo "$type playing, $runs pairs of $seconds s:"
         echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
             "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
