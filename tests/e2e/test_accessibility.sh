@@ -51,9 +51,13 @@ xdotool type --delay 5 "$album"
 xdotool key Return
 session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
     session_fail "the album dialog stayed open"
-sleep 3
-
-atspi list >"$SESSION_DIR/all.txt" || session_fail "no accessible tree"
+# the tree is read once the clip has played long enough to show a percent
+progress_shown() {
+    atspi list >"$SESSION_DIR/all.txt" &&
+        grep -q "^    slider '재생 위치' \[showing\] value=[1-9]" "$SESSION_DIR/all.txt"
+}
+session_wait_for 20 progress_shown
+[[ -s "$SESSION_DIR/all.txt" ]] || session_fail "no accessible tree"
 cat "$SESSION_DIR/all.txt" >&2
 listing_has "$SESSION_DIR/all.txt" "    push button '음소거' [showing,checked]"
 grep -q "^    slider '재생 위치' \[showing\] value=[1-9]" "$SESSION_DIR/all.txt" ||
