@@ -9,6 +9,7 @@
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/StatusSchedule.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,8 +45,8 @@ FrmReal::FrmReal(AppContext& context)
       skins_(skinSet()),
       controls_(buildFrmRealControls(*this, context.volume())),
       toggles_(controls_),
-      timers_(tmrisplay_, TmrPlay_, Timer1_),
-      texts_(*this, controls_),
+      timers_(tmrisplay_, TmrPlay_, Timer1_, [this] { statusMayChange(); }),
+      texts_(*this, controls_, [this] { statusMayChange(); }),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
       designators_{context.services().clock.amText().toStdString(),
                    context.services().clock.pmText().toStdString()} {
@@ -121,7 +122,13 @@ void FrmReal::connectTimers() {
     connect(&TmrPlayStatus_, &QTimer::timeout, this, &FrmReal::TmrPlayStatus_Timer);
     connect(&TmrPlay_, &QTimer::timeout, this, &FrmReal::TmrPlay_Timer);
     connect(&Timer1_, &QTimer::timeout, this, &FrmReal::Timer1_Timer);
-    TmrPlayStatus_.start();
+    statusSchedule_ = std::make_unique<StatusSchedule>(TmrPlayStatus_, context_.playlist(),
+                                                       context_.volume(), context_.services().clock,
+                                                       [this] { TmrPlayStatus_Timer(); });
+}
+
+void FrmReal::statusMayChange() {
+    if (statusSchedule_) statusSchedule_->wake();
 }
 
 QTimer& FrmReal::playerTimer(PlayerTimer timer) {

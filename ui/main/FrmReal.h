@@ -25,6 +25,7 @@ namespace wavelon {
 class AppContext;
 class ProgressPicture;
 class SkinSet;
+class StatusSchedule;
 
 // The main window: the skinned frame, the transport, the status display and the
 // timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
@@ -98,6 +99,7 @@ private:
     void connectControls();
     void connectTimers();
     void repaintSkin();
+    void statusMayChange();
     static void runExitSequence(AppContext& context, const std::function<void()>& endProcess);
 
     AppContext& context_;
@@ -114,6 +116,7 @@ private:
     UniformRandom random_;
     std::unique_ptr<Marquee> marquee_;
     std::unique_ptr<PlayInfo> player_;
+    std::unique_ptr<StatusSchedule> statusSchedule_;
     WindowCanvas canvas_;
     QImage picBuff_;
     FpaintState fpaint_;

@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/StatusSchedule.h"
 
 #include <QTime>
 
@@ -37,12 +38,19 @@ void FrmReal::TmrPlayStatus_Timer() {
     controls_.lblptime2->setCaption(QString::fromStdString(texts.total));
     controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
     context_.statusTicked();
+    statusSchedule_->ticked(context_.engine().playState() != PlaybackEngine::kStopped);
 }
 
 void FrmReal::TmrPlay_Timer() {
     const ProgressTick tick = progressTick(context_.engine());
     progressPercent_ = tick.percent;
     if (tick.draw) UpDateProGress(*controls_.Picstatus, progressPercent_);
+    // with nothing active the bar is clear and stays so; whatever starts a clip
+    // enables the timer again
+    if (context_.engine().playState() == PlaybackEngine::kStopped) {
+        TmrPlay_.stop();
+        return;
+    }
     // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
     const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
     if (TmrPlay_.interval() != interval) TmrPlay_.setInterval(interval);
