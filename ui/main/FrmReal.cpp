@@ -4,7 +4,6 @@
 #include "engine/PlaybackEngine.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/system/Clock.h"
-#include "resources/Art.h"
 #include "skin/PaintSkin.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
@@ -16,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 namespace wavelon {
@@ -25,12 +23,6 @@ namespace {
 const SkinSet& skinSet() {
     static const SkinSet skins;
     return skins;
-}
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const char* path : art::icon::wavelon) icon.addFile(QString::fromLatin1(path));
-    return icon;
 }
 
 // Shut-down window, directory add, file registration, play list: the order of unloading.
@@ -52,7 +44,6 @@ FrmReal::FrmReal(AppContext& context)
                    context.services().clock.pmText().toStdString()} {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
-    setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     // the persistent image covers every pixel; nothing beneath needs painting

@@ -1,0 +1,107 @@
+#include "app/DeferredEngine.h"
+
+#include "app/DecoderPreference.h"
+#include "engine/gst/GstPlaybackEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace wavelon {
+
+DeferredEngine::DeferredEngine() : gstInit_([] { preferLeanDecoders(); }) {}
+
+DeferredEngine::~DeferredEngine() {
+    if (gstInit_.joinable()) gstInit_.join();
+}
+
+bool DeferredEngine::prepare() {
+    if (engine_) return true;
+    if (failed_) return false;
+    if (gstInit_.joinable()) gstInit_.join();
+    try {
+        engine_ = std::make_unique<GstPlaybackEngine>();
+    } catch (const std::runtime_error& error) {
+        failed_ = true;
+        error_ = error.what();
+        return false;
+    }
+    engine_->setListener(listener_);
+    engine_->setPath(path_);
+    for (VolumeObserver* observer : volumeObservers_) engine_->addVolumeObserver(observer);
+    volumeObservers_.clear();
+    return true;
+}
+
+void DeferredEngine::setListener(PlaybackListener* listener) {
+    listener_ = listener;
+    if (engine_) engine_->setListener(listener);
+}
+
+void DeferredEngine::setPath(const std::string& path) {
+    path_ = path;
+    if (engine_) engine_->setPath(path);
+}
+
+void DeferredEngine::stop() {
+    if (engine_) engine_->stop();
+}
+
+bool DeferredEngine::canStart() const {
+    return engine_ ? engine_->canStart() : !path_.empty() && !failed_;
+}
+
+void DeferredEngine::start() {
+    if (prepare()) engine_->start();
+}
+
+void DeferredEngine::pause() {
+    if (engine_) engine_->pause();
+}
+
+int32_t DeferredEngine::positionMs() const { return engine_ ? engine_->positionMs() : 0; }
+
+int32_t DeferredEngine::playState() const { return engine_ ? engine_->playState() : kStopped; }
+
+int32_t DeferredEngine::lengthMs() const { return engine_ ? engine_->lengthMs() : 0; }
+
+std::string DeferredEngine::clipTitle() const { return engine_ ? engine_->clipTitle() : ""; }
+
+std::string DeferredEngine::clipAuthor() const { return engine_ ? engine_->clipAuthor() : ""; }
+
+std::string DeferredEngine::clipRights() const { return engine_ ? engine_->clipRights() : ""; }
+
+int32_t DeferredEngine::bitRate() const { return engine_ ? engine_->bitRate() : 0; }
+
+bool DeferredEngine::isStereo() const { return engine_ && engine_->isStereo(); }
+
+bool DeferredEngine::isMuted() const { return engine_ && engine_->isMuted(); }
+
+void DeferredEngine::setMuted(bool muted) {
+    if (prepare()) engine_->setMuted(muted);
+}
+
+void DeferredEngine::seekMs(int32_t timeMs) {
+    if (engine_) engine_->seekMs(timeMs);
+}
+
+double DeferredEngine::volume() const { return engine_ ? engine_->volume() : 1.0; }
+
+void DeferredEngine::setVolume(double volume) {
+    if (prepare()) engine_->setVolume(volume);
+}
+
+void DeferredEngine::addVolumeObserver(VolumeObserver* observer) {
+    if (engine_) {
+        engine_->addVolumeObserver(observer);
+    } else if (std::find(volumeObservers_.begin(), volumeObservers_.end(), observer) ==
+               volumeObservers_.end()) {
+        volumeObservers_.push_back(observer);
+    }
+}
+
+void DeferredEngine::removeVolumeObserver(VolumeObserver* observer) {
+    if (engine_) engine_->removeVolumeObserver(observer);
+    std::erase(volumeObservers_, observer);
+}
+
+}  // namespace wavelon
