@@ -39,10 +39,12 @@ void DeferredEngine::setListener(PlaybackListener* listener) {
 
 void DeferredEngine::setPath(const std::string& path) {
     path_ = path;
+    recentPosition_.forget();
     if (engine_) engine_->setPath(path);
 }
 
 void DeferredEngine::stop() {
+    recentPosition_.forget();
     if (engine_) engine_->stop();
 }
 
@@ -51,14 +53,27 @@ bool DeferredEngine::canStart() const {
 }
 
 void DeferredEngine::start() {
+    recentPosition_.forget();
     if (prepare()) engine_->start();
 }
 
 void DeferredEngine::pause() {
+    recentPosition_.forget();
     if (engine_) engine_->pause();
 }
 
-int32_t DeferredEngine::positionMs() const { return engine_ ? engine_->positionMs() : 0; }
+int32_t DeferredEngine::positionMs() const {
+    if (!engine_) return 0;
+    if (engine_->playState() != kPlaying) {
+        recentPosition_.forget();
+        return engine_->positionMs();
+    }
+    const auto now = RecentPosition::Clock::now();
+    if (const auto recent = recentPosition_.at(now)) return *recent;
+    const int32_t position = engine_->positionMs();
+    recentPosition_.taken(position, now);
+    return position;
+}
 
 int32_t DeferredEngine::playState() const { return engine_ ? engine_->playState() : kStopped; }
 
@@ -81,6 +96,7 @@ void DeferredEngine::setMuted(bool muted) {
 }
 
 void DeferredEngine::seekMs(int32_t timeMs) {
+    recentPosition_.forget();
     if (engine_) engine_->seekMs(timeMs);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecentPosition.h"
 #include "engine/PlaybackEngine.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ class GstPlaybackEngine;
 // initialisation and registry run on a thread of their own from the construction on,
 // and the pipeline is made by prepare() or by the first call that needs it, whichever
 // comes first. Until then it answers as a stopped engine with nothing loaded does.
+// Positions asked within a few milliseconds of each other while playing share one
+// query of the pipeline.
 class DeferredEngine final : public PlaybackEngine, public VolumeControl {
 public:
     DeferredEngine();
@@ -61,6 +64,7 @@ private:
     PlaybackListener* listener_ = nullptr;
     std::string path_;
     std::vector<VolumeObserver*> volumeObservers_;
+    mutable RecentPosition recentPosition_;
 };
 
 }  // namespace wavelon

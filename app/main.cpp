@@ -21,12 +21,14 @@
 #include "platform/system/SingleInstance.h"
 #include "platform/system/SystemClock.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/FrmReal.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <malloc.h>
 
@@ -39,7 +41,8 @@ namespace {
 
 QIcon programIcon() {
     QIcon icon;
-    for (const char* path : art::icon::wavelon) icon.addFile(QString::fromLatin1(path));
+    for (const char* path : art::icon::wavelon)
+        icon.addPixmap(QPixmap::fromImage(art::image(path)));
     return icon;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/main/ProgressPicture.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,7 @@ ImageControl* image(QWidget& window, const char* name, const char* art, QRect tw
     auto* control = new ImageControl(&window);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twips);
-    if (art != nullptr) control->setPicture(QImage(QString::fromLatin1(art)));
+    if (art != nullptr) control->setPicture(art::image(art));
     if (toolTip != nullptr) control->setToolTip(QString::fromUtf8(toolTip));
     return control;
 }
