@@ -70,6 +70,47 @@ TEST_F(FrmRealTest, PauseAndStop_ShowTheirTextsAndStopTheTimers) {
     EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
 }
 
+// With nothing active the status tick stops after showing it; whatever can change a
+// status text wakes it for the next tick, and it keeps ticking while a clip is active.
+// The progress timer rests once it has shown the empty bar of nothing active.
+TEST_F(FrmRealTest, StatusTimer_TicksWhileAClipIsActiveAndOnceAfterEachChange) {
+    QTimer& status = window->TmrPlayStatus();
+    QTimer& progress = window->playerTimer(PlayerTimer::TmrPlay);
+    window->TmrPlayStatus_Timer();
+    EXPECT_FALSE(status.isActive());
+
+    addEntries({"a.mp3", "b.mp3"});
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(c().LblCurrenti->text().toStdString(), "0 /2");
+    EXPECT_FALSE(status.isActive());
+    ui.volume.setVolume(0.5);
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+
+    click(c().ImgPlay);
+    ui.engine.raiseClipOpened();
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+    EXPECT_TRUE(status.isActive());
+    click(c().ImgPause);
+    window->TmrPlayStatus_Timer();
+    EXPECT_TRUE(status.isActive()) << "a paused clip is still active";
+
+    click(c().ImgS);
+    window->TmrPlayStatus_Timer();
+    EXPECT_FALSE(status.isActive());
+    // a clip that could not be opened: the bar stays empty and its timer rests
+    click(c().ImgN);
+    EXPECT_TRUE(progress.isActive());
+    ui.engine.state = PlaybackEngine::kStopped;
+    window->TmrPlay_Timer();
+    EXPECT_FALSE(progress.isActive());
+    EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
+    click(c().ImgN);
+    EXPECT_TRUE(progress.isActive());
+}
+
 TEST_F(FrmRealTest, Pause_WhileStoppedDoesNothing) {
     click(c().ImgPause);
     EXPECT_EQ(lblIndex(), "앨범을 여세요...!!");
