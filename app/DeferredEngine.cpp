@@ -2,13 +2,18 @@
 
 #include "app/DecoderPreference.h"
 #include "engine/gst/GstPlaybackEngine.h"
+#include "engine/gst/MediaProbe.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace wavelon {
 
-DeferredEngine::DeferredEngine() : gstInit_([] { preferLeanDecoders(); }) {}
+DeferredEngine::DeferredEngine()
+    : gstInit_([] {
+          preferLeanDecoders();
+          prepareMediaProbe();
+      }) {}
 
 DeferredEngine::~DeferredEngine() {
     if (gstInit_.joinable()) gstInit_.join();

@@ -13,9 +13,10 @@ namespace wavelon {
 class GstPlaybackEngine;
 
 // The player's engine, made after the first window is painted: GStreamer's
-// initialisation and registry run on a thread of their own from the construction on,
-// and the pipeline is made by prepare() or by the first call that needs it, whichever
-// comes first. Until then it answers as a stopped engine with nothing loaded does.
+// initialisation, registry and the media probe's type finders run on a thread of their
+// own from the construction on, and the pipeline is made by prepare() or by the first
+// call that needs it, whichever comes first. Until then it answers as a stopped engine
+// with nothing loaded does.
 // Positions asked within a few milliseconds of each other while playing share one
 // query of the pipeline.
 class DeferredEngine final : public PlaybackEngine, public VolumeControl {

@@ -1,14 +1,15 @@
 #include "app/DesktopIntegration.h"
 
+#include "engine/gst/MediaProbe.h"
 #include "ui/AppContext.h"
+#include "ui/common/PlaylistAdds.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
 
 namespace wavelon {
 
 namespace {
 
-SequencerLinks sequencerLinks(AppContext& context) {
+SequencerLinks sequencerLinks(AppContext& context, LocationOpener& opener) {
     return SequencerLinks{
         context.engine(),
         context.volume(),
@@ -23,16 +24,20 @@ SequencerLinks sequencerLinks(AppContext& context) {
                 main->activateWindow();
             }
         },
+        [&opener](const std::vector<std::string>& locations) { opener.open(locations); },
     };
 }
 
 }  // namespace
 
 DesktopIntegration::DesktopIntegration(AppContext& context, QDBusConnection sessionBus)
-    : drops_(context.playlist(), [&context] { ensureListWindows(context); }),
+    : drops_(
+          context.adds(), context.playlist(), [&context] { ensureListWindows(context); },
+          [](const QByteArray& path) { return gstreamerPlays(path.toStdString()); }),
       dropTarget_(drops_, {QStringLiteral("FrmReal"), QStringLiteral("frmlist"),
                            QStringLiteral("frmlist2")}),
-      media_(sequencerLinks(context)),
+      opener_(context, drops_),
+      media_(sequencerLinks(context, opener_)),
       mpris_(media_, std::move(sessionBus)) {
     QObject::connect(&context.windows().get<FrmReal>().TmrPlayStatus(), &QTimer::timeout, &mpris_,
                      &MprisService::tick);

@@ -1,6 +1,6 @@
 #include "app/Localization.h"
 
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,7 +18,7 @@ void applyKoreanLook(QApplication& app) {
         delete translator;
 
     const qreal size = QApplication::font().pointSizeF();
-    QApplication::setFont(vbFont(gulimFamily, size > 0 ? size : 9));
+    QApplication::setFont(formFont(gulimFamily, size > 0 ? size : 9));
 }
 
 }  // namespace wavelon

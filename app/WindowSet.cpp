@@ -1,19 +1,15 @@
 #include "app/WindowSet.h"
 
 #include "ui/AppContext.h"
-#include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ListWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 namespace wavelon {
 
 void registerWindows(AppContext& context) {
     FrmReal::registerWindow(context);
     registerListWindows(context);
-    context.listWindowHooks().ImgAOpen_Click = [&context](FrmReal&) {
-        context.windows().get<frmlist>().albumOpen(AlbumOpenVariant::B);
-    };
     registerToolWindows(context);
 }
 

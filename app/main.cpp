@@ -1,6 +1,7 @@
 // The player's composition root: one instance, the engine, the play list, the
 // services, the windows, then the main window; after its first paint the pipeline,
-// the desktop's media controls and drops, and the window icon.
+// the desktop's media controls and drops, the files of the command line and the
+// window icon.
 
 #include "app/DeferredEngine.h"
 #include "app/DesktopIntegration.h"
@@ -10,9 +11,13 @@
 #include "app/StartupTrace.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
-#include "platform/controls/VbFont.h"
+#include "core/StartArguments.h"
+#include "engine/gst/GstPlaybackEngine.h"
+#include "platform/controls/FormFont.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
+#include "platform/mpris/RunningPlayer.h"
+#include "platform/storage/PosixFileStore.h"
 #include "platform/system/LogindPowerService.h"
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
@@ -27,6 +32,7 @@
 #include "ui/main/FrmReal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 
@@ -34,6 +40,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace wavelon;
 
@@ -46,10 +53,47 @@ QIcon programIcon() {
     return icon;
 }
 
+// a player that has only just started takes its bus name a moment after its lock
+constexpr int kHandOverWaitMs = 5000;
+
+void reportProblem(const std::string& text) { std::fprintf(stderr, "wavelon: %s\n", text.c_str()); }
+
+// Help, version and a wrong option answer here, before any window system is needed.
+std::optional<int> answerWithoutPlayer(const StartArguments& start) {
+    switch (start.action) {
+        case StartArguments::Action::Help:
+            std::fputs(startHelpText("wavelon").c_str(), stdout);
+            return 0;
+        case StartArguments::Action::Version:
+            std::fputs(startVersionText(WAVELON_VERSION).c_str(), stdout);
+            return 0;
+        case StartArguments::Action::Invalid:
+            std::fprintf(stderr,
+                         "wavelon: unrecognized option '%s'\n"
+                         "Try 'wavelon --help' for more information.\n",
+                         start.badOption.c_str());
+            return 2;
+        case StartArguments::Action::Run:
+            break;
+    }
+    return std::nullopt;
+}
+
+QStringList toQStrings(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(QString::fromStdString(text));
+    return list;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     traceStartup("main");
+    preferKoreanTagEncoding();
+    const StartArguments start =
+        parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> status = answerWithoutPlayer(start)) return *status;
+
     // one malloc arena: the few streaming threads allocate little, and each arena of its
     // own keeps its freed pages resident
     mallopt(M_ARENA_MAX, 1);
@@ -58,7 +102,9 @@ int main(int argc, char** argv) {
     useWholeScaleFactors();
     // from here on nothing changes the environment: GStreamer reads it on its own thread
     DeferredEngine engine;
-    QApplication app(argc, argv);
+    // every argument is the user's: Qt reads none of them as an option of its own
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     traceStartup("qt-app");
     app.setApplicationName(QStringLiteral("wavelon"));
     app.setDesktopFileName(QStringLiteral("wavelon"));
@@ -67,11 +113,22 @@ int main(int argc, char** argv) {
     installFontFallbacks();
     applyKoreanLook(app);
 
+    const std::vector<std::string> uris = commandLineUris(
+        start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);
+
     QtMessageBox messages;
     SingleInstance instance;
     // a lock that cannot be made at all does not keep the player from starting
     if (!instance.acquire() && instance.heldByAnother()) {
-        messages.show(nullptr, QStringLiteral("Wavelon(6.1.2)"),
+        if (!start.locations.empty()) {
+            if (uris.empty()) return 1;
+            const QString error =
+                handOverToRunningPlayer(desktopSessionBus(), toQStrings(uris), kHandOverWaitMs);
+            if (error.isEmpty()) return 0;
+            reportProblem("the running player did not take the files: " + error.toStdString());
+            return 1;
+        }
+        messages.show(nullptr, QString::fromUtf8(kMessageTitle),
                       QStringLiteral("Wavelon 이 이미 실행중입니다...!!!"), MessageIcon::Warning,
                       MessageButtons::Ok);
         return 0;
@@ -84,9 +141,10 @@ int main(int argc, char** argv) {
     LogindPowerService power;
     PavucontrolMixer mixer(runner);
     SystemClock clock;
+    PosixFileStore files;
     WindowRegistry windows;
     AppContext context(windows, engine, engine, playlist,
-                       AppServices{messages, shell, power, mixer, clock, beeper});
+                       AppServices{messages, shell, power, mixer, clock, beeper, files});
     registerWindows(context);
     QWidget& main = windows.window(WindowId::FrmReal);
     traceStartup("main-window");
@@ -95,13 +153,14 @@ int main(int argc, char** argv) {
     afterFirstPaint(main, [&] {
         traceStartup("first-paint");
         if (!engine.prepare()) {
-            std::fprintf(stderr, "wavelon: %s\n", engine.error().c_str());
+            reportProblem(engine.error());
             QCoreApplication::exit(1);
             return;
         }
         traceStartup("engine-ready");
         desktop = std::make_unique<DesktopIntegration>(context, desktopSessionBus());
         traceStartup("media-controls");
+        if (!uris.empty()) desktop->opener().open(uris);
         QApplication::setWindowIcon(programIcon());
         traceStartup("window-icon");
     });

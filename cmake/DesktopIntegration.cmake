@@ -2,3 +2,6 @@
 # entry. Included by WavelonInstall.cmake before the install log is written.
 install(FILES ${PROJECT_SOURCE_DIR}/data/metainfo/org.wavelon.Wavelon.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The album's own file type, so file managers open .wvl files with the player.
+install(FILES ${PROJECT_SOURCE_DIR}/data/mime/wavelon.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

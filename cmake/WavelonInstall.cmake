@@ -6,6 +6,7 @@
 #   <bin>/wavelon, wavelon-uninstall, st6unst, st6unst.log
 #   <data>/applications/wavelon.desktop
 #   <data>/metainfo/org.wavelon.Wavelon.metainfo.xml
+#   <data>/mime/packages/wavelon.xml                  (the album file type)
 #   <data>/icons/hicolor/<N>x<N>/apps/wavelon.png    (the generated art, when built)
 #   <data>/icons/hicolor/scalable/apps/wavelon.svg    (otherwise)
 #

@@ -18,6 +18,11 @@ else()
   set(log "${prefix}/${wavelon_bindir}/st6unst.log")
 endif()
 cmake_path(NORMAL_PATH log)
+cmake_path(IS_PREFIX prefix "${log}" NORMALIZE log_inside_prefix)
+if(prefix STREQUAL "/" OR NOT log_inside_prefix)
+  message(WARNING "The removal tool takes a log only from inside its install prefix, "
+                  "and not a prefix of /: ${log} (prefix ${prefix}) would be refused.")
+endif()
 
 set(listed "")
 foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES log)

@@ -1,15 +1,7 @@
 #include "core/AlbumCommands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <optional>
-
 #include "core/AlbumFile.h"
-#include "core/AtomicFile.h"
+#include "core/FileStore.h"
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 
@@ -17,52 +9,52 @@ namespace wavelon {
 
 namespace {
 
-// nullopt when the file cannot be opened as a regular file.
-std::optional<AlbumReadResult> readAlbumFile(const std::string& path) {
-    // non-blocking, so that opening a FIFO does not wait for a writer
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return std::nullopt;
+AlbumSaveResult saveResult(FileError error) {
+    switch (error) {
+        case FileError::None:
+            return AlbumSaveResult::Saved;
+        case FileError::NoSuchFolder:
+            return AlbumSaveResult::NoSuchFolder;
+        case FileError::NoSpace:
+            return AlbumSaveResult::NoSpace;
+        case FileError::NoPermission:
+            return AlbumSaveResult::NoPermission;
+        case FileError::NotAFile:
+            return AlbumSaveResult::NotAFile;
+        case FileError::NameTooLong:
+            return AlbumSaveResult::NameTooLong;
+        case FileError::Failed:
+            return AlbumSaveResult::Failed;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    AlbumReader reader;
-    std::array<char, 64 * 1024> buffer{};
-    bool readError = false;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            readError = true;
-            break;
-        }
-        if (got == 0 || !reader.feed({buffer.data(), static_cast<std::size_t>(got)})) {
-            break;
-        }
-    }
-    ::close(fd);
-    AlbumReadResult result = reader.finish();
-    result.failed = result.failed || readError;
-    return result;
+    return AlbumSaveResult::Failed;
 }
 
 }  // namespace
 
-AlbumOpenResult openAlbum(const std::string& path, Playlist& playlist, PlayInfo& sequencer) {
+AlbumOpenResult openAlbum(FileStore& files, const std::string& path, Playlist& playlist,
+                          PlayInfo& sequencer) {
     if (path.empty()) {
         return AlbumOpenResult::NotOpened;
     }
-    const std::optional<AlbumReadResult> album = readAlbumFile(path);
-    if (!album) {
+    AlbumReader reader;
+    bool anyBytes = false;
+    const ReadEnd end = files.read(path, [&](std::string_view bytes) {
+        anyBytes = anyBytes || !bytes.empty();
+        return reader.feed(bytes);
+    });
+    if (end == ReadEnd::NotOpened) {
         return AlbumOpenResult::NotOpened;
     }
-    const std::size_t appended = playlist.replaceEntries(album->entries);
-    if (album->failed || appended < album->entries.size()) {
+    AlbumReadResult album = reader.finish();
+    if (album.entries.empty() && end == ReadEnd::Failed) {
+        return AlbumOpenResult::NotOpened;
+    }
+    // what holds no entry at all is some other file: the user's list stays
+    if (album.entries.empty() && anyBytes) {
+        return AlbumOpenResult::NotAnAlbum;
+    }
+    const std::size_t appended = playlist.replaceEntries(album.entries);
+    if (album.failed || end == ReadEnd::Failed || appended < album.entries.size()) {
         return AlbumOpenResult::PartlyLoaded;
     }
     sequencer.albumLoaded();
@@ -70,12 +62,15 @@ AlbumOpenResult openAlbum(const std::string& path, Playlist& playlist, PlayInfo&
     return AlbumOpenResult::Loaded;
 }
 
-bool saveAlbum(const std::string& path, const Playlist& playlist) {
+AlbumSaveResult saveAlbum(FileStore& files, const std::string& path, const Playlist& playlist) {
     if (path.empty()) {
-        return false;
+        return AlbumSaveResult::NoSuchFolder;
     }
     const std::optional<std::string> text = writeAlbum(playlist);
-    return text && replaceFileAtomically(path, *text);
+    if (!text) {
+        return AlbumSaveResult::UnstorableName;
+    }
+    return saveResult(files.replace(path, *text));
 }
 
 }  // namespace wavelon

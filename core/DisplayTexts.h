@@ -20,5 +20,10 @@ inline constexpr std::string_view kIdleCaption = "Wavelon(6.2.2)";
 inline constexpr std::string_view kStoppedCaption = "Wavelon";
 inline constexpr std::string_view kKbps = "Kbps";
 inline constexpr std::string_view kNumberSeparator = " /";
+// an entry that cannot be played: [kNoSoundOutput] + file name + kCannotPlay, then the
+// gap before the scrolling text comes round again
+inline constexpr std::string_view kNoSoundOutput = "소리를 낼 장치가 없어 ";
+inline constexpr std::string_view kCannotPlay = " 파일을 연주할 수 없습니다";
+inline constexpr std::string_view kNoticeGap = "       ";
 
 }  // namespace wavelon::texts

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/PlainText.h"
-#include "core/Utf8.h"
+#include "text/PlainText.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 
@@ -38,20 +38,6 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-// Length of a URL scheme and its ':' at the start of text ("http:" -> 5), 0 for none.
-// One letter before ':' is a drive letter, not a scheme.
-std::size_t schemeLength(std::string_view text) {
-    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) {
-        return 0;
-    }
-    std::size_t i = 1;
-    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) ||
-                               text[i] == '+' || text[i] == '-' || text[i] == '.')) {
-        ++i;
-    }
-    return i >= 2 && i < text.size() && text[i] == ':' ? i + 1 : 0;
-}
-
 bool isWindowsOnlyPath(std::string_view entry) {
     const bool driveLetter =
         entry.size() >= 2 && std::isalpha(static_cast<unsigned char>(entry[0])) && entry[1] == ':';
@@ -60,7 +46,7 @@ bool isWindowsOnlyPath(std::string_view entry) {
 
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
-    if (const std::size_t scheme = schemeLength(entry)) {
+    if (const std::size_t scheme = urlSchemeLength(entry)) {
         if (asciiLowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {
             return std::nullopt;
         }

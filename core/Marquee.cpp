@@ -4,61 +4,56 @@
 #include "core/MainDisplay.h"
 #include "core/PlayerTimers.h"
 #include "core/Playlist.h"
-#include "core/Utf8.h"
 #include "engine/PlaybackEngine.h"
+#include "text/LegacyCodePage.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
-namespace {
-
-// CP949: leads up to 0xC6 also take the letters and 0x81.. as second bytes (its
-// extended syllables); the others take 0xA1..0xFE only.
-bool isLegacyPair(unsigned char lead, unsigned char trail) {
-    if (lead < 0x81 || lead > 0xFE) return false;
-    if (trail >= 0xA1 && trail <= 0xFE) return true;
-    return lead <= 0xC6 &&
-           ((trail >= 0x41 && trail <= 0x5A) || (trail >= 0x61 && trail <= 0x7A) || trail >= 0x81);
-}
-
-// A file name that is not UTF-8 is shown as the Korean code page (CP949): its
-// double-byte characters move as one too, or every other step would show garbage.
-std::size_t firstCharacterLength(const std::string& text) {
-    const std::size_t length = utf8SequenceLength(text, 0);
-    if (length == 1 && text.size() > 1 &&
-        isLegacyPair(static_cast<unsigned char>(text[0]), static_cast<unsigned char>(text[1])))
-        return 2;
-    return length;
-}
-
-}  // namespace
-
 std::string rotateText(std::string& text) {
     if (!text.empty()) {
         // whole code points only, so a syllable never splits
-        const std::size_t first = firstCharacterLength(text);
+        const std::size_t first = utf8SequenceLength(text, 0);
         text = text.substr(first) + text.substr(0, first);
     }
     return text;
+}
+
+std::string failureNotice(const std::string& location, PlaybackFailure cause) {
+    const std::string name = location.substr(location.find_last_of('/') + 1);
+    std::string notice;
+    if (cause == PlaybackFailure::NoOutput) {
+        notice = texts::kNoSoundOutput;
+    }
+    return notice.append(name).append(texts::kCannotPlay);
 }
 
 Marquee::Marquee(const PlaybackEngine& engine, const Playlist& playlist, PlayerTimers& timers,
                  MainDisplay& display)
     : engine_(engine), playlist_(playlist), timers_(timers), display_(display) {}
 
+// A file name or tag may be in the legacy code page: decoded here, once, the line
+// rotates by whole characters; bytes rotated before decoding could split a CP949
+// character whose two bytes and the next look like one UTF-8 sequence.
 std::string Marquee::playingTitle() const {
     std::string title = engine_.clipTitle();
     if (title.empty()) {
         title = playlist_.displayText(currentNumber_ - 1);
     }
-    return title;
+    return shownAsUtf8(title);
+}
+
+std::string Marquee::fixedTitle() const {
+    return notice_.empty() ? std::string(texts::kTitlePrefix) + playingTitle() : notice_;
 }
 
 void Marquee::composeInfoLine() {
+    notice_.clear();
     currentNumber_ = playlist_.selectedIndex(PlaylistView::ListInfo) + 1;
-    std::string author = engine_.clipAuthor();
+    std::string author = shownAsUtf8(engine_.clipAuthor());
     if (author.empty()) {
         author = texts::kNoInformation;
     }
-    std::string rights = engine_.clipRights();
+    std::string rights = shownAsUtf8(engine_.clipRights());
     if (rights.empty()) {
         rights = texts::kNoInformation;
     }
@@ -66,6 +61,13 @@ void Marquee::composeInfoLine() {
     marqueeText_.append(texts::kAuthorOpen).append(author).append(texts::kAuthorClose);
     marqueeText_.append(texts::kRightsOpen).append(rights).append(texts::kRightsClose);
     display_.setLblIndexCaption(rotateText(marqueeText_));
+}
+
+void Marquee::showFailure(const std::string& location, PlaybackFailure cause) {
+    notice_ = failureNotice(location, cause);
+    marqueeText_ = notice_ + std::string(texts::kNoticeGap);
+    display_.setLblIndexCaption(notice_);
+    display_.setLblIndexToolTip(notice_);
 }
 
 void Marquee::tick() {
@@ -80,7 +82,7 @@ void Marquee::tick() {
 
 void Marquee::titleClicked() {
     if (timers_.isEnabled(PlayerTimer::Timer1)) {
-        display_.setLblIndexCaption(std::string(texts::kTitlePrefix) + playingTitle());
+        display_.setLblIndexCaption(fixedTitle());
         timers_.disable(PlayerTimer::Timer1);
     } else if (engine_.playState() != PlaybackEngine::kStopped) {
         timers_.enable(PlayerTimer::Timer1);

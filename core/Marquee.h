@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include "engine/PlaybackEngine.h"
+
 namespace wavelon {
 
 class MainDisplay;
-class PlaybackEngine;
 class Playlist;
 class PlayerTimers;
 
 // top_scrol: moves the first character of `text` to its end, in place, and returns the
-// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one;
-// an empty or one-character text stays as it is.
+// new text. Characters are whole UTF-8 code points, so a Korean syllable moves as one
+// (a byte that is not UTF-8 moves alone); an empty or one-character text stays as it is.
 std::string rotateText(std::string& text);
+
+// What the title label says of an entry that could not be played: its file name (the
+// last part of `location`) and, when that is the reason, that there is no sound output.
+std::string failureNotice(const std::string& location, PlaybackFailure cause);
 
 // The scrolling info line of the playing clip in the title label LblIndex, the window
 // caption and the label's tooltip, and the number of the entry that opened last.
@@ -23,9 +28,15 @@ public:
 
     // On clipOpened, after the sequencer has marked the clip open: takes the entry
     // number from the selection of ListInfo, composes the info line from the clip's
-    // title (or the entry's display text), author and rights, and shows it in LblIndex
-    // one character in. Enables no timer.
+    // title (or the entry's display text), author and rights, each read as UTF-8 or
+    // else the Korean legacy code page, and shows it in LblIndex one character in.
+    // Enables no timer.
     void composeInfoLine();
+
+    // The entry at `location` could not be played: LblIndex and its tooltip show its
+    // failureNotice until the next composeInfoLine; ticks scroll it like an info line.
+    // Enables no timer.
+    void showFailure(const std::string& location, PlaybackFailure cause);
 
     // A tick of the marquee timer Timer1: LblIndex gets the line rotated by one; while
     // nothing plays the caption reads "Wavelon(6.2.2)", otherwise the caption and then
@@ -44,12 +55,14 @@ public:
 
 private:
     std::string playingTitle() const;
+    std::string fixedTitle() const;
 
     const PlaybackEngine& engine_;
     const Playlist& playlist_;
     PlayerTimers& timers_;
     MainDisplay& display_;
     std::string marqueeText_;
+    std::string notice_;  // the failure shown instead of an info line; "" for none
     int currentNumber_ = 0;
 };
 

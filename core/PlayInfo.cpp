@@ -26,7 +26,12 @@ void PlayInfo::startNext() {
     if (clipOpen_ || links_.playlist.count() == 0) {
         return;
     }
-    switch (currentPlayMode(links_.toggles)) {
+    PlayMode mode = currentPlayMode(links_.toggles);
+    if (mode == PlayMode::RepeatOne && passOverRepeat_) {
+        mode = PlayMode::Sequential;
+    }
+    passOverRepeat_ = false;
+    switch (mode) {
         case PlayMode::Random:
             randomStart();
             links_.engine.start();
@@ -55,15 +60,28 @@ void PlayInfo::randomStart() {
     if (i > count - 1) {
         i = 0;
     }
+    i = firstNotFailedFrom(i);
     playCursor_ = i;
     lastStartedIndex_ = i;
+    sourceIndex_ = i;
     links_.playlist.selectEntry(i);
     links_.engine.setPath(links_.playlist.fullPath(i));
     links_.timers.disable(PlayerTimer::Timer1);
     links_.engine.stop();
 }
 
-int PlayInfo::entryToRepeat() const {
+int PlayInfo::firstNotFailedFrom(int index) const {
+    const int count = links_.playlist.count();
+    for (int step = 0; step < count; ++step) {
+        const int candidate = (index + step) % count;
+        if (failedInRow_.count(candidate) == 0) {
+            return candidate;
+        }
+    }
+    return index;
+}
+
+int PlayInfo::entryInEngine() const {
     const int count = links_.playlist.count();
     const int wanted = lastStartedIndex_ >= 0 ? lastStartedIndex_ : nextIndex_;
     // entries may have been removed since; never hand the engine a path past the end
@@ -73,7 +91,8 @@ int PlayInfo::entryToRepeat() const {
 void PlayInfo::repeatStart() {
     advancePending_ = true;
     links_.engine.stop();
-    links_.engine.setPath(links_.playlist.fullPath(entryToRepeat()));
+    sourceIndex_ = entryInEngine();
+    links_.engine.setPath(links_.playlist.fullPath(sourceIndex_));
 }
 
 void PlayInfo::sequentialStart() {
@@ -92,6 +111,7 @@ void PlayInfo::sequentialStart() {
     links_.engine.stop();
     links_.engine.setPath(links_.playlist.fullPath(started));
     lastStartedIndex_ = started;
+    sourceIndex_ = started;
     links_.engine.start();
     entryStarted_ = true;
     playCursor_ = started + 1;
@@ -192,6 +212,19 @@ void PlayInfo::albumLoaded() {
     clipOpen_ = false;
     entryStarted_ = false;
     lastStartedIndex_ = -1;
+    sourceIndex_ = -1;
+    failedInRow_.clear();
+    passOverRepeat_ = false;
+}
+
+void PlayInfo::playEntry(int index) {
+    if (halted_ || index < 0 || index >= links_.playlist.count()) {
+        return;
+    }
+    nextIndex_ = index;
+    clipOpen_ = false;
+    entryStarted_ = false;
+    sequentialStart();
 }
 
 void PlayInfo::haltForShutdown() {
@@ -210,6 +243,7 @@ void PlayInfo::resumeAfterRefusedShutdown() {
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {
     clipOpen_ = true;
+    failedInRow_.clear();
     links_.marquee.composeInfoLine();
     links_.timers.enable(PlayerTimer::TmrPlay);
     links_.timers.enable(PlayerTimer::Timer1);
@@ -223,6 +257,39 @@ void PlayInfo::clipClosed() {
     clipOpen_ = false;
     entryStarted_ = false;
     advancePending_ = true;
+}
+
+bool PlayInfo::everyEntryFailedInRow() const {
+    for (int i = 0; i < links_.playlist.count(); ++i) {
+        if (failedInRow_.count(i) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
+    if (clipOpen_) {
+        return;  // halted for the shutdown: nothing may start any more
+    }
+    entryStarted_ = false;
+    links_.marquee.showFailure(location, cause);
+    links_.timers.enable(PlayerTimer::Timer1);
+    failedInRow_.insert(sourceIndex_);
+    if (everyEntryFailedInRow()) {
+        // one round and no more; a later play starts the next round
+        failedInRow_.clear();
+        advancePending_ = false;
+        links_.timers.disable(PlayerTimer::TmrPlay);
+        links_.timers.disable(PlayerTimer::tmrisplay);
+        return;
+    }
+    if (currentPlayMode(links_.toggles) == PlayMode::RepeatOne) {
+        passOverRepeat_ = true;
+        nextIndex_ = sourceIndex_ + 1 < links_.playlist.count() ? sourceIndex_ + 1 : 0;
+    }
+    advancePending_ = true;
+    links_.timers.enable(PlayerTimer::tmrisplay);
 }
 
 void PlayInfo::muteChanged(bool /*muted*/) {

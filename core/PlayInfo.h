@@ -5,8 +5,10 @@
 //  1. startNext does nothing while a clip is open or the list is empty; otherwise it
 //     reads the play mode from the toggles: random, repeat one, else sequential.
 //  2. Random start: two draws, the first discarded; i = floor(count * r2); an i equal to
-//     the last kept one moves on by one (past the end: 0); the entry is selected in
-//     both lists and handed to the engine, the marquee stops, then the engine starts.
+//     the last kept one moves on by one (past the end: 0), and so does an i that has
+//     failed since a clip last opened, to the next entry that has not; the entry is
+//     selected in both lists and handed to the engine, the marquee stops, then the
+//     engine starts.
 //  3. Repeat start: arms the advance, stops the engine and hands it the entry started
 //     last (before any start: the entry at nextIndex), then the engine starts.
 //  4. Sequential start: begins at nextIndex; past the end it only wraps nextIndex to 0;
@@ -14,10 +16,16 @@
 //     moves nextIndex on, to 0 after the last entry, so the list loops.
 //  5. The engine's clipClosed after a clipOpened arms the advance; the next tick of the
 //     advance timer runs startNext and then disarms.
-//  6. next and previous clear the open and started marks, so their startNext always
+//  6. A clipFailed passes over the entry as if it had ended: the title label names it,
+//     the advance is armed, and repeat one moves on to the entry after it by the
+//     sequential rule instead of retrying it. Once every entry has failed in a row
+//     (no clip opened in between) the advance stays off, so a list of unplayable
+//     files is tried once, not for ever.
+//  7. next and previous clear the open and started marks, so their startNext always
 //     starts something; stop and pause leave the sequencer state alone.
 
 #include <optional>
+#include <set>
 
 #include "core/PlayToggles.h"
 #include "core/PlaylistEvents.h"
@@ -85,6 +93,10 @@ public:
     // The album command loaded a complete album: nextIndex 0, clip not open, no entry
     // started; it issues play() next.
     void albumLoaded();
+    // Files opened from the desktop: the entry at index starts at once, whatever plays
+    // and in every mode, and the sequence goes on after it. Ignored for an index outside
+    // the list and while a scheduled shutdown holds the player.
+    void playEntry(int index);
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();
@@ -98,6 +110,10 @@ public:
     // After a clipOpened: clip not open, no entry started, advance armed. Otherwise
     // ignored.
     void clipClosed() override;
+    // The entry started last could not be played: the title label says so until the
+    // next clip opens, and the advance is armed unless every entry of the list has now
+    // failed in a row; then the progress and advance timers stop.
+    void clipFailed(const std::string& location, PlaybackFailure cause) override;
     // Shows the engine's mute state on ImgMute.
     void muteChanged(bool muted) override;
 
@@ -114,13 +130,17 @@ public:
     int lastRandomIndex() const { return lastRandomIndex_; }
     // The entry that the last random or sequential start began; -1 before any.
     int lastStartedIndex() const { return lastStartedIndex_; }
+    // The entry the engine holds, and the one a repeat start hands it: the entry started
+    // last, or nextIndex before any; entry 0 when that lies past the end of the list.
+    int entryInEngine() const;
 
 private:
     void randomStart();
     void repeatStart();
     void sequentialStart();
-    int entryToRepeat() const;
     void disableDisplayTimers();
+    bool everyEntryFailedInRow() const;
+    int firstNotFailedFrom(int index) const;
 
     PlayInfoLinks links_;
     int nextIndex_ = 0;
@@ -131,6 +151,13 @@ private:
     int lastRandomIndex_ = 0;
     // the entry that the last random or sequential start began; -1 before any
     int lastStartedIndex_ = -1;
+    // the entry handed to the engine by the last start of any mode; -1 before any
+    int sourceIndex_ = -1;
+    // entries that failed since a clip last opened
+    std::set<int> failedInRow_;
+    // the next start is sequential whatever the mode: repeat one must not retry a
+    // failed entry
+    bool passOverRepeat_ = false;
     struct HaltedFlags {
         bool clipOpen;
         bool entryStarted;

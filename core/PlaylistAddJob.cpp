@@ -28,6 +28,12 @@ bool PlaylistAddJob::step(std::size_t maxEntries) {
     return !finished();
 }
 
+bool PlaylistAddJob::advance() {
+    // a few dozen entries between two looks at the clock of whoever runs the job
+    constexpr std::size_t kEntriesPerAdvance = 64;
+    return step(kEntriesPerAdvance);
+}
+
 void PlaylistAddJob::runToEnd() { step(std::numeric_limits<std::size_t>::max()); }
 
 bool PlaylistAddJob::finished() const { return stoppedAtLimit_ || next_ == names_.size(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AddJob.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ class Playlist;
 // to add), so changing the browser's directory while the job runs changes nothing of
 // what it adds. Each appended entry causes entryAppended as usual. The play list must
 // outlive the job; dropping the job cancels the rest of the add.
-class PlaylistAddJob {
+class PlaylistAddJob final : public AddJob {
 public:
     PlaylistAddJob(Playlist& playlist, const FileList& files, bool onlySelected);
 
@@ -24,10 +26,11 @@ public:
     // added; false once the job is finished (all added, or the play list is full).
     bool step(std::size_t maxEntries);
     void runToEnd();
+    bool advance() override;
 
     bool finished() const;
     // The play list reached its limit before every row was added; the rest was skipped.
-    bool stoppedAtLimit() const { return stoppedAtLimit_; }
+    bool stoppedAtLimit() const override { return stoppedAtLimit_; }
     std::size_t appended() const { return next_; }
     std::size_t total() const { return names_.size(); }
 

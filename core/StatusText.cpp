@@ -1,5 +1,6 @@
 #include "core/StatusText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -96,6 +97,11 @@ std::int32_t seekTarget(std::int32_t lengthMs, std::int32_t seekX) {
         --target;  // floor, not truncation
     }
     return clampTo32(target);
+}
+
+std::int32_t stepTarget(std::int32_t positionMs, std::int32_t lengthMs, std::int32_t stepMs) {
+    const std::int64_t target = static_cast<std::int64_t>(positionMs) + stepMs;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(target, 0, std::max(lengthMs, 0)));
 }
 
 }  // namespace wavelon

@@ -47,4 +47,8 @@ std::int32_t seekPosition(double mouseX, double width);
 // end seeks to its end; clamped to the 32-bit range.
 std::int32_t seekTarget(std::int32_t lengthMs, std::int32_t seekX);
 
+// The position `stepMs` away from positionMs (backwards when negative), kept within
+// 0 .. lengthMs; formed in 64 bits.
+std::int32_t stepTarget(std::int32_t positionMs, std::int32_t lengthMs, std::int32_t stepMs);
+
 }  // namespace wavelon

@@ -5,6 +5,14 @@
 
 namespace wavelon {
 
+// Why a source could not be played.
+enum class PlaybackFailure {
+    Missing,    // no such file, or it cannot be read
+    NotMedia,   // the file holds no sound the engine recognises
+    NoDecoder,  // a kind of media the engine has no decoder for
+    NoOutput,   // no audio output to play to (no sound server or device)
+};
+
 // Receives the engine's events. Always called on the UI thread, in the order the
 // events happened, never from inside a streaming thread; an event may arrive during
 // one of the engine's own calls or later.
@@ -21,13 +29,19 @@ public:
     // clipClosed, so stop and start replays the same clip.
     virtual void clipClosed() = 0;
 
+    // The source started last could not be opened or decoded before it played, or
+    // there is no audio output for it. Raised at most once per start, never during the
+    // call to start itself, and instead of clipOpened; the engine is stopped by then
+    // and takes another path at once.
+    virtual void clipFailed(const std::string& location, PlaybackFailure cause) = 0;
+
     // The mute state changed, by setMuted or through the engine's own volume control.
     virtual void muteChanged(bool muted) = 0;
 };
 
 // One clip at a time: decoding, output and volume are the engine's. Texts are UTF-8.
-// A source that cannot be opened or decoded raises no event at all; the engine then
-// reports the stopped state and can be given another path at once. A clip that fails
+// A source that cannot be opened or decoded raises clipFailed; the engine then reports
+// the stopped state and can be given another path at once. A clip that fails
 // after clipOpened (a decoding error, its file going away) is closed: it raises
 // clipClosed as if it had ended, so that whoever plays a list moves on.
 class PlaybackEngine {
@@ -48,15 +62,16 @@ public:
     virtual void setPath(const std::string& path) = 0;
 
     // Stops playback; clipTitle, clipAuthor and clipRights still give the stopped
-    // clip's texts. Raises no event; events still pending for the stopped source are
-    // dropped.
+    // clip's texts. Raises no event; events still pending for the stopped source (a
+    // clipFailed too) are dropped.
     virtual void stop() = 0;
 
     // True when a path is set and nothing plays: stopped, or paused.
     virtual bool canStart() const = 0;
 
     // Starts the current path from its beginning, or resumes after pause. Without a
-    // path it does nothing.
+    // path it does nothing. Each start that is no resume ends in clipOpened or in
+    // clipFailed, unless it is stopped or replaced first.
     virtual void start() = 0;
 
     // Halts at the current position; playState stays nonzero.

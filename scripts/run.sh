@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the player.
+# Installs what is missing, builds, and starts the player with the given arguments
+# (relative paths are taken from where this was called).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-exec build/app/wavelon
+root=$(cd "$(dirname "$0")/.." && pwd)
+(cd "$root" && scripts/setup.sh && scripts/build.sh)
+exec "$root/build/app/wavelon" "$@"

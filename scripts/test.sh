@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite, then the
-# logic core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the whole suite, then the whole
+# suite again (unit and end-to-end) built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,7 +9,12 @@ scripts/build.sh
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DWAVELON_CORE_ONLY=ON -DWAVELON_SANITIZE=ON >/dev/null
+# -O1 keeps the sanitized suite quick; benchmarks measure nothing under sanitizers
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DWAVELON_SANITIZE=ON -DWAVELON_BENCH=OFF >/dev/null
 cmake --build build-sanitize
+# the system libraries' one-time allocations, still held at exit, are not leaks of ours
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -1,7 +1,7 @@
 #include "skin/FollowCursor.h"
 
 #include "platform/controls/Twips.h"
-#include "skin/FpaintState.h"
+#include "skin/SkinMouseState.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,10 +11,15 @@ namespace wavelon {
 
 QPoint systemCursorPos() { return QCursor::pos(); }
 
-void FollowCursor(QWidget& window, FpaintState& state, const CursorReader& readCursor) {
+void FollowCursor(QWidget& window, SkinMouseState& state, const CursorReader& readCursor) {
     if (!state.dragActive) return;
     state.cursorPos = readCursor();
+    // a move that arrives while the events run only leaves its reading: letting events
+    // run again from inside would nest one level deeper with every queued move
+    if (state.followingCursor) return;
+    state.followingCursor = true;
     QCoreApplication::processEvents();
+    state.followingCursor = false;
     // cursorPos again, not a copy: a nested run may have read a newer position
     const double leftTwips = roundHalfEven(double(twipsPerPixel) * state.cursorPos.x() -
                                            double(twipsPerPixel) * state.dragOriginX);

@@ -1,8 +1,8 @@
 #include "skin/HoverFrame.h"
 
+#include "platform/controls/FormColor.h"
 #include "platform/controls/LineControl.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 
 namespace wavelon {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::uint32_t darkColor = 0x808080;
 int whole(double value) { return static_cast<int>(roundHalfEven(value)); }
 
 void place(LineControl* line, std::uint32_t color, double x1, double y1, double x2, double y2) {
-    line->setColor(vbColor(color));
+    line->setColor(formColor(color));
     line->setLine(whole(x1), whole(y1), whole(x2), whole(y2));
 }
 

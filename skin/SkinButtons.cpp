@@ -1,10 +1,10 @@
 #include "skin/SkinButtons.h"
 
-#include "platform/controls/VbFont.h"
-#include "skin/FpaintState.h"
+#include "platform/controls/FormFont.h"
 #include "skin/SkinButtonList.h"
 #include "skin/SkinFace.h"
 #include "skin/SkinLayout.h"
+#include "skin/SkinMouseState.h"
 #include "skin/WindowCanvas.h"
 
 #include <QPushButton>
@@ -21,7 +21,7 @@ bool inCloseZone(const QWidget& window, float x, float y) {
 }
 
 // Buttons whose index has no slot in buttonPressed cannot be pressed.
-bool hasSlot(const FpaintState& state, int index) {
+bool hasSlot(const SkinMouseState& state, int index) {
     return index >= 0 && static_cast<size_t>(index) < state.buttonPressed.size();
 }
 
@@ -34,13 +34,13 @@ bool hits(const QRect& place, float x, float y) {
 
 }  // namespace
 
-void InitSkinButtons(QWidget& window, WindowCanvas& canvas, FpaintState& state) {
-    canvas.font = vbFont(timesNewRomanFamily, 10, true);
+void InitSkinButtons(QWidget& window, WindowCanvas& canvas, SkinMouseState& state) {
+    canvas.font = formFont(timesNewRomanFamily, 10, true);
     state.buttonPressed.assign(skinButtons(window).size(), false);
 }
 
 void SkinButtonDown(QWidget& window, WindowCanvas& canvas, const QImage& picBut,
-                    const QImage& picWin, float x, float y, FpaintState& state) {
+                    const QImage& picWin, float x, float y, SkinMouseState& state) {
     if (inCloseZone(window, x, y)) {
         copyPixels(canvas.image, {window.width() - closeGlyphFromRight, closeGlyphTop}, picWin,
                    closeGlyphPressed);
@@ -65,7 +65,7 @@ void SkinButtonDown(QWidget& window, WindowCanvas& canvas, const QImage& picBut,
 }
 
 void SkinButtonUp(QWidget& window, WindowCanvas& canvas, const QImage& picBut, float x, float y,
-                  FpaintState& state, SkinButtonHost& host) {
+                  SkinMouseState& state, SkinButtonHost& host) {
     state.dragActive = false;
     if (inCloseZone(window, x, y)) host.hideMainWindow();
     for (QPushButton* button : skinButtons(window)) {

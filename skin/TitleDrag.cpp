@@ -1,7 +1,7 @@
 #include "skin/TitleDrag.h"
 
+#include "platform/controls/MouseCodes.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbMouse.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ void TitleDrag::press(float x, float y) {
 }
 
 void TitleDrag::move(QWidget& window, int button, float x, float y) const {
-    if (button != vbLeftButton) return;
+    if (button != kLeftButton) return;
     const float left = static_cast<float>(pixelsToTwips(window.x())) + (x - startX_);
     const float top =
         static_cast<float>(pixelsToTwips(window.y())) + (y - static_cast<float>(startY_));

@@ -1,5 +1,7 @@
 #include "ui/AppContext.h"
 
+#include "ui/MainWindowLink.h"
+
 #include <cassert>
 
 namespace wavelon {
@@ -10,7 +12,12 @@ AppContext::AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeCo
       engine_(engine),
       volume_(volume),
       playlist_(playlist),
-      services_(services) {}
+      services_(services),
+      adds_(playlist) {}
+
+MainWindowLink* AppContext::mainWindow() const {
+    return dynamic_cast<MainWindowLink*>(windows_.existing(WindowId::FrmReal));
+}
 
 PlayInfo& AppContext::player() {
     assert(player_ != nullptr && "the main window loads first and sets the sequencer");

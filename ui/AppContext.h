@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/desktop/AddQueue.h"
+#include "ui/ListWindowLinks.h"
 #include "ui/WindowRegistry.h"
-#include "ui/main/ListWindowHooks.h"
 
 #include <functional>
+#include <memory>
 
 namespace wavelon {
 
 class Beeper;
+class MainWindowLink;
 class Clock;
+class FileStore;
 class MessageBox;
 class MoShell;
 class PlayInfo;
@@ -26,6 +30,7 @@ struct AppServices {
     VolumeMixer& mixer;
     Clock& clock;
     Beeper& beeper;
+    FileStore& files;
 };
 
 // What every window of the player shares: the registry of windows, the engine, the
@@ -40,7 +45,12 @@ public:
     PlaybackEngine& engine() { return engine_; }
     VolumeControl& volume() { return volume_; }
     Playlist& playlist() { return playlist_; }
+    // The one queue every source of new play-list entries feeds.
+    AddQueue& adds() { return adds_; }
     const AppServices& services() const { return services_; }
+
+    // The main window if it exists; never creates it.
+    MainWindowLink* mainWindow() const;
 
     // The sequencer; the main window sets it in its load step and clears it on unload.
     PlayInfo& player();
@@ -62,8 +72,10 @@ public:
         if (statusTickListener_) statusTickListener_();
     }
 
-    // The main window's calls into the list windows; their registration fills them in.
-    ListWindowHooks& listWindowHooks() { return listWindowHooks_; }
+    // The main window's calls into the list windows; null until their registration
+    // installs them.
+    ListWindowLinks* listWindows() const { return listWindows_.get(); }
+    void setListWindows(std::unique_ptr<ListWindowLinks> links) { listWindows_ = std::move(links); }
 
 private:
     WindowRegistry& windows_;
@@ -71,10 +83,11 @@ private:
     VolumeControl& volume_;
     Playlist& playlist_;
     AppServices services_;
+    AddQueue adds_;
     PlayInfo* player_ = nullptr;
     std::function<void()> exitSequence_;
     bool exiting_ = false;
-    ListWindowHooks listWindowHooks_;
+    std::unique_ptr<ListWindowLinks> listWindows_;
     std::function<void()> statusTickListener_;
 };
 

@@ -16,6 +16,7 @@
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "core/UniformRandom.h"
+#include "platform/storage/PosixFileStore.h"
 #include "tests/core/FakeMainWindow.h"
 #include "tests/support/ScriptedEngine.h"
 
@@ -85,16 +86,17 @@ BENCHMARK(BM_WriteAlbumBytes)->Unit(benchmark::kMillisecond);
 
 // The whole open command: read the file, replace the list, reset and play.
 void BM_OpenAlbumFile(benchmark::State& state) {
+    PosixFileStore files;
     TempDir dir;
     const std::string path = (dir.path / "full.wvl").string();
     {
         Player writer;
         writer.playlist.replaceEntries(fullAlbum());
-        saveAlbum(path, writer.playlist);
+        saveAlbum(files, path, writer.playlist);
     }
     Player player;
     for (auto _ : state) {
-        if (openAlbum(path, player.playlist, player.sequencer) != AlbumOpenResult::Loaded) {
+        if (openAlbum(files, path, player.playlist, player.sequencer) != AlbumOpenResult::Loaded) {
             state.SkipWithError("album did not load");
             break;
         }
@@ -106,12 +108,13 @@ BENCHMARK(BM_OpenAlbumFile)->Unit(benchmark::kMillisecond);
 
 // The whole save command, with its sync to disk and rename.
 void BM_SaveAlbumFile(benchmark::State& state) {
+    PosixFileStore files;
     TempDir dir;
     const std::string path = (dir.path / "full.wvl").string();
     Player player;
     player.playlist.replaceEntries(fullAlbum());
     for (auto _ : state) {
-        if (!saveAlbum(path, player.playlist)) {
+        if (saveAlbum(files, path, player.playlist) != AlbumSaveResult::Saved) {
             state.SkipWithError("album was not saved");
             break;
         }

@@ -1,10 +1,15 @@
 // The engine against its goals: start to clipOpened for local files, how long the UI
-// thread spends inside start and stop, and CPU and peak memory while playing beside a
-// bare gst-launch-1.0 playbin on the same file. Run by engine_bench.sh, which provides
-// the sound server and the media; figures go to bench-results/engine.json.
+// thread spends inside start and stop, and CPU and peak memory while playing MP3, WMA
+// and MIDI beside a bare gst-launch-1.0 playbin on the same file, pair by pair. Run by
+// engine_bench.sh, which provides the sound server and the media; figures go to
+// bench-results/engine.json.
+//
+// Also the memory each clip leaves behind: 100 short clips of each type in a row.
 //
 // Environment: WAVELON_BENCH_MEDIA (folder with tone.mp3, tone.wav, tone.wma,
-// tone.mid, and song.mp3 for the CPU figures), WAVELON_BENCH_SECONDS (play time, 60).
+// tone.mid, short.* of the same types, and song.mp3, song.wma, song.mid for the CPU
+// figures),
+// WAVELON_BENCH_SECONDS (play time, 60), WAVELON_BENCH_CLIPS (clips of each type, 100).
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -16,10 +21,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -46,6 +53,7 @@ class OpenCounter : public PlaybackListener {
 public:
     void clipOpened(const std::string&, const std::string&) override { ++opened; }
     void clipClosed() override { ++closed; }
+    void clipFailed(const std::string&, PlaybackFailure) override {}
     void muteChanged(bool) override {}
     int opened = 0;
     int closed = 0;
@@ -67,7 +75,16 @@ void idleFor(int ms) {
     loop.exec();
 }
 
-// VmHWM of a process in MB; writing 5 to clear_refs starts the peak over.
+// Like runUntil, but idle between checks, so that the benchmark takes no CPU from the
+// pipeline it waits for.
+bool idleUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs) idleFor(5);
+    return done();
+}
+
+// VmHWM of a process in MiB.
 double peakResidentMb(const std::string& pid) {
     std::ifstream status("/proc/" + pid + "/status");
     std::string line;
@@ -77,72 +94,91 @@ double peakResidentMb(const std::string& pid) {
     return 0;
 }
 
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// VmRSS of this process in KiB, after the allocator has handed back what it holds free,
+// so that what remains is memory still in use.
+double residentKib() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6);
+    }
+    return 0;
+}
 
 double secondsOf(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
-// CPU of this process while the engine plays, as percent of one core.
-void BM_EnginePlayingCpu(benchmark::State& state) {
-    for (auto _ : state) {
-        GstPlaybackEngine engine;
-        OpenCounter listener;
-        engine.setListener(&listener);
-        engine.setPath(mediaPath("song.mp3"));
-        resetPeakResident();
-        rusage before{};
-        getrusage(RUSAGE_SELF, &before);
-        const auto started = std::chrono::steady_clock::now();
-        engine.start();
-        idleFor(playSeconds() * 1000);
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        engine.stop();
-        if (listener.opened != 1) state.SkipWithError("the song did not play");
-        const double cpu = secondsOf(after.ru_utime) + secondsOf(after.ru_stime) -
-                           secondsOf(before.ru_utime) - secondsOf(before.ru_stime);
-        state.SetIterationTime(wall);
-        state.counters["cpu_percent"] = 100 * cpu / wall;
-        state.counters["peak_rss_mb"] = peakResidentMb("self");
-    }
-}
-BENCHMARK(BM_EnginePlayingCpu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+struct Usage {
+    double cpuPercent = 0;  // of one core, over the wall time
+    double peakMib = 0;
+    bool ok = false;
+};
 
-// The same file through gst-launch-1.0 playbin on the default sink, for comparison.
-void BM_BarePlaybinCpu(benchmark::State& state) {
+// Runs a program for the play time, then measures it as it ends: CPU from its resource
+// use, peak memory from its VmHWM just before it is told to end.
+Usage runAndMeasure(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const auto started = std::chrono::steady_clock::now();
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+    QThread::sleep(unsigned(playSeconds()));
+    Usage usage;
+    usage.peakMib = peakResidentMb(std::to_string(pid));
+    kill(pid, SIGINT);
+    int status = 0;
+    rusage resources{};
+    wait4(pid, &status, 0, &resources);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    usage.cpuPercent = 100 * (secondsOf(resources.ru_utime) + secondsOf(resources.ru_stime)) / wall;
+    usage.ok = usage.peakMib > 0;
+    return usage;
+}
+
+std::string selfPath() {
+    char path[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, size_t(length)) : std::string();
+}
+
+// The engine in a process of its own, so that what an earlier file type loaded (the
+// sound font, ffmpeg's libraries) stays out of this one's peak; beside it, in the same
+// run, the same file through a bare gst-launch-1.0 playbin on the default sink.
+void BM_PlayingBesideBarePlaybin(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
-        gchar* uri = gst_filename_to_uri(mediaPath("song.mp3").c_str(), nullptr);
+        const Usage engine = runAndMeasure({selfPath(), "--play", mediaPath(file)});
+        gchar* uri = gst_filename_to_uri(mediaPath(file).c_str(), nullptr);
         const std::string uriArgument = std::string("uri=") + uri;
         g_free(uri);
-        std::vector<std::string> arguments = {"gst-launch-1.0", "-q", "playbin", uriArgument};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const auto started = std::chrono::steady_clock::now();
-        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start gst-launch-1.0");
+        const Usage floor =
+            runAndMeasure({"/usr/bin/gst-launch-1.0", "-q", "playbin", uriArgument});
+        if (!engine.ok || !floor.ok) {
+            state.SkipWithError("a player did not run");
             break;
         }
-        QThread::sleep(unsigned(playSeconds()));
-        const double peak = peakResidentMb(std::to_string(pid));
-        kill(pid, SIGINT);
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.SetIterationTime(wall);
-        state.counters["cpu_percent"] =
-            100 * (secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)) / wall;
-        state.counters["peak_rss_mb"] = peak;
+        state.counters["cpu_percent"] = engine.cpuPercent;
+        state.counters["floor_cpu_percent"] = floor.cpuPercent;
+        state.counters["cpu_ratio"] = engine.cpuPercent / floor.cpuPercent;
+        state.counters["peak_mib"] = engine.peakMib;
+        state.counters["floor_peak_mib"] = floor.peakMib;
+        state.counters["peak_over_floor_mib"] = engine.peakMib - floor.peakMib;
     }
 }
-BENCHMARK(BM_BarePlaybinCpu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, mp3, std::string("song.mp3"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, wma, std::string("song.wma"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, mid, std::string("song.mid"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
-// After the CPU figures: a MIDI start loads a large sound font, which would stand in
-// their peak memory.
 void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
     GstPlaybackEngine engine;
     OpenCounter listener;
@@ -192,12 +228,60 @@ BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
+// What each clip leaves behind: the first clip of a type sets up what later ones share
+// (plug-ins, the sound font), so the growth is measured from the first clip to the last.
+void BM_GrowthPerClip(benchmark::State& state, const std::string& file) {
+    const char* clipsText = std::getenv("WAVELON_BENCH_CLIPS");
+    const int clips = clipsText ? std::max(2, std::atoi(clipsText)) : 100;
+    for (auto _ : state) {
+        GstPlaybackEngine engine;
+        OpenCounter listener;
+        engine.setListener(&listener);
+        engine.setPath(mediaPath(file));
+        double afterFirst = 0;
+        for (int clip = 1; clip <= clips; ++clip) {
+            engine.start();
+            if (!idleUntil([&] { return listener.closed == clip; }, 10000)) {
+                state.SkipWithError(("the clip did not end: " + engine.lastError()).c_str());
+                return;
+            }
+            if (clip == 1) afterFirst = residentKib();
+        }
+        const double afterLast = residentKib();
+        state.counters["first_clip_rss_mib"] = afterFirst / 1024;
+        state.counters["growth_per_clip_kib"] = (afterLast - afterFirst) / (clips - 1);
+    }
+}
+BENCHMARK_CAPTURE(BM_GrowthPerClip, mp3, std::string("short.mp3"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrowthPerClip, wav, std::string("short.wav"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrowthPerClip, wma, std::string("short.wma"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_GrowthPerClip, mid, std::string("short.mid"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace wavelon
 
+// engine_bench --play <file>: plays the file through the engine until SIGINT ends it.
+int playUntilInterrupted(const std::string& path) {
+    signal(SIGINT, SIG_DFL);  // a shell's background job starts with it ignored
+    wavelon::GstPlaybackEngine engine;
+    engine.setPath(path);
+    engine.start();
+    return QCoreApplication::exec();
+}
+
 int main(int argc, char** argv) {
+    wavelon::preferKoreanTagEncoding();
     gst_init(&argc, &argv);
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--play") return playUntilInterrupted(argv[2]);
     std::vector<char*> args(argv, argv + argc);
     bool outGiven = false;
     for (char* arg : args)

@@ -10,8 +10,11 @@ session_init
 session_start_pulse
 media="$SESSION_DIR/media"
 mkdir -p "$media"
-for extension in mp3 wav wma mid; do media_tone "$media/tone.$extension" 2; done
-media_tone "$media/song.mp3" 120
+for extension in mp3 wav wma mid; do
+    media_tone "$media/tone.$extension" 2
+    media_tone "$media/short.$extension" 0.3
+done
+for extension in mp3 wma mid; do media_tone "$media/song.$extension" 120; done
 
 WAVELON_BENCH_MEDIA="$media" WAVELON_BENCH_SECONDS="${BENCH_SECONDS:-60}" \
     "$WAVELON_BUILD_DIR/bench/engine/engine_bench" "$@"

@@ -6,15 +6,15 @@
 // album within 300 ms. Figures go to bench-results/ui_lists.txt; nothing is asserted.
 
 #include "platform/controls/ImageControl.h"
+#include "platform/desktop/AddQueue.h"
 #include "platform/files/DirListBox.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/common/PlaylistListView.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListAdder.h"
-#include "ui/playlist/ListWindows.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/wiring/ListWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         measure(
             adds, [&] { emit addAll->click(); },
             [&] {
-                return !playList.adder().busy() && playList.list1().ListCount() == kFiles &&
+                return !ui.context.adds().busy() && playList.list1().ListCount() == kFiles &&
                        registration.ListInfo().ListCount() == kFiles;
             });
 

@@ -51,6 +51,7 @@ void ClipFacts::setDecodedFormat(const GstCaps* decodedCaps, bool pcm) {
 }
 
 int32_t ClipFacts::bitRate() const {
+    if (fileAverageBitRate_ > 0) return fileAverageBitRate_;
     if (nominalBitRate_ > 0) return nominalBitRate_;
     if (headerBitRate_ > 0) return headerBitRate_;
     if (measuredBitRate_ > 0) return measuredBitRate_;

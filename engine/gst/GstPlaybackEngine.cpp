@@ -1,8 +1,11 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
+#include "engine/gst/DecoderScan.h"
+#include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
-#include "engine/gst/MidiSynth.h"
+#include "engine/gst/MidiLimiter.h"
+#include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -38,25 +42,80 @@ GstElement* makeAudioSink(const std::string& description, std::string& error) {
     return sink;
 }
 
-std::string errorText(GstMessage* message) {
+struct ErrorReport {
+    std::string text;
+    PlaybackFailure cause = PlaybackFailure::NotMedia;
+};
+
+// What an error before the clip opened means for the user.
+PlaybackFailure failureOf(const GError* error) {
+    if (!error) return PlaybackFailure::NotMedia;
+    if ((error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
+        (error->domain == GST_STREAM_ERROR && error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
+        return PlaybackFailure::NoDecoder;
+    if (error->domain == GST_RESOURCE_ERROR &&
+        (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
+         error->code == GST_RESOURCE_ERROR_OPEN_READ || error->code == GST_RESOURCE_ERROR_READ))
+        return PlaybackFailure::Missing;
+    return PlaybackFailure::NotMedia;
+}
+
+ErrorReport errorReport(GstMessage* message, GstElement* audioSink) {
     GError* error = nullptr;
     gchar* debug = nullptr;
     gst_message_parse_error(message, &error, &debug);
-    std::string text = error ? error->message : "unknown error";
-    if (debug) text += std::string(" (") + debug + ")";
+    ErrorReport report{error ? error->message : "unknown error", failureOf(error)};
+    if (debug) report.text += std::string(" (") + debug + ")";
+    GstObject* source = GST_MESSAGE_SRC(message);
+    if (audioSink && source &&
+        (source == GST_OBJECT(audioSink) ||
+         gst_object_has_as_ancestor(source, GST_OBJECT(audioSink))))
+        report.cause = PlaybackFailure::NoOutput;
     if (error) g_error_free(error);
     g_free(debug);
-    return text;
+    return report;
+}
+
+// autoaudiosink plays into a fake sink when no output answers: silence with a running
+// clock, which to the user is no output at all
+bool isDummyOutput(GstElement* autoSink) {
+    bool dummy = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(autoSink));
+    GValue item = G_VALUE_INIT;
+    for (bool done = false; !done;) {
+        switch (gst_iterator_next(children, &item)) {
+            case GST_ITERATOR_OK: {
+                GstElementFactory* factory =
+                    gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+                dummy =
+                    dummy || (factory && std::strcmp(GST_OBJECT_NAME(factory), "fakesink") == 0);
+                g_value_reset(&item);
+                break;
+            }
+            case GST_ITERATOR_RESYNC:
+                dummy = false;
+                gst_iterator_resync(children);
+                break;
+            default:
+                done = true;
+                break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return dummy;
 }
 
 }  // namespace
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
-    // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean
-    // code page; GStreamer tries this before Latin-1 and keeps Latin-1 for what it
-    // cannot convert. A choice already made in the environment stands.
+void preferKoreanTagEncoding() {
+    // GStreamer keeps Latin-1 for what it cannot convert
     g_setenv("GST_ID3_TAG_ENCODING", "CP949", FALSE);
+}
+
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    registerMidiSynthElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
     gst_object_ref_sink(playbin_);
@@ -64,6 +123,8 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
     if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
+        audioSink_ = sink;
+        defaultOutput_ = audioSink.empty();
     }
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
@@ -81,15 +142,13 @@ GstPlaybackEngine::~GstPlaybackEngine() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
-    if (soundFontLoader_.joinable()) soundFontLoader_.join();
-    if (soundFontKeeper_) {
-        gst_element_set_state(soundFontKeeper_, GST_STATE_NULL);
-        gst_object_unref(soundFontKeeper_);
-    }
 }
 
 void GstPlaybackEngine::stop() {
-    if (phase_ == Phase::Stopped) return;
+    if (phase_ == Phase::Stopped) {
+        relay_->setGeneration(++generation_);  // a failure still on its way is dropped
+        return;
+    }
     shutDownPipeline();
 }
 
@@ -194,11 +253,12 @@ void GstPlaybackEngine::openSource() {
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     if (!resolution.source) {
-        lastError_ = resolution.error;
+        failBeforeOpen(resolution.cause, resolution.error);
         return;
     }
 
     std::string uri = kMemorySourceUri;
+    sourceFile_.clear();
     if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
         memory_ =
@@ -207,22 +267,35 @@ void GstPlaybackEngine::openSource() {
         GError* error = nullptr;
         gchar* fileUri = gst_filename_to_uri(resolution.source->filePath.c_str(), &error);
         if (!fileUri) {
-            lastError_ = error ? error->message : "no URI for " + resolution.source->filePath;
+            const std::string reason =
+                error ? error->message : "no URI for " + resolution.source->filePath;
             if (error) g_error_free(error);
+            failBeforeOpen(PlaybackFailure::Missing, reason);
             return;
         }
         uri = fileUri;
         g_free(fileUri);
-    }
-    if (resolution.source->midi && !soundFontLoader_.joinable()) {
-        soundFontLoader_ = std::thread([this] { soundFontKeeper_ = makeSoundFontKeeper(); });
+        sourceFile_ = resolution.source->filePath;
     }
     g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
                  resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
     phase_ = Phase::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        fail("the pipeline refused to start " + sourcePath_);
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        failBeforeOpen(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+                       "the pipeline refused to start " + sourcePath_);
     }
+}
+
+// A pipeline that will not even start has most often no output to open; the output is
+// tried alone to tell that from a source it cannot read.
+bool GstPlaybackEngine::outputOpens() const {
+    if (!audioSink_) return true;
+    const bool opens =
+        gst_element_set_state(audioSink_, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE &&
+        !(defaultOutput_ && isDummyOutput(audioSink_));
+    gst_element_set_state(audioSink_, GST_STATE_NULL);
+    return opens;
 }
 
 void GstPlaybackEngine::shutDownPipeline() {
@@ -244,11 +317,24 @@ void GstPlaybackEngine::fail(const std::string& reason) {
     shutDownPipeline();
 }
 
+void GstPlaybackEngine::failBeforeOpen(PlaybackFailure cause, const std::string& reason) {
+    fail(reason);
+    // posted, never raised here: this may run inside start(), and the listener starts
+    // the next entry from its handler
+    const uint64_t generation = generation_;
+    QMetaObject::invokeMethod(
+        relay_.get(),
+        [this, generation, cause] {
+            if (generation == generation_ && listener_) listener_->clipFailed(sourcePath_, cause);
+        },
+        Qt::QueuedConnection);
+}
+
 void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) {
     if (generation != generation_ || phase_ == Phase::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR:
-            onError(errorText(message));
+            onError(message);
             break;
         case GST_MESSAGE_EOS:
             onEndOfStream();
@@ -274,12 +360,16 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
     }
 }
 
-void GstPlaybackEngine::onError(const std::string& reason) {
+void GstPlaybackEngine::onError(GstMessage* message) {
+    const ErrorReport report = errorReport(message, audioSink_);
+    if (!opened_) {
+        failBeforeOpen(report.cause, report.text);
+        return;
+    }
     // an opened clip that breaks is closed all the same: the play list waits for that
     // event to move on, and would otherwise stand still on a damaged file
-    const bool wasOpen = opened_;
-    fail(reason);
-    if (wasOpen && listener_) listener_->clipClosed();
+    fail(report.text);
+    if (listener_) listener_->clipClosed();
 }
 
 void GstPlaybackEngine::onStateChanged(GstMessage* message) {
@@ -294,7 +384,11 @@ void GstPlaybackEngine::onAsyncDone() {
         gint audioStreams = 0;
         g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
         if (audioStreams == 0) {
-            fail("no audio stream in " + sourcePath_);
+            failBeforeOpen(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
+            return;
+        }
+        if (defaultOutput_ && isDummyOutput(audioSink_)) {
+            failBeforeOpen(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
     }
@@ -327,6 +421,7 @@ void GstPlaybackEngine::raiseClipOpened() {
         if (caps) gst_caps_unref(caps);
         gst_object_unref(pad);
     }
+    takeFileAverageBitRate();
     if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
 }
 
@@ -340,21 +435,38 @@ void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
 }
 
 bool GstPlaybackEngine::decodesCompressedAudio() const {
-    bool found = false;
+    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
+}
+
+// the type the type finder at the head of the decoding chain found, or nullptr
+GstCaps* GstPlaybackEngine::fileType() const {
+    GstCaps* type = nullptr;
     GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
     GValue item = G_VALUE_INIT;
-    while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+    while (!type && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
         auto* element = GST_ELEMENT(g_value_get_object(&item));
-        if (GstElementFactory* factory = gst_element_get_factory(element)) {
-            const gchar* klass =
-                gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-            found = klass && std::strstr(klass, "Decoder/Audio");
-        }
+        GstElementFactory* factory = gst_element_get_factory(element);
+        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0)
+            g_object_get(element, "caps", &type, nullptr);
         g_value_reset(&item);
     }
     g_value_unset(&item);
     gst_iterator_free(elements);
-    return found;
+    return type;
+}
+
+void GstPlaybackEngine::takeFileAverageBitRate() {
+    if (sourceFile_.empty()) return;
+    GstCaps* type = fileType();
+    const bool tagged = isTaggedRateFormat(type);
+    if (type) gst_caps_unref(type);
+    const int32_t length = lengthMs();
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(sourceFile_, error);
+    if (tagged || length <= 0 || error) return;
+    const long double rate = static_cast<long double>(bytes) * 8 * 1000 / length;
+    facts_.setFileAverageBitRate(
+        int32_t(std::min<long double>(rate, std::numeric_limits<int32_t>::max())));
 }
 
 void GstPlaybackEngine::applyVolume() {
@@ -374,7 +486,6 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
-    configureMidiSynth(element);
     adaptRealMediaDemuxer(element);
 }
 

@@ -8,12 +8,17 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace wavelon {
 
 class BusRelay;
+
+// ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
+// page: tells GStreamer to try it before Latin-1 (a choice already made in the
+// environment stands). Call it first thing in main, before any thread starts (the Qt
+// application starts some), since changing the environment races with threads reading it.
+void preferKoreanTagEncoding();
 
 // The engine on one GStreamer playbin, audio only.
 //
@@ -25,8 +30,9 @@ class BusRelay;
 // clipOpened comes once per start, when the pipeline has prerolled and plays (for a
 // source paused before that, when it is resumed); clipClosed when the clip has played
 // to its end or broke after it opened, after which the engine is stopped. A source
-// that fails before clipOpened stops the engine without any event. The reason of a
-// failure is kept in lastError().
+// that fails before clipOpened (also for want of an audio output: the platform's
+// fallback to a silent dummy sink counts as none) stops the engine and raises
+// clipFailed from the event loop. The reason of a failure is kept in lastError().
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
@@ -74,25 +80,32 @@ private:
     void openSource();
     void shutDownPipeline();
     void fail(const std::string& reason);
+    void failBeforeOpen(PlaybackFailure cause, const std::string& reason);
+    bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
-    void onError(const std::string& reason);
+    void onError(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
     bool decodesCompressedAudio() const;
+    GstCaps* fileType() const;
+    void takeFileAverageBitRate();
     void applyVolume();
 
     static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
 
     GstElement* playbin_ = nullptr;
+    GstElement* audioSink_ = nullptr;  // owned by playbin_
+    bool defaultOutput_ = false;       // audioSink_ is the platform's automatic choice
     std::unique_ptr<BusRelay> relay_;
     PlaybackListener* listener_ = nullptr;
 
     std::string path_;
     std::string sourcePath_;  // the path the pipeline was started with
+    std::string sourceFile_;  // the file it reads; "" when it plays from memory
     Phase phase_ = Phase::Stopped;
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source
@@ -107,9 +120,6 @@ private:
     bool muted_ = false;
     double volume_ = 1.0;
     std::vector<VolumeObserver*> volumeObservers_;
-    // made on its own thread with the first MIDI clip; read only after joining it
-    std::thread soundFontLoader_;
-    GstElement* soundFontKeeper_ = nullptr;
 
     // read by the source-setup callback, which may run on a streaming thread
     std::mutex memoryMutex_;

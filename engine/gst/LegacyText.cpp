@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/LegacyCodePage.h"
-#include "core/Utf8.h"
+#include "text/LegacyCodePage.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/PlainText.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 namespace {

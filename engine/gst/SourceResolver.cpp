@@ -58,8 +58,8 @@ void fillMissing(FileTags& tags, const FileTags& fallback) {
     if (tags.rights.empty()) tags.rights = fallback.rights;
 }
 
-SourceResolution failure(std::string error) {
-    return SourceResolution{std::nullopt, std::move(error)};
+SourceResolution failure(std::string error, PlaybackFailure cause = PlaybackFailure::Missing) {
+    return SourceResolution{std::nullopt, std::move(error), cause};
 }
 
 SourceResolution resolveMediaFile(const std::string& path) {
@@ -71,7 +71,7 @@ SourceResolution resolveMediaFile(const std::string& path) {
     if (isRiffMidi(*head)) {
         const auto whole = readWhole(path, kMidiBytes);
         auto midi = whole ? unwrapRiffMidi(*whole) : std::nullopt;
-        if (!midi) return failure("no MIDI data in RIFF file: " + path);
+        if (!midi) return failure("no MIDI data in RIFF file: " + path, PlaybackFailure::NotMedia);
         source.tags = midi->tags;
         fillMissing(source.tags, readMidiTags(midi->smf));
         source.memory = std::move(midi->smf);

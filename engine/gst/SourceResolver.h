@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PlaybackEngine.h"
 #include "engine/gst/FileTags.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct PlayableSource {
 struct SourceResolution {
     std::optional<PlayableSource> source;
     std::string error;  // why nothing can be played, when source is empty
+    PlaybackFailure cause = PlaybackFailure::Missing;  // what error means for the user
 };
 
 // Follows a RealMedia metafile to the first local file it lists, refuses anything but a

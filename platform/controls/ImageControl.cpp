@@ -1,7 +1,9 @@
 #include "platform/controls/ImageControl.h"
 
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/Accessibility.h"
+#include "platform/controls/MouseCodes.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ namespace wavelon {
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     // moves without a button held are events of the designs too (hover feedback)
     setMouseTracking(true);
+    installControlAccessibility();
 }
 
 void ImageControl::setPicture(const QImage& picture) {
@@ -21,6 +24,12 @@ void ImageControl::setBorderStyle(int style) {
     if ((style != 0 && style != 1) || style == borderStyle_) return;
     borderStyle_ = style;
     update();
+    if (checkable_ && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ImageControl::setBorderColor(const QColor& color) {
@@ -58,21 +67,21 @@ float ImageControl::unitY(const QMouseEvent* event) const {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     clickAfterRelease_ = true;
-    emit mouseDown(vbButtons(event->button()), vbShift(event->modifiers()), unitX(event),
+    emit mouseDown(mouseButtonCodes(event->button()), shiftCodes(event->modifiers()), unitX(event),
                    unitY(event));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     const bool left = event->button() == Qt::LeftButton;
     const bool over = rect().contains(event->position().toPoint());
-    emit mouseUp(vbButtons(event->button()), vbShift(event->modifiers()), unitX(event),
+    emit mouseUp(mouseButtonCodes(event->button()), shiftCodes(event->modifiers()), unitX(event),
                  unitY(event));
     if (left && over && clickAfterRelease_) emit click();
     if (left) clickAfterRelease_ = true;
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), unitX(event),
+    emit mouseMove(mouseButtonCodes(event->buttons()), shiftCodes(event->modifiers()), unitX(event),
                    unitY(event));
 }
 

@@ -13,6 +13,9 @@ namespace wavelon {
 // Without a picture the control paints nothing but still takes the mouse (a drag
 // strip). A disabled control takes no mouse input at all, so whatever lies beneath it
 // receives the events.
+//
+// Screen readers see it as a button named by its accessible name or else its tooltip
+// (platform/controls/Accessibility.h).
 class ImageControl : public QWidget {
     Q_OBJECT
 
@@ -26,6 +29,10 @@ public:
     // 0 none, 1 fixed single; other values are ignored.
     void setBorderStyle(int style);
     int borderStyle() const { return borderStyle_; }
+
+    // A toggle: its border is its on state, and screen readers are told so.
+    void setCheckable(bool checkable) { checkable_ = checkable; }
+    bool isCheckable() const { return checkable_; }
 
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return borderColor_; }
@@ -64,6 +71,7 @@ private:
     int borderStyle_ = 0;
     QColor borderColor_ = Qt::black;
     int unitScale_ = 1;
+    bool checkable_ = false;
     bool clickAfterRelease_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/controls/LineControl.h"
 
+#include "platform/controls/Accessibility.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +12,8 @@ namespace wavelon {
 LineControl::LineControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setLine(0, 0, 0, 0);
+    // a line is decoration (the hover frame): nothing for a screen reader to say
+    hideFromAccessibility(*this);
 }
 
 void LineControl::setLine(int x1, int y1, int x2, int y2) {

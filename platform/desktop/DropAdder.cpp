@@ -1,52 +1,75 @@
 #include "platform/desktop/DropAdder.h"
 
-#include <QElapsedTimer>
+#include "core/Playlist.h"
+
+#include <memory>
 
 namespace wavelon {
 
 namespace {
 
-constexpr qint64 kTurnMs = 8;
+// What the drop's follow-up needs to know of the job, which is gone by then.
+struct DropOutcome {
+    int firstIndex = -1;
+    bool finished = false;  // ran to its end or to the full list; not dropped by a clear
+};
+
+// One drop's entries: each advance expands a folder, a list or a few hundred paths and
+// appends what it found.
+class DropJob final : public AddJob {
+public:
+    DropJob(Playlist& playlist, DropExpansion expansion, std::shared_ptr<DropOutcome> outcome)
+        : playlist_(playlist), expansion_(std::move(expansion)), outcome_(std::move(outcome)) {}
+
+    bool advance() override {
+        found_.clear();
+        const bool more = expansion_.step(found_);
+        if (!found_.empty() && outcome_->firstIndex < 0) outcome_->firstIndex = playlist_.count();
+        for (EntryPath& entry : found_) {
+            if (!playlist_.appendEntry(std::move(entry.directory), std::move(entry.fileName))) {
+                stoppedAtLimit_ = true;
+                outcome_->finished = true;
+                return false;
+            }
+        }
+        if (!more) outcome_->finished = true;
+        return more;
+    }
+    bool stoppedAtLimit() const override { return stoppedAtLimit_; }
+
+private:
+    Playlist& playlist_;
+    DropExpansion expansion_;
+    std::shared_ptr<DropOutcome> outcome_;
+    std::vector<EntryPath> found_;
+    bool stoppedAtLimit_ = false;
+};
 
 }  // namespace
 
-DropAdder::DropAdder(Playlist& playlist, std::function<void()> prepare, QObject* parent)
-    : QObject(parent),
+DropAdder::DropAdder(AddQueue& queue, Playlist& playlist, std::function<void()> prepare,
+                     MediaCheck decodable)
+    : queue_(queue),
       playlist_(playlist),
       prepare_(std::move(prepare)),
       pattern_(QString::fromLatin1(kRegistrationPattern)),
-      subscription_(playlist.subscribe(*this)) {
-    turn_.setInterval(0);
-    connect(&turn_, &QTimer::timeout, this, &DropAdder::runTurn);
-}
+      decodable_(std::move(decodable)) {}
 
-void DropAdder::add(std::vector<QByteArray> paths) {
+void DropAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended) {
     if (paths.empty()) return;
     if (prepare_) prepare_();
-    drops_.emplace_back(std::move(paths), pattern_);
-    turn_.start();
-}
-
-void DropAdder::runTurn() {
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<EntryPath> found;
-    while (!drops_.empty() && clock.elapsed() < kTurnMs) {
-        found.clear();
-        if (!drops_.front().step(found)) drops_.pop_front();
-        for (EntryPath& entry : found) {
-            if (!playlist_.appendEntry(std::move(entry.directory), std::move(entry.fileName))) {
-                dropPending();
-                return;
-            }
-        }
+    auto outcome = std::make_shared<DropOutcome>();
+    std::function<void()> done;
+    if (firstAppended) {
+        done = [this, outcome, firstAppended = std::move(firstAppended)] {
+            if (outcome->finished && outcome->firstIndex >= 0 &&
+                outcome->firstIndex < playlist_.count())
+                firstAppended(outcome->firstIndex);
+        };
     }
-    if (drops_.empty()) turn_.stop();
-}
-
-void DropAdder::dropPending() {
-    drops_.clear();
-    turn_.stop();
+    queue_.add(std::make_unique<DropJob>(
+                   playlist_, DropExpansion(std::move(paths), pattern_, decodable_), outcome),
+               std::move(done));
 }
 
 }  // namespace wavelon

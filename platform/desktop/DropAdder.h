@@ -1,53 +1,43 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
-#include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <vector>
 
-#include "core/Playlist.h"
-#include "core/PlaylistObserver.h"
+#include "platform/desktop/AddQueue.h"
 #include "platform/desktop/DropExpansion.h"
+#include "platform/files/NamePattern.h"
 
 namespace wavelon {
 
-// Appends what was dropped to the end of the play list from the event loop: each turn
-// works for a few milliseconds, then lets the lists repaint and the timers and engine
-// events run. Drops queue up in the order they came; clearing or replacing the play
-// list drops what is still to be added, as the add commands do. A full play list ends
-// every drop still queued.
-class DropAdder final : public QObject, private PlaylistObserver {
-    Q_OBJECT
+class Playlist;
 
+// Turns dropped paths (files, folders, play lists) into one job on the add queue, so a
+// drop lands after every add asked for before it. Any other source of paths (the
+// command line, the media controls) feeds the queue through add() too.
+class DropAdder final {
 public:
     // Files in folders and single dropped files are taken when they match the file
     // registration window's eight patterns. `prepare`, if given, runs as each drop
     // arrives, before the play list changes (the windows that show it must exist).
-    explicit DropAdder(Playlist& playlist, std::function<void()> prepare = {},
-                       QObject* parent = nullptr);
+    // `decodable`, if given, also takes a dropped file or a file in a dropped folder
+    // that does not match the patterns when it says the file can be played.
+    DropAdder(AddQueue& queue, Playlist& playlist, std::function<void()> prepare = {},
+              MediaCheck decodable = {});
 
-    void add(std::vector<QByteArray> paths);
-    bool busy() const { return !drops_.empty(); }
+    // `firstAppended`, if given, runs with the index of the drop's first entry once the
+    // whole drop is in the list (a start before that could find the entry last and send
+    // the sequence back to the top); never for a drop that adds nothing or is dropped.
+    void add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended = {});
+    bool busy() const { return queue_.busy(); }
 
 private:
-    void runTurn();
-    void dropPending();
-
-    void entryAppended(int) override {}
-    void entryRemoved(int) override {}
-    void entriesCleared() override { dropPending(); }
-    void entriesReset() override { dropPending(); }
-    void selectionChanged(PlaylistView, int) override {}
-
+    AddQueue& queue_;
     Playlist& playlist_;
     std::function<void()> prepare_;
     NamePattern pattern_;
-    std::deque<DropExpansion> drops_;
-    QTimer turn_;
-    PlaylistSubscription subscription_;
+    MediaCheck decodable_;
 };
 
 }  // namespace wavelon

@@ -5,12 +5,14 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "core/DropList.h"
-#include "core/LegacyCodePage.h"
+#include "core/OpenLocation.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
+#include "text/LegacyCodePage.h"
 
 namespace wavelon {
 
@@ -40,12 +42,22 @@ EntryPath entryOf(const QByteArray& cleanPath) {
                      fspath::lastName(cleanPath).toStdString()};
 }
 
+// split at the last "/", so that directory + "/" + name gives the URL back
+EntryPath streamEntryOf(const QByteArray& url) {
+    const qsizetype slash = url.lastIndexOf('/');
+    return EntryPath{url.left(slash).toStdString(), url.mid(slash + 1).toStdString()};
+}
+
 }  // namespace
 
-DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern)
-    : pattern_(std::move(pattern)) {
+DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern,
+                             MediaCheck decodable)
+    : pattern_(std::move(pattern)), decodable_(std::move(decodable)) {
     std::vector<ListedName> names;
-    for (const QByteArray& path : droppedPaths) names.push_back(listedName(fspath::clean(path)));
+    for (const QByteArray& path : droppedPaths) {
+        // cleaning would fold the "//" of a URL
+        names.push_back(listedName(isStreamUrl(path.toStdString()) ? path : fspath::clean(path)));
+    }
     sortNames(names);
     for (const ListedName& name : names) pending_.push_back(Item{name.bytes, Origin::Dropped});
 }
@@ -61,7 +73,12 @@ bool DropExpansion::step(std::vector<EntryPath>& out) {
 
 bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
     if (item.knownFile) {
+        if (!item.matched) return takeUnmatched(item, out);
         out.push_back(entryOf(item.path));
+        return false;
+    }
+    if (item.origin == Origin::Dropped && isStreamUrl(item.path.toStdString())) {
+        out.push_back(streamEntryOf(item.path));
         return false;
     }
     const QByteArray name = fspath::lastName(item.path);
@@ -76,9 +93,11 @@ bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
                 expandList(item.path);
                 return true;
             }
-            if (item.origin == Origin::List || pattern_.matches(fspath::display(name)))
+            if (item.origin == Origin::List || pattern_.matches(fspath::display(name))) {
                 out.push_back(entryOf(item.path));
-            return false;
+                return false;
+            }
+            return takeUnmatched(item, out);
         case Kind::Missing:
         case Kind::Other:
             break;
@@ -91,20 +110,31 @@ void DropExpansion::expandFolder(const QByteArray& path) {
     const std::optional<DirectoryContent> content = readDirectory(path);
     if (!content) return;
     std::vector<ListedName> names;
-    std::set<QByteArray> files;
+    // each regular file, and whether it matched the pattern
+    std::map<QByteArray, bool> files;
     for (const ListedName& folder : content->directories) {
         if (!fspath::isHiddenName(folder.bytes)) names.push_back(folder);
     }
     for (const ListedName& file : content->files) {
-        if (!fspath::isHiddenName(file.bytes) && pattern_.matches(file.text)) {
-            names.push_back(file);
-            files.insert(file.bytes);
-        }
+        if (fspath::isHiddenName(file.bytes)) continue;
+        const bool matched = pattern_.matches(file.text);
+        if (!matched && !decodable_) continue;
+        names.push_back(file);
+        files.emplace(file.bytes, matched);
     }
     sortNames(names);
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        const auto file = files.find(it->bytes);
+        const bool isFile = file != files.end();
         pending_.push_front(
-            Item{fspath::join(path, it->bytes), Origin::Folder, files.count(it->bytes) != 0});
+            Item{fspath::join(path, it->bytes), Origin::Folder, isFile, isFile && file->second});
+    }
+}
+
+bool DropExpansion::takeUnmatched(const Item& item, std::vector<EntryPath>& out) {
+    if (!decodable_) return false;
+    if (decodable_(item.path)) out.push_back(entryOf(item.path));
+    return true;
 }
 
 void DropExpansion::expandList(const QByteArray& path) {

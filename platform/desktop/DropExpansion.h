@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/files/NamePattern.h"
 
 namespace wavelon {
+
+// Tells whether a file (a path as the file system holds it) can be played.
+using MediaCheck = std::function<bool(const QByteArray& path)>;
 
 // Turns what was dropped on the player into play-list entries, a bounded piece of work
 // at a time, so a drop of a whole music collection never holds up the event loop.
@@ -21,11 +25,15 @@ namespace wavelon {
 //  3. A dropped M3U, M3U8 or PLS list gives its entries in list order: existing files,
 //     whatever their type (the list chose them), but no further lists or folders.
 //  4. Any other dropped file is taken when it matches the pattern.
+//  5. Files of steps 2 and 4 that do not match are taken when `decodable` says so;
+//     each such check counts as expensive work, like reading a folder.
+//  6. An http or https URL among the dropped paths is taken as it is written.
 // Paths that do not exist or cannot be read are passed over without a word.
 class DropExpansion {
 public:
     // Paths are absolute, as the file system holds them (bytes).
-    DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern);
+    DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern,
+                  MediaCheck decodable = {});
 
     // Reads at most one folder or one list, or looks at up to a few hundred paths, and
     // appends the entries found to `out`. Returns false once nothing is left to do.
@@ -37,8 +45,10 @@ private:
     struct Item {
         QByteArray path;
         Origin origin;
-        // a file its folder already listed as a matching regular file
+        // a file its folder already listed as a regular file
         bool knownFile = false;
+        // that file matched the pattern (else it still waits for the decodable check)
+        bool matched = false;
     };
 
     // Returns true when the item read a folder or a list (the expensive kinds).
@@ -46,7 +56,11 @@ private:
     void expandFolder(const QByteArray& path);
     void expandList(const QByteArray& path);
 
+    // Returns true when the item needed the (expensive) decodable check.
+    bool takeUnmatched(const Item& item, std::vector<EntryPath>& out);
+
     NamePattern pattern_;
+    MediaCheck decodable_;
     std::deque<Item> pending_;
     std::set<QByteArray> foldersRead_;
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -14,7 +13,11 @@ namespace wavelon {
 std::vector<QByteArray> droppedLocalPaths(const QMimeData& data) {
     std::vector<QByteArray> paths;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()));
+        // the percent-encoded bytes are the file's name as it is; read as UTF-8, a
+        // name in another encoding (CP949) would name no file
+        if (url.isLocalFile())
+            paths.push_back(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return paths;
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/LegacyCodePage.h"
+#include "text/LegacyCodePage.h"
 
 namespace wavelon {
 namespace {

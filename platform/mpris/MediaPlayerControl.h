@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wavelon {
 
@@ -36,6 +37,10 @@ public:
     virtual void quit() = 0;
     // Brings the main window to the front.
     virtual void raise() = 0;
+    // Opens "file://" URIs and absolute paths as the command line does: albums replace
+    // the list, the rest is appended and its first entry plays. What cannot be opened
+    // is passed over.
+    virtual void open(const std::vector<std::string>& locations) = 0;
 
     virtual MediaPlaybackStatus status() const = 0;
     // Non-const: it notices a new start and renews the serial.

@@ -52,7 +52,6 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong p
     service_.setPosition(trackId, position);
 }
 
-// no URI scheme is offered (SupportedUriSchemes is empty), so there is nothing to open
-void MprisPlayerAdaptor::OpenUri(const QString&) {}
+void MprisPlayerAdaptor::OpenUri(const QString& uri) { service_.openSoon({uri.toStdString()}); }
 
 }  // namespace wavelon

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/mpris/MediaPlayerControl.h"
+#include "platform/mpris/PlayableTypes.h"
 
 namespace wavelon {
 
@@ -12,6 +13,10 @@ MprisRootAdaptor::MprisRootAdaptor(QObject* object, MediaPlayerControl& control)
 QString MprisRootAdaptor::identity() const { return QStringLiteral("Wavelon"); }
 
 QString MprisRootAdaptor::desktopEntry() const { return QStringLiteral("wavelon"); }
+
+QStringList MprisRootAdaptor::supportedUriSchemes() const { return {QStringLiteral("file")}; }
+
+QStringList MprisRootAdaptor::supportedMimeTypes() const { return playableMimeTypes(); }
 
 void MprisRootAdaptor::Raise() { control_.raise(); }
 

@@ -27,9 +27,9 @@ public:
     bool hasTrackList() const { return false; }
     QString identity() const;
     QString desktopEntry() const;
-    // OpenUri is not offered, so no scheme or type is claimed.
-    QStringList supportedUriSchemes() const { return {}; }
-    QStringList supportedMimeTypes() const { return {}; }
+    // What OpenUri and the hand-over of a second start take.
+    QStringList supportedUriSchemes() const;
+    QStringList supportedMimeTypes() const;
 
 public slots:
     void Raise();

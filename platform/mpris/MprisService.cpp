@@ -2,10 +2,12 @@
 
 #include <QDBusMessage>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdlib>
 
 #include "core/DropList.h"
+#include "platform/mpris/HandOverAdaptor.h"
 #include "platform/mpris/MprisPlayerAdaptor.h"
 #include "platform/mpris/MprisRootAdaptor.h"
 
@@ -54,6 +56,7 @@ MprisService::MprisService(MediaPlayerControl& control, QDBusConnection connecti
     object_ = new QObject(this);
     new MprisRootAdaptor(object_, control_);
     player_ = new MprisPlayerAdaptor(object_, *this);
+    new HandOverAdaptor(object_, *this);
     if (!connection_.registerObject(QString::fromLatin1(kObjectPath), object_,
                                     QDBusConnection::ExportAdaptors))
         return;
@@ -183,6 +186,15 @@ void MprisService::setPosition(const QDBusObjectPath& trackId, qlonglong positio
         targetMs > now.track.lengthMs)
         return;
     seekTo(targetMs);
+}
+
+}  // namespace wavelon
+
+namespace wavelon {
+
+void MprisService::openSoon(std::vector<std::string> locations) {
+    QTimer::singleShot(0, this,
+                       [this, locations = std::move(locations)] { control_.open(locations); });
 }
 
 }  // namespace wavelon

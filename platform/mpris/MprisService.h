@@ -13,9 +13,9 @@ namespace wavelon {
 class MprisPlayerAdaptor;
 
 // The player on the session bus as org.mpris.MediaPlayer2.wavelon, so the desktop's
-// media keys and controls drive it. Property changes are found by tick(), which the
-// status timer calls; it sends PropertiesChanged for what differs since the last tick,
-// and Seeked when the position jumps. Without a bus, or with the name taken, it does
+// media keys and controls drive it, and a second start hands its files to it. Property changes are
+// found by tick(), which the status timer calls; it sends PropertiesChanged for what differs since
+// the last tick, and Seeked when the position jumps. Without a bus, or with the name taken, it does
 // nothing at all.
 class MprisService final : public QObject {
     Q_OBJECT
@@ -43,6 +43,8 @@ public:
     void seekBy(qlonglong offsetUs);
     // SetPosition: ignored for another track or a position outside the clip.
     void setPosition(const QDBusObjectPath& trackId, qlonglong positionUs);
+    // OpenUri and the hand-over: opened from the event loop, after the reply has gone.
+    void openSoon(std::vector<std::string> locations);
 
 private:
     struct Snapshot {

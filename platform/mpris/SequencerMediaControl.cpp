@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/LegacyCodePage.h"
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
+#include "text/LegacyCodePage.h"
 
 namespace wavelon {
 
@@ -46,6 +46,10 @@ void SequencerMediaControl::raise() {
     if (links_.raise) links_.raise();
 }
 
+void SequencerMediaControl::open(const std::vector<std::string>& locations) {
+    if (links_.open) links_.open(locations);
+}
+
 MediaPlaybackStatus SequencerMediaControl::status() const {
     switch (links_.engine.playState()) {
         case PlaybackEngine::kStopped:
@@ -57,19 +61,12 @@ MediaPlaybackStatus SequencerMediaControl::status() const {
     }
 }
 
-// The repeat start hands the engine the entry started last, or nextIndex before any.
-int SequencerMediaControl::entryInEngine(const PlayInfo& player) const {
-    const int index =
-        player.lastStartedIndex() >= 0 ? player.lastStartedIndex() : player.nextIndex();
-    return index < links_.playlist.count() ? index : 0;
-}
-
 MediaTrack SequencerMediaControl::track() {
     const bool active = links_.engine.playState() != PlaybackEngine::kStopped;
     const PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr;
     const int started = player != nullptr ? player->lastStartedIndex() : -1;
     if (player != nullptr && active && (!wasActive_ || started != startedIndex_)) {
-        const int index = entryInEngine(*player);
+        const int index = player->entryInEngine();
         ++serial_;
         // the entry text holds the file name's bytes; the bus carries UTF-8
         entryText_ = shownAsUtf8(links_.playlist.displayText(index));

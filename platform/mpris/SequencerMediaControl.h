@@ -19,6 +19,7 @@ struct SequencerLinks {
     std::function<PlayInfo*()> sequencer;
     std::function<void()> quit;
     std::function<void()> raise;
+    std::function<void(const std::vector<std::string>&)> open;
 };
 
 // MediaPlayerControl over the sequencer, the engine and the play list: the commands go
@@ -38,6 +39,7 @@ public:
     void seekMs(std::int64_t positionMs) override;
     void quit() override;
     void raise() override;
+    void open(const std::vector<std::string>& locations) override;
 
     MediaPlaybackStatus status() const override;
     MediaTrack track() override;
@@ -49,7 +51,6 @@ public:
 private:
     template <typename Command>
     void withSequencer(Command command);
-    int entryInEngine(const PlayInfo& player) const;
 
     SequencerLinks links_;
     std::uint64_t serial_ = 0;

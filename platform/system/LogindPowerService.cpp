@@ -68,6 +68,31 @@ QString describe(const QDBusError& error) {
     return error.message().isEmpty() ? error.name() : error.message();
 }
 
+PowerRefusal refusalOf(const QDBusError& error) {
+    switch (error.type()) {
+        case QDBusError::Disconnected:
+            return PowerRefusal::NoBus;
+        case QDBusError::ServiceUnknown:
+        case QDBusError::UnknownObject:
+        case QDBusError::UnknownInterface:
+        case QDBusError::UnknownMethod:
+            return PowerRefusal::NoService;
+        case QDBusError::AccessDenied:
+            return PowerRefusal::NotPermitted;
+        default:
+            break;
+    }
+    // polkit's own refusals (NotAuthorized, interactive authorization required)
+    const QString name = error.name();
+    if (name.endsWith(QLatin1String(".NotAuthorized")) ||
+        name.endsWith(QLatin1String(".InteractiveAuthorizationRequired")) ||
+        name.endsWith(QLatin1String(".PermissionDenied")))
+        return PowerRefusal::NotPermitted;
+    return PowerRefusal::Refused;
+}
+
+PowerResult refused(const QDBusError& error) { return {false, describe(error), refusalOf(error)}; }
+
 void finish(const PowerService::Done& done, const PowerResult& result) {
     if (done) done(result);
 }
@@ -111,9 +136,7 @@ void LogindPowerService::callManager(const QString& method, Done done) {
         [done](const QDBusMessage&) {
             finish(done, {true, {}});
         },
-        [done](const QDBusError& error) {
-            finish(done, {false, describe(error)});
-        });
+        [done](const QDBusError& error) { finish(done, refused(error)); });
 }
 
 void LogindPowerService::logOffStep(int step, Done done) {
@@ -136,7 +159,7 @@ void LogindPowerService::logOffStep(int step, Done done) {
             if (isAbsent(error))
                 logOffStep(step + 1, done);
             else
-                finish(done, {false, describe(error)});
+                finish(done, refused(error));
         });
 }
 
@@ -144,7 +167,7 @@ void LogindPowerService::terminateOwnSession(Done done) {
     QDBusMessage lookup = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
                                                          QStringLiteral("GetSessionByPID"));
     lookup << callerPid_;
-    const auto failed = [done](const QDBusError& error) { finish(done, {false, describe(error)}); };
+    const auto failed = [done](const QDBusError& error) { finish(done, refused(error)); };
     send(
         systemBus(), lookup, kTimeoutMs,
         [this, done, failed](const QDBusMessage& reply) {
@@ -170,10 +193,11 @@ void LogindPowerService::send(const QDBusConnection& bus, const QDBusMessage& me
     // A bus that could not be reached hands back a null pending call whose watcher never
     // finishes; the caller must still hear the outcome, and never from inside its request.
     if (!bus.isConnected()) {
-        QDBusError error = bus.lastError();
-        if (!error.isValid())
-            error = QDBusError(QDBusError::Disconnected,
-                               QStringLiteral("the D-Bus bus could not be reached"));
+        // whatever the connection attempt said, the request meets no bus
+        const QString reason = bus.lastError().isValid()
+                                   ? describe(bus.lastError())
+                                   : QStringLiteral("the D-Bus bus could not be reached");
+        const QDBusError error(QDBusError::Disconnected, reason);
         QMetaObject::invokeMethod(
             this, [onError = std::move(onError), error] { onError(error); }, Qt::QueuedConnection);
         return;

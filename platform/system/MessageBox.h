@@ -6,6 +6,9 @@ class QWidget;
 
 namespace wavelon {
 
+// The title of the player's own message boxes.
+inline constexpr char kMessageTitle[] = "Wavelon(6.1.2)";
+
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };

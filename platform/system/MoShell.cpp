@@ -10,7 +10,7 @@ namespace wavelon {
 namespace {
 
 const QString kOpener = QStringLiteral("xdg-open");
-const QString kTitle = QStringLiteral("Wavelon(6.1.2)");
+const QString kTitle = QString::fromUtf8(kMessageTitle);
 const QString kFileError = QStringLiteral("파일 에러!!");
 const QString kConnectionError = QStringLiteral("연결 에러!!");
 const QString kFormatError = QStringLiteral("형식 에러!!");

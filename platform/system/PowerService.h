@@ -6,10 +6,19 @@
 
 namespace wavelon {
 
-// The outcome of one power request: ok, or the system's refusal as text.
+// Why the system did not carry out a power request, in the terms the user is told.
+enum class PowerRefusal {
+    NoBus,         // the system's message bus could not be reached
+    NoService,     // nothing on the bus answers for power or sessions
+    NotPermitted,  // the user may not, or did not confirm
+    Refused,       // anything else: an inhibitor, a time-out, another request under way
+};
+
+// The outcome of one power request: ok, or the system's refusal as text and its kind.
 struct PowerResult {
     bool ok = false;
     QString error;
+    PowerRefusal refusal = PowerRefusal::Refused;
 };
 
 // The requests the shutdown window makes, numbered as the player's shutdown flags

@@ -38,6 +38,9 @@ struct KeyColors {
 KeyColors graphiteKey();
 KeyColors silverKey();
 KeyColors redKey();
+// The play-mode and mute toggles: a light face, so that the black one-pixel border that
+// marks them "on" stands out against it at a glance.
+KeyColors toggleKey();
 
 // The same key pushed in: rings swapped, face darker at the top.
 KeyColors pressedKey(const KeyColors& colors);
@@ -54,6 +57,7 @@ QColor glyphAmber();
 QColor glyphRose();
 QColor glyphSky();
 QColor glyphInk();
+QColor glyphNavy();  // the light-faced toggles' accent
 
 // Fills `path` smoothly, with a one-pixel drop shadow below it.
 void fillGlyph(QImage& image, const QPainterPath& path, const QColor& color);

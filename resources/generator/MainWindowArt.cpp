@@ -12,54 +12,60 @@ using namespace art::frmreal;
 constexpr QSize transport{20, 20};
 constexpr QSize toggle{20, 15};
 
+QImage toggleKeyImage() {
+    QImage image = blank(toggle.width(), toggle.height());
+    key(image, image.rect(), toggleKey());
+    return image;
+}
+
 QImage shuffleKey() {
-    QImage image = graphiteKeyImage(toggle);
+    QImage image = toggleKeyImage();
     const QRectF box = centredBox(toggle, 12, 7);
-    strokeGlyph(image, glyph::shuffle(box), glyphSky(), 1.3);
+    strokeGlyph(image, glyph::shuffle(box), glyphNavy(), 1.3);
     for (double y : {box.top(), box.bottom()})
         fillGlyph(image, glyph::arrowHead({box.right() + 1.5, y}, {box.right() - 2, y}, 3.2),
-                  glyphSky());
+                  glyphNavy());
     return image;
 }
 
 QImage repeatKey() {
-    QImage image = graphiteKeyImage(toggle);
+    QImage image = toggleKeyImage();
     const QRectF box = centredBox(toggle, 13, 7);
-    strokeGlyph(image, glyph::loop(box), glyphSky(), 1.3);
+    strokeGlyph(image, glyph::loop(box), glyphNavy(), 1.3);
     const QPointF tip(box.left() + box.width() * 0.62 + 1.5, box.top());
-    fillGlyph(image, glyph::arrowHead(tip, tip - QPointF(3, 0), 3.2), glyphSky());
+    fillGlyph(image, glyph::arrowHead(tip, tip - QPointF(3, 0), 3.2), glyphNavy());
     // the "one" of repeat-one, inside the loop
     QPainterPath one;
     one.moveTo(box.center().x() - 1.2, box.center().y() - 1);
     one.lineTo(box.center().x(), box.center().y() - 2);
     one.lineTo(box.center().x(), box.center().y() + 2.2);
-    strokeGlyph(image, one, glyphWhite(), 1.1);
+    strokeGlyph(image, one, glyphInk(), 1.1);
     return image;
 }
 
 QImage sequentialKey() {
-    QImage image = graphiteKeyImage(toggle);
+    QImage image = toggleKeyImage();
     const QRectF box = centredBox(toggle, 13, 6);
-    strokeGlyph(image, glyph::sequence(box), glyphSky(), 1.3);
+    strokeGlyph(image, glyph::sequence(box), glyphNavy(), 1.3);
     fillGlyph(
         image,
         glyph::arrowHead({box.right(), box.center().y()}, {box.left(), box.center().y()}, 3.4),
-        glyphSky());
+        glyphNavy());
     QPainterPath dots;
     for (double x : {0.15, 0.45, 0.75})
         dots.addEllipse(QPointF(box.left() + box.width() * x * 0.8, box.center().y() - 2.6), 0.9,
                         0.9);
-    fillGlyph(image, dots, glyphWhite());
+    fillGlyph(image, dots, glyphInk());
     return image;
 }
 
 QImage muteKey() {
-    QImage image = graphiteKeyImage(toggle);
+    QImage image = toggleKeyImage();
     const QRectF box = centredBox(toggle, 12, 8);
     const QRectF cone(box.left(), box.top(), box.width() * 0.55, box.height());
-    fillGlyph(image, glyph::speaker(cone), glyphWhite());
+    fillGlyph(image, glyph::speaker(cone), glyphInk());
     strokeGlyph(image, glyph::soundWaves(QRectF(cone.right() - 1, box.top(), 6, box.height())),
-                glyphSky(), 1.1);
+                glyphNavy(), 1.1);
     return image;
 }
 

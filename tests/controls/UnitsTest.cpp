@@ -1,6 +1,6 @@
+#include "platform/controls/FormColor.h"
+#include "platform/controls/MouseCodes.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbMouse.h"
 
 #include <QPalette>
 
@@ -18,7 +18,7 @@ TEST(VbColor, PlainColoursAreBlueGreenRed) {
         {0x00C00000, QColor(0x00, 0x00, 0xC0)}, {0x0000FFFF, QColor(0xFF, 0xFF, 0x00)},
         {0x01C0FFC0, QColor(0xC0, 0xFF, 0xC0)},  // other high bytes are ignored
     };
-    for (const auto& c : cases) EXPECT_EQ(vbColor(c.value), c.expected) << std::hex << c.value;
+    for (const auto& c : cases) EXPECT_EQ(formColor(c.value), c.expected) << std::hex << c.value;
 }
 
 TEST(VbColor, SystemColoursTakeThePalettesRolesOrClassicValues) {
@@ -45,7 +45,7 @@ TEST(VbColor, SystemColoursTakeThePalettesRolesOrClassicValues) {
         {0x80000063, QColor(Qt::black)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(vbColor(c.value, palette), c.expected) << std::hex << c.value;
+        EXPECT_EQ(formColor(c.value, palette), c.expected) << std::hex << c.value;
 }
 
 TEST(Twips, RoundingIsHalfToEven) {
@@ -61,12 +61,12 @@ TEST(Twips, RoundingIsHalfToEven) {
 }
 
 TEST(VbMouse, CodesAddUp) {
-    EXPECT_EQ(vbButtons(Qt::LeftButton), 1);
-    EXPECT_EQ(vbButtons(Qt::LeftButton | Qt::RightButton), 3);
-    EXPECT_EQ(vbButtons(Qt::MiddleButton | Qt::BackButton), 4);
-    EXPECT_EQ(vbButtons(Qt::NoButton), 0);
-    EXPECT_EQ(vbShift(Qt::ShiftModifier | Qt::AltModifier), 5);
-    EXPECT_EQ(vbShift(Qt::ControlModifier | Qt::MetaModifier), 2);
+    EXPECT_EQ(mouseButtonCodes(Qt::LeftButton), 1);
+    EXPECT_EQ(mouseButtonCodes(Qt::LeftButton | Qt::RightButton), 3);
+    EXPECT_EQ(mouseButtonCodes(Qt::MiddleButton | Qt::BackButton), 4);
+    EXPECT_EQ(mouseButtonCodes(Qt::NoButton), 0);
+    EXPECT_EQ(shiftCodes(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(shiftCodes(Qt::ControlModifier | Qt::MetaModifier), 2);
 }
 
 }  // namespace

@@ -1,48 +1,26 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/AlbumCommands.h"
 #include "core/AlbumFile.h"
+#include "tests/core/FakeFileStore.h"
 #include "tests/core/PlayerFixture.h"
 
 namespace wavelon {
 namespace {
 
-namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 class AlbumCommandsTest : public testing::PlayerFixture {
 protected:
-    AlbumCommandsTest() {
-        std::string pattern = (fs::temp_directory_path() / "wavelon-album-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-    }
-    ~AlbumCommandsTest() override { fs::remove_all(dir); }
-
     std::string file(const std::string& name, const std::string& bytes) {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
+        store.files[name] = bytes;
+        return name;
     }
-    static std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    AlbumOpenResult open(const std::string& path) {
+        return openAlbum(store, path, playlist, sequencer);
     }
-    std::vector<std::string> namesInDir() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    AlbumSaveResult save(const std::string& path) { return saveAlbum(store, path, playlist); }
     void playSomething() {
         addEntries(3);
         playlist.selectInView(PlaylistView::ListInfo, 2);
@@ -51,13 +29,13 @@ protected:
         engine.calls.clear();
     }
 
-    fs::path dir;
+    testing::FakeFileStore store;
 };
 
 TEST_F(AlbumCommandsTest, OpenReplacesTheListResetsAndPlaysEntryZero) {
     playSomething();
     const std::string album = file("a.wvl", "/x\r\none.mp3\r\n/y\r\ntwo.mp3\r\n");
-    EXPECT_EQ(openAlbum(album, playlist, sequencer), AlbumOpenResult::Loaded);
+    EXPECT_EQ(open(album), AlbumOpenResult::Loaded);
     EXPECT_EQ(playlist.count(), 2);
     EXPECT_EQ(playlist.displayText(1), "2. two.mp3");
     EXPECT_EQ(engine.calls, (Names{"stop", "setPath:/x/one.mp3", "start"}));
@@ -69,19 +47,19 @@ TEST_F(AlbumCommandsTest, OpenInRandomModeStartsARandomEntry) {
     sequencer.toggleMode(PlayToggle::ImgRandom);
     const std::string album = file("a.wvl", "/x\r\n0\r\n/x\r\n1\r\n/x\r\n2\r\n");
     random.draws = {0.0, 0.5};
-    EXPECT_EQ(openAlbum(album, playlist, sequencer), AlbumOpenResult::Loaded);
+    EXPECT_EQ(open(album), AlbumOpenResult::Loaded);
     EXPECT_EQ(engine.pathsSet(), (Names{"/x/1"}));
 }
 
 TEST_F(AlbumCommandsTest, LineFeedAloneReadsAsLineEnds) {
     const std::string album = file("lf.wvl", "/x\none.mp3\n/y\ntwo.mp3\n");
-    EXPECT_EQ(openAlbum(album, playlist, sequencer), AlbumOpenResult::Loaded);
+    EXPECT_EQ(open(album), AlbumOpenResult::Loaded);
     EXPECT_EQ(playlist.fullPath(1), "/y/two.mp3");
 }
 
 TEST_F(AlbumCommandsTest, EmptyAlbumEmptiesTheListAndStartsNothing) {
     addEntries(2);
-    EXPECT_EQ(openAlbum(file("e.wvl", ""), playlist, sequencer), AlbumOpenResult::Loaded);
+    EXPECT_EQ(open(file("e.wvl", "")), AlbumOpenResult::Loaded);
     EXPECT_EQ(playlist.count(), 0);
     EXPECT_TRUE(engine.pathsSet().empty());
 }
@@ -90,12 +68,20 @@ TEST_F(AlbumCommandsTest, EmptyAlbumEmptiesTheListAndStartsNothing) {
 TEST_F(AlbumCommandsTest, PartialAlbumKeepsPairsAndDoesNotPlay) {
     playSomething();
     const int nextBefore = sequencer.nextIndex();
-    for (const std::string& bytes :
-         {std::string("/x\r\none\r\n/y\r\n"), std::string("/x\r\none\r\n\r\n"),
-          std::string("/x\r\none\r\n/y\r\nt\0wo\r\n", 20)}) {
+    store.failsWhileRead = "failing.wvl";
+    const struct {
+        const char* path;
+        std::string bytes;
+    } cases[] = {
+        {"unpaired-last-line.wvl", "/x\r\none\r\n/y\r\n"},
+        {"extra-empty-line.wvl", "/x\r\none\r\n\r\n"},
+        {"nul-in-second-pair.wvl", std::string("/x\r\none\r\n/y\r\nt\0wo\r\n", 20)},
+        {"failing.wvl", "/x\r\none\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         engine.calls.clear();
-        EXPECT_EQ(openAlbum(file("p.wvl", bytes), playlist, sequencer),
-                  AlbumOpenResult::PartlyLoaded);
+        EXPECT_EQ(open(file(c.path, c.bytes)), AlbumOpenResult::PartlyLoaded);
         EXPECT_EQ(playlist.count(), 1);
         EXPECT_EQ(playlist.fullPath(0), "/x/one");
         EXPECT_TRUE(engine.calls.empty());
@@ -109,35 +95,37 @@ TEST_F(AlbumCommandsTest, MoreEntriesThanTheListHoldsIsAPartialLoad) {
     for (int i = 0; i <= Playlist::kMaxEntries; ++i) {
         bytes += "/d\r\n" + std::to_string(i) + "\r\n";
     }
-    EXPECT_EQ(openAlbum(file("big.wvl", bytes), playlist, sequencer),
-              AlbumOpenResult::PartlyLoaded);
+    EXPECT_EQ(open(file("big.wvl", bytes)), AlbumOpenResult::PartlyLoaded);
     EXPECT_EQ(playlist.count(), Playlist::kMaxEntries);
     EXPECT_TRUE(engine.calls.empty());
 }
 
-TEST_F(AlbumCommandsTest, WhatCannotBeOpenedChangesNothing) {
+// Bytes that hold no entry are some other file: the user's list and playback stay.
+TEST_F(AlbumCommandsTest, WhatIsNotAnAlbumLeavesTheListAlone) {
+    const std::string wave("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x02\x00", 24);
+    const struct {
+        const char* path;
+        std::string bytes;
+        AlbumOpenResult result;
+    } cases[] = {
+        {"audio.wav", wave, AlbumOpenResult::NotAnAlbum},
+        {"nul-first.wvl", std::string("\0/x\r\none\r\n", 10), AlbumOpenResult::NotAnAlbum},
+        {"no-line-ends.wvl", std::string(5000, 'x'), AlbumOpenResult::NotAnAlbum},
+        {"one-line.wvl", "/x\r\n", AlbumOpenResult::NotAnAlbum},
+        {"failing.wvl", "/x\r\n", AlbumOpenResult::NotOpened},
+    };
     playSomething();
-    const std::string fifo = (dir / "fifo").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directory(dir / "folder.wvl");
-    for (const std::string& path :
-         {std::string(), (dir / "missing.wvl").string(), (dir / "folder.wvl").string(), fifo,
-          std::string("/dev/null")}) {
-        EXPECT_EQ(openAlbum(path, playlist, sequencer), AlbumOpenResult::NotOpened) << path;
+    store.failsWhileRead = "failing.wvl";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(open(file(c.path, c.bytes)), c.result);
         EXPECT_EQ(playlist.count(), 3);
         EXPECT_TRUE(engine.calls.empty());
+        EXPECT_TRUE(sequencer.clipOpen());
     }
-}
-
-TEST_F(AlbumCommandsTest, UnreadableFileChangesNothing) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    addEntries(1);
-    const std::string album = file("locked.wvl", "/x\r\ny\r\n");
-    ::chmod(album.c_str(), 0);
-    EXPECT_EQ(openAlbum(album, playlist, sequencer), AlbumOpenResult::NotOpened);
-    EXPECT_EQ(playlist.count(), 1);
+    EXPECT_EQ(open("missing.wvl"), AlbumOpenResult::NotOpened);
+    EXPECT_EQ(open(""), AlbumOpenResult::NotOpened);
+    EXPECT_EQ(playlist.count(), 3);
 }
 
 TEST_F(AlbumCommandsTest, SaveAndOpenRoundTripRenumbers) {
@@ -147,11 +135,10 @@ TEST_F(AlbumCommandsTest, SaveAndOpenRoundTripRenumbers) {
     playlist.selectInView(PlaylistView::ListInfo, 1);
     playlist.removeSelected(PlaylistView::ListInfo);
     playlist.appendEntry("/", "d.mp3");  // numbers now 1, 3, 3
-    const std::string album = (dir / "round.wvl").string();
-    ASSERT_TRUE(saveAlbum(album, playlist));
-    EXPECT_EQ(contents(album), "/음악\r\na.mp3\r\n/음악\r\nc.mp3\r\n/\r\nd.mp3\r\n");
+    ASSERT_EQ(save("round.wvl"), AlbumSaveResult::Saved);
+    EXPECT_EQ(store.files["round.wvl"], "/음악\r\na.mp3\r\n/음악\r\nc.mp3\r\n/\r\nd.mp3\r\n");
 
-    ASSERT_EQ(openAlbum(album, playlist, sequencer), AlbumOpenResult::Loaded);
+    ASSERT_EQ(open("round.wvl"), AlbumOpenResult::Loaded);
     ASSERT_EQ(playlist.count(), 3);
     EXPECT_EQ(playlist.displayText(0), "1. a.mp3");
     EXPECT_EQ(playlist.displayText(1), "2. c.mp3");
@@ -160,50 +147,42 @@ TEST_F(AlbumCommandsTest, SaveAndOpenRoundTripRenumbers) {
 }
 
 TEST_F(AlbumCommandsTest, SavingAnEmptyListWritesZeroBytes) {
-    const std::string album = (dir / "empty.wvl").string();
-    ASSERT_TRUE(saveAlbum(album, playlist));
-    EXPECT_EQ(fs::file_size(album), 0U);
+    ASSERT_EQ(save("empty.wvl"), AlbumSaveResult::Saved);
+    EXPECT_EQ(store.files.at("empty.wvl"), "");
 }
 
-TEST_F(AlbumCommandsTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
-    const std::string album = file("old.wvl", "/old\r\nold.mp3\r\n");
-    ::chmod(album.c_str(), 0640);
-    addEntries(1);
-    ASSERT_TRUE(saveAlbum(album, playlist));
-    EXPECT_EQ(contents(album), "/m\r\ne0.mp3\r\n");
-    struct stat info {};
-    ASSERT_EQ(::stat(album.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640U);
-    EXPECT_EQ(namesInDir(), (Names{"old.wvl"}));
-}
-
-// A failed save leaves an existing album exactly as it was and no temporary file behind.
-TEST_F(AlbumCommandsTest, FailedSaveLeavesEverythingAsItWas) {
-    const std::string album = file("keep.wvl", "/keep\r\nkeep.mp3\r\n");
-    fs::create_directory(dir / "folder.wvl");
-    addEntries(1);
-    EXPECT_FALSE(saveAlbum((dir / "no-such-dir" / "x.wvl").string(), playlist));
-    EXPECT_FALSE(saveAlbum((dir / "folder.wvl").string(), playlist));
-    EXPECT_FALSE(saveAlbum("", playlist));
-
-    playlist.appendEntry("/m", "line\nbreak.mp3");
-    EXPECT_FALSE(saveAlbum(album, playlist));
-    EXPECT_EQ(contents(album), "/keep\r\nkeep.mp3\r\n");
-    EXPECT_EQ(namesInDir(), (Names{"folder.wvl", "keep.wvl"}));
-    EXPECT_EQ(playlist.count(), 2) << "saving never changes the list";
-}
-
-TEST_F(AlbumCommandsTest, SaveIntoAReadOnlyDirectoryFails) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes everywhere";
+// Each reason the store gives reaches the caller; the list never changes.
+TEST_F(AlbumCommandsTest, FailedSaveSaysWhyAndKeepsTheList) {
+    const struct {
+        FileError error;
+        AlbumSaveResult result;
+    } cases[] = {
+        {FileError::NoSuchFolder, AlbumSaveResult::NoSuchFolder},
+        {FileError::NoSpace, AlbumSaveResult::NoSpace},
+        {FileError::NoPermission, AlbumSaveResult::NoPermission},
+        {FileError::NotAFile, AlbumSaveResult::NotAFile},
+        {FileError::NameTooLong, AlbumSaveResult::NameTooLong},
+        {FileError::Failed, AlbumSaveResult::Failed},
+    };
+    addEntries(2);
+    for (const auto& c : cases) {
+        store.replaceError = c.error;
+        EXPECT_EQ(save("a.wvl"), c.result);
     }
+    EXPECT_EQ(playlist.count(), 2);
+    EXPECT_TRUE(store.files.empty());
+}
+
+// A name that would read back as other entries is never written.
+TEST_F(AlbumCommandsTest, ANameThatIsNoAlbumLineWritesNothing) {
     const std::string album = file("keep.wvl", "/keep\r\nkeep.mp3\r\n");
     addEntries(1);
-    ::chmod(dir.c_str(), 0500);
-    EXPECT_FALSE(saveAlbum(album, playlist));
-    ::chmod(dir.c_str(), 0700);
-    EXPECT_EQ(contents(album), "/keep\r\nkeep.mp3\r\n");
-    EXPECT_EQ(namesInDir(), (Names{"keep.wvl"}));
+    playlist.appendEntry("/m", "line\nbreak.mp3");
+    EXPECT_EQ(save(album), AlbumSaveResult::UnstorableName);
+    EXPECT_EQ(store.replacements, 0);
+    EXPECT_EQ(store.files[album], "/keep\r\nkeep.mp3\r\n");
+    EXPECT_EQ(playlist.count(), 2) << "saving never changes the list";
+    EXPECT_EQ(save(""), AlbumSaveResult::NoSuchFolder);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/DisplayTexts.h"
-#include "core/Utf8.h"
 #include "tests/core/PlayerFixture.h"
+#include "text/Utf8.h"
 
 namespace wavelon {
 namespace {
@@ -45,7 +45,6 @@ TEST(RotateText, KoreanSyllablesMoveWhole) {
 }
 
 TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
-    // a stray byte before a letter would read as a CP949 pair (next test): "!" instead
     const std::string cases[] = {
         "\xff"
         "ab",
@@ -70,15 +69,6 @@ TEST(RotateText, InvalidBytesMoveOneByOneAndNothingIsLost) {
               "\xe3");
     std::string emoji = "\xf0\x9f\x8e\xb5!";
     EXPECT_EQ(rotateText(emoji), "!\xf0\x9f\x8e\xb5");
-}
-
-TEST(RotateText, LegacyDoubleByteCharactersOfFileNamesMoveWhole) {
-    // "노래 똠.mp3" in CP949; the last syllable has a letter as its second byte
-    const std::string name = "\xb3\xeb\xb7\xa1 \x8c\x63.mp3";
-    EXPECT_EQ(rotated(name, 1), "\xb7\xa1 \x8c\x63.mp3\xb3\xeb");
-    EXPECT_EQ(rotated(name, 2), " \x8c\x63.mp3\xb3\xeb\xb7\xa1");
-    EXPECT_EQ(rotated(name, 3), "\x8c\x63.mp3\xb3\xeb\xb7\xa1 ");
-    EXPECT_EQ(rotated(name, 4), ".mp3\xb3\xeb\xb7\xa1 \x8c\x63");
 }
 
 class MarqueeTest : public PlayerFixture {
@@ -111,6 +101,35 @@ TEST_F(MarqueeTest, MissingTitleFallsBackToTheSelectedEntrysText) {
     engine.raiseClipOpened();
     EXPECT_EQ(marquee.currentNumber(), 3);
     EXPECT_EQ(marquee.text(), rotated(line("3. e2.mp3", "A", "R"), 1));
+}
+
+// Names and tags in the Korean legacy code page (CP949) scroll as Hangul and Hanja, one
+// character a step: "深가" looks like a three-byte UTF-8 sequence and a stray byte, and
+// "똠" has a letter as its second byte.
+TEST_F(MarqueeTest, LegacyTextsScrollByWholeCharacters) {
+    const struct {
+        const char* name;
+        const char* author;
+        const char* shownName;
+        const char* shownAuthor;
+    } cases[] = {
+        {"\xe4\xa2\xb0\xa1.mp3", "\xb3\xeb\xb7\xa1", "深가.mp3", "노래"},
+        {"\xb3\xeb\xb7\xa1 \x8c\x63.mp3", "A", "노래 똠.mp3", "A"},
+    };
+    for (const auto& c : cases) {
+        Playlist list{window};
+        Marquee legacy{engine, list, window, window};
+        ASSERT_TRUE(list.appendEntry("/m", c.name));
+        list.selectInView(PlaylistView::ListInfo, 0);
+        engine.author = c.author;
+        legacy.composeInfoLine();
+        const std::string full = line(std::string("1. ") + c.shownName, c.shownAuthor,
+                                      std::string(texts::kNoInformation));
+        for (int step = 1; step <= static_cast<int>(codePoints(full)); ++step) {
+            ASSERT_EQ(window.lblIndexCaption, rotated(full, step)) << c.shownName << step;
+            legacy.tick();  // nothing plays: the label alone moves
+        }
+    }
 }
 
 TEST_F(MarqueeTest, NothingSelectedGivesNumberZeroAndAnEmptyTitle) {

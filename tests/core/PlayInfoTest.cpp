@@ -96,9 +96,9 @@ TEST_F(Sequential, EngineThatOpensDuringStartIsHandled) {
     EXPECT_EQ(marquee.currentNumber(), 2);
 }
 
-TEST_F(Sequential, UnopenableEntryStopsTheAdvanceUntilNext) {
+TEST_F(Sequential, EntryThatNeverAnswersStopsTheAdvanceUntilNext) {
     addEntries(3);
-    sequencer.play();  // e0 never opens: no clipOpened, no clipClosed
+    sequencer.play();  // e0 neither opens nor fails
     sequencer.advanceTick();
     sequencer.play();
     EXPECT_EQ(started(), (Names{"e0"})) << "play starts nothing new";
@@ -462,6 +462,34 @@ TEST_F(Transport, RefusedShutdown_PlayStartsAgain) {
     EXPECT_EQ(started(), std::vector<std::string>{"e1"});
     sequencer.resumeAfterRefusedShutdown();  // nothing halted: nothing changes
     EXPECT_TRUE(sequencer.entryStarted());
+}
+
+// Files opened from the desktop start at once, in every mode, and the list goes on after.
+TEST_F(Transport, PlayEntry_StartsThatEntryWhateverPlays_AndTheSequenceFollowsIt) {
+    addEntries(4);
+    sequencer.play();
+    engine.raiseClipOpened();
+    engine.calls.clear();
+    sequencer.playEntry(2);
+    EXPECT_EQ(started(), Names{"e2"});
+    EXPECT_EQ(sequencer.nextIndex(), 3);
+    engine.raiseClipOpened();
+    playToEndAndAdvance();
+    EXPECT_EQ(started(), Names{"e3"});
+
+    sequencer.toggleMode(PlayToggle::ImgRepeat);
+    sequencer.playEntry(1);
+    EXPECT_EQ(started(), Names{"e1"});
+    engine.raiseClipOpened();
+    playToEndAndAdvance();
+    EXPECT_EQ(started(), Names{"e1"}) << "repeat one repeats the opened entry";
+
+    sequencer.playEntry(4);
+    sequencer.playEntry(-1);
+    EXPECT_TRUE(started().empty()) << "no such entry";
+    sequencer.haltForShutdown();
+    sequencer.playEntry(0);
+    EXPECT_TRUE(started().empty()) << "a scheduled shutdown holds the player";
 }
 
 TEST_F(Transport, DetachesFromEngineAndListWhenGone) {

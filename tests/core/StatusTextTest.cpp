@@ -105,6 +105,17 @@ TEST(StatusText, SeekPositionInHundredthsRoundsHalfToEven) {
     }
 }
 
+TEST(StatusText, StepTargetStaysWithinTheClip) {
+    const std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t> cases[] = {
+        {10000, 20000, 5000, 15000},  {10000, 20000, -5000, 5000},          {3000, 20000, -5000, 0},
+        {18000, 20000, 5000, 20000},  {kMaxLong, kMaxLong, 5000, kMaxLong}, {0, 0, 5000, 0},
+        {25000, 20000, -5000, 20000},  // a position past a shortened length
+    };
+    for (const auto& [position, length, step, target] : cases) {
+        EXPECT_EQ(stepTarget(position, length, step), target) << position << " + " << step;
+    }
+}
+
 TEST(StatusTick, NothingLoaded) {
     testing::ScriptedEngine engine;
     const StatusTexts t = statusTick(engine, {14, 5}, kKorean, 0, 0);

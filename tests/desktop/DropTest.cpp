@@ -57,7 +57,8 @@ protected:
     SilentBeeper beeper;
     Playlist playlist{beeper};
     int prepared = 0;
-    DropAdder adder{playlist, [this] { ++prepared; }};
+    AddQueue queue{playlist};
+    DropAdder adder{queue, playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
@@ -131,6 +132,56 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop) {
     dropAndWait({"a.mp3", "b.mp3"});
     EXPECT_EQ(playlist.count(), Playlist::kMaxEntries);
     EXPECT_EQ(playlist.fileName(Playlist::kMaxEntries - 1), "a.mp3");
+}
+
+// Files beyond the patterns are taken when the check (the type finder) says they play;
+// files the patterns take are never checked.
+TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
+    std::vector<QByteArray> checked;
+    DropAdder probing{queue, playlist, {}, [&checked](const QByteArray& path) {
+                          checked.push_back(path);
+                          QFile file(QFile::decodeName(path));
+                          return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";
+                      }};
+    tree.dir("album");
+    tree.files({"album/a.mp3", "album/.hidden.flac"});
+    writeFile(tree.path("album/b.flac"), "fLaC....");
+    writeFile(tree.path("album/cover.jpg"), "\xFF\xD8\xFF\xE0");
+    writeFile(tree.path("track"), "fLaC....");
+    writeFile(tree.path("notes.flac"), "just text");
+    probing.add({tree.path("album"), tree.path("track"), tree.path("notes.flac"),
+                 "http://radio.example:8000/live"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !probing.busy(); }, 5000));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"album/a.mp3", "album/b.flac", "track",
+                                                   "http://radio.example:8000/live"}));
+    EXPECT_EQ(checked.size(), 4u) << "b.flac, cover.jpg, track, notes.flac";
+}
+
+TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
+    tree.files({"b.mp3", "a.mp3", "readme.txt"});
+    playlist.appendEntry("/m", "x.mp3");
+    std::vector<int> firsts;
+    adder.add({tree.path("b.mp3"), tree.path("a.mp3")},
+              [&](int index) { firsts.push_back(index); });
+    adder.add({tree.path("readme.txt")}, [&](int index) { firsts.push_back(-index); });
+    waitUntilDone();
+    EXPECT_EQ(firsts, std::vector<int>{1});
+    EXPECT_EQ(playlist.fileName(1), "a.mp3");
+    EXPECT_EQ(playlist.count(), 3);
+}
+
+// A drag carries file URLs whose percent escapes are the name's bytes: a name in the
+// Korean legacy code page (CP949) is no UTF-8, and must still name its file.
+TEST(DroppedLocalPaths, AreTheUrlsBytesAsTheyAre) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file:///m/%B3%EB%B7%A1.mp3\r\n"
+                 "file:///m/%EB%85%B8%EB%9E%98%20%231%25.mp3\r\n"
+                 "https://example.org/c.mp3\r\n"
+                 "file:///m/plain.mp3\r\n");
+    EXPECT_EQ(
+        droppedLocalPaths(data),
+        (std::vector<QByteArray>{"/m/\xb3\xeb\xb7\xa1.mp3", "/m/노래 #1%.mp3", "/m/plain.mp3"}));
 }
 
 TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendTheDrop) {

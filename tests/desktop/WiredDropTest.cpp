@@ -9,11 +9,11 @@
 #include "app/DesktopIntegration.h"
 #include "tests/platform/TempTree.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/common/PlaylistListView.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
+#include "ui/wiring/ListWindows.h"
 
 namespace wavelon {
 namespace {

@@ -52,8 +52,9 @@ session_log "screenshots follow skins 2 and 0"
 "$PLAYER" >"$SESSION_DIR/second.log" 2>&1 &
 second=$!
 session_track "$second"
-session_wait_for 10 xdotool search --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
-box=$(xdotool search --name '^Wavelon\(6\.1\.2\)$' | head -n1)
+# only once it is shown can the box take the key: a slow build names it before that
+session_wait_for 10 xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
+box=$(xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' | head -n1)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
 session_wait_for 10 bash -c "! kill -0 $second 2>/dev/null" || session_fail "second start did not end"
@@ -63,17 +64,25 @@ session_log "second start refused"
 # album image -> the real open dialog -> type the album's path into its name box
 session_record_start "$SESSION_DIR/play.wav"
 click_at "$wid" 163 122
-session_wait_for 10 xdotool search --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
-dialog=$(xdotool search --name 'Wavelon 연주리스트 열기' | head -n1)
+session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
+dialog=$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 sleep 0.3
 xdotool type --delay 5 "$album"
 xdotool key Return
-session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" || {
+dialog_gone() { ! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' >/dev/null 2>&1; }
+# on a slow build the name box's completion list may open late and take that Return
+if ! session_wait_for 3 dialog_gone; then
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key Return
+fi
+session_wait_for 10 dialog_gone || {
     import -window root "$SESSION_DIR/dialog.png"; SESSION_KEEP=1; session_fail "dialog stayed open"; }
 
-# the caption scrolls while the album plays
-sleep 1.5
+# the caption scrolls while the album plays (a slow build takes a while to open it)
+playing_caption() { local c; c=$(window_name "$wid"); [[ "$c$c" == *"[만든이:"* ]]; }
+session_wait_for 10 playing_caption || session_fail "caption never shows the info line"
+sleep 0.3
 first=$(window_name "$wid")
 sleep 0.9
 later=$(window_name "$wid")

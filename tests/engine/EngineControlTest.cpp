@@ -74,20 +74,18 @@ TEST_F(EngineControlTest, StartingTheNextClipFromTheCloseHandler_PlaysIt) {
 
 TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
-    runFor(400);
+    ASSERT_TRUE(runUntil([&] { return engine.positionMs() > 200; }));
     engine.pause();
     EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
     EXPECT_TRUE(engine.canStart());
     runFor(100);
     const int32_t held = engine.positionMs();
-    EXPECT_GT(held, 200);
     runFor(400);
     EXPECT_NEAR(engine.positionMs(), held, 30);
 
     engine.start();
     EXPECT_FALSE(engine.canStart());
-    runFor(400);
-    EXPECT_GT(engine.positionMs(), held + 200);
+    EXPECT_TRUE(runUntil([&] { return engine.positionMs() > held + 200; }));
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
 }
 
@@ -105,13 +103,18 @@ TEST_F(EngineControlTest, PauseBeforeTheClipOpens_OpensOnResume) {
 
 class SeekTest : public EngineTest, public ::testing::WithParamInterface<std::string> {};
 
+// The stream never plays faster than the clock, so from a position read some time after
+// the seek, the landing lies between that position less the time passed and the
+// position itself; a slow machine only widens that span.
 TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused) {
     ASSERT_TRUE(startAndOpen(mediaFile(GetParam(), 4)));
     engine.seekMs(2500);
     QElapsedTimer sinceSeek;
     sinceSeek.start();
     runFor(300);
-    EXPECT_NEAR(engine.positionMs() - sinceSeek.elapsed(), 2500, 100);
+    const int32_t position = engine.positionMs();
+    EXPECT_GE(position, 2500 - 100);
+    EXPECT_LE(position - sinceSeek.elapsed(), 2500 + 100);
 
     engine.pause();
     engine.seekMs(1000);
@@ -131,10 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, SeekTest,
 TEST_F(EngineControlTest, SeekInRealMediaWithoutIndex_IsIgnoredAndTheClipPlaysOn) {
     ASSERT_TRUE(startAndOpen(mediaFile("rm", 2)));
     runFor(200);
+    const int32_t before = engine.positionMs();
+    QElapsedTimer sinceSeek;
+    sinceSeek.start();
     engine.seekMs(1500);
     runFor(300);
-    EXPECT_NEAR(engine.positionMs(), 500, 150);
-    EXPECT_TRUE(waitForClose(3000));
+    const int32_t after = engine.positionMs();
+    EXPECT_GE(after, before) << "played on from where it was";
+    EXPECT_LE(after - sinceSeek.elapsed(), before + 50) << "no faster than the clock";
+    EXPECT_TRUE(waitForClose());
 }
 
 TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan) {
@@ -144,7 +152,7 @@ TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan) {
     ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Opened) == 1; }));
     runFor(200);
     EXPECT_GE(engine.positionMs(), 2900);
-    EXPECT_TRUE(waitForClose(2000));
+    EXPECT_TRUE(waitForClose());
 }
 
 TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNothing) {
@@ -153,7 +161,7 @@ TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNoth
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
     engine.seekMs(1000000);
-    EXPECT_TRUE(waitForClose(1500));
+    EXPECT_TRUE(waitForClose());
     EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
 }
 

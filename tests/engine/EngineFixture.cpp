@@ -30,6 +30,23 @@ void runFor(int ms) {
     runUntil([] { return false; }, ms);
 }
 
+bool runWhileAdvancing(const std::function<bool()>& done, const std::function<int64_t()>& progress,
+                       int stallMs) {
+    int64_t last = progress();
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    while (!done()) {
+        if (const int64_t now = progress(); now != last) {
+            last = now;
+            sinceChange.restart();
+        }
+        if (sinceChange.elapsed() > stallMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 namespace {
 
 QTemporaryDir& mediaDir() {
@@ -63,9 +80,10 @@ bool EngineTest::startAndOpen(const std::string& path, int timeoutMs) {
     return runUntil([&] { return listener.count(EngineEvent::Opened) > before; }, timeoutMs);
 }
 
-bool EngineTest::waitForClose(int timeoutMs) {
+bool EngineTest::waitForClose(int stallMs) {
     const int before = listener.count(EngineEvent::Closed);
-    return runUntil([&] { return listener.count(EngineEvent::Closed) > before; }, timeoutMs);
+    return runWhileAdvancing([&] { return listener.count(EngineEvent::Closed) > before; },
+                             [&] { return int64_t(engine.positionMs()); }, stallMs);
 }
 
 }  // namespace wavelon::enginetest

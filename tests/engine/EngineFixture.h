@@ -12,9 +12,10 @@
 namespace wavelon::enginetest {
 
 struct EngineEvent {
-    enum Kind { Opened, Closed, Mute } kind;
+    enum Kind { Opened, Closed, Failed, Mute } kind;
     std::string location;
     bool muted = false;
+    PlaybackFailure cause = PlaybackFailure::Missing;
 };
 
 class RecordingListener : public PlaybackListener {
@@ -25,6 +26,9 @@ public:
     void clipClosed() override {
         events.push_back({EngineEvent::Closed, {}});
         if (onClosed) onClosed();
+    }
+    void clipFailed(const std::string& location, PlaybackFailure cause) override {
+        events.push_back({EngineEvent::Failed, location, false, cause});
     }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
 
@@ -37,6 +41,10 @@ public:
 // Runs the Qt event loop until `done` holds or `timeoutMs` passes; returns done().
 bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void runFor(int ms);
+// Runs the event loop until `done` holds, for as long as `progress` keeps changing: a
+// slow machine only takes longer, while a stream that stands still for `stallMs` fails.
+bool runWhileAdvancing(const std::function<bool()>& done, const std::function<int64_t()>& progress,
+                       int stallMs = 5000);
 
 // Tagged tone files, made once per test run in a shared temporary folder.
 inline const testmedia::ToneTags kTags = {"제목 Title", "Artist 가수", "(c) 2026 저작권"};
@@ -53,7 +61,8 @@ protected:
 
     // Sets the path, starts and waits for clipOpened.
     bool startAndOpen(const std::string& path, int timeoutMs = 5000);
-    bool waitForClose(int timeoutMs = 5000);
+    // Waits while the play position moves; fails when it stands still for stallMs.
+    bool waitForClose(int stallMs = 5000);
 
     GstPlaybackEngine engine;
     RecordingListener listener;

@@ -4,9 +4,16 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <filesystem>
 
 namespace wavelon::enginetest {
 namespace {
+
+int64_t fileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : int64_t(size);
+}
 
 // The decoded sound as 16-bit stereo, written to a file as fast as it decodes.
 class LevelTest : public ::testing::Test {
@@ -25,7 +32,8 @@ protected:
         engine.setListener(&listener);
         engine.setPath(path);
         engine.start();
-        EXPECT_TRUE(runUntil([&] { return listener.count(EngineEvent::Closed) == 1; }))
+        EXPECT_TRUE(runWhileAdvancing([&] { return listener.count(EngineEvent::Closed) == 1; },
+                                      [&] { return fileSize(raw); }))
             << engine.lastError();
         const testmedia::Bytes bytes = testmedia::readBytes(raw);
         double sum = 0;

@@ -1,7 +1,7 @@
 // Mute and volume: the engine's own, shared with its slider.
 #include "EngineFixture.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "ui/main/VolumeSlider.h"
 
 namespace wavelon::enginetest {
 namespace {

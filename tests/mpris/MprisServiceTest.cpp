@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/Marquee.h"
@@ -13,6 +17,7 @@
 #include "core/Playlist.h"
 #include "core/UniformRandom.h"
 #include "platform/mpris/MprisService.h"
+#include "platform/mpris/RunningPlayer.h"
 #include "platform/mpris/SequencerMediaControl.h"
 #include "tests/core/FakeMainWindow.h"
 #include "tests/mpris/PrivateBus.h"
@@ -110,8 +115,10 @@ protected:
     PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
     int raised = 0;
     int quits = 0;
+    std::vector<std::vector<std::string>> opened;
     SequencerMediaControl control{{engine, volume, playlist, [this] { return &sequencer; },
-                                   [this] { ++quits; }, [this] { ++raised; }}};
+                                   [this] { ++quits; }, [this] { ++raised; },
+                                   [this](const auto& locations) { opened.push_back(locations); }}};
     std::unique_ptr<MprisService> service;
     SignalRecorder recorder;
 };
@@ -214,6 +221,42 @@ TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
     playlist.clearEntries();
     EXPECT_TRUE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
     EXPECT_FALSE(property(kPlayer, QStringLiteral("CanGoNext")).toBool());
+}
+
+// An entry passed over because it cannot be played is no track that plays; once every
+// entry has failed the player is stopped, and Play starts it again.
+TEST_F(MprisServiceTest, FailedEntries_ShowAsStoppedAndTheNextGoodOneAsPlaying) {
+    addEntries(2);
+    sequencer.play();
+    tickAndTakeChanges();
+    engine.raiseClipFailed();
+    EXPECT_EQ(tickAndTakeChanges().value(QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Stopped"));
+    sequencer.advanceTick();  // e1 starts and opens
+    engine.raiseClipOpened();
+    const QVariantMap changes = tickAndTakeChanges();
+    EXPECT_EQ(changes.value(QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
+    EXPECT_EQ(asMap(changes.value(QStringLiteral("Metadata")))
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              QStringLiteral("2. e1.mp3"));
+
+    sequencer.next();  // e0, which fails, then e1 fails too: one round, then stopped
+    engine.raiseClipFailed();
+    sequencer.advanceTick();
+    engine.raiseClipFailed();
+    EXPECT_FALSE(sequencer.advancePending());
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Stopped"));
+    EXPECT_TRUE(property(kPlayer, QStringLiteral("CanPlay")).toBool());
+    EXPECT_FALSE(property(kPlayer, QStringLiteral("CanPause")).toBool());
+    takeCalls();
+    call(kPlayer, QStringLiteral("Play"));
+    EXPECT_EQ(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(),
+              QStringLiteral("Playing"));
+    const std::vector<std::string> calls = takeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setPath:/m/e0.mp3"), calls.end());
 }
 
 // Names from older Korean archives are CP949 bytes; the desktop must get them in Hangul.
@@ -328,6 +371,46 @@ TEST_F(MprisServiceTest, Tick_SignalsSeekedWhenThePositionJumps) {
     service->tick();
     QTest::qWait(100);
     EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+TEST_F(MprisServiceTest, OpenUri_OpensTheUri_AndTheTypesAreTheDesktopEntrys) {
+    const QString uri = QStringLiteral("file:///m/%EA%B3%A1.flac");
+    EXPECT_EQ(call(kPlayer, QStringLiteral("OpenUri"), {uri}).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), std::size_t(1), 2000);
+    EXPECT_EQ(opened[0], std::vector<std::string>{uri.toStdString()});
+
+    EXPECT_EQ(property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
+              QStringList{QStringLiteral("file")});
+    QFile entry(QStringLiteral(WAVELON_SOURCE_DIR "/data/wavelon.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("MimeType=")))
+            listed = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(property(kRoot, QStringLiteral("SupportedMimeTypes")).toStringList(), listed);
+}
+
+// The hand-over blocks its caller as a second start does, so it runs on a thread of its
+// own while this one serves the bus.
+TEST_F(MprisServiceTest, HandOver_GivesTheRunningPlayerTheLocationsInTheirOrder) {
+    const QStringList locations = {QStringLiteral("file:///m/b.mp3"),
+                                   QStringLiteral("http://radio.example/live"),
+                                   QStringLiteral("file:///m/a.wvl")};
+    QString error = QStringLiteral("not run");
+    std::thread second(
+        [&, bus = *clientBus] { error = handOverToRunningPlayer(bus, locations, 2000); });
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), std::size_t(1), 5000);
+    second.join();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(opened[0], (std::vector<std::string>{"file:///m/b.mp3", "http://radio.example/live",
+                                                   "file:///m/a.wvl"}));
+
+    service.reset();  // no player on the bus any more
+    EXPECT_FALSE(handOverToRunningPlayer(*clientBus, locations, 200).isEmpty());
+    EXPECT_FALSE(
+        handOverToRunningPlayer(QDBusConnection(QStringLiteral("never connected")), locations, 0)
+            .isEmpty());
 }
 
 TEST(MprisServiceWithoutBus, DoesNothing) {

@@ -113,17 +113,32 @@ TEST_F(LogindPowerServiceTest, PowerOffAndReboot_AskLogindInteractively) {
               (QStringList{QStringLiteral("PowerOff:true"), QStringLiteral("Reboot:true")}));
 }
 
-TEST_F(LogindPowerServiceTest, Refusal_ComesBackAsAnError) {
+TEST_F(LogindPowerServiceTest, Refusal_ComesBackAsAnErrorOfItsKind) {
     startLogind();
-    logind.refusal = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
-    const PowerResult result = await(&PowerService::powerOff);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    const struct {
+        const char* name;
+        PowerRefusal refusal;
+    } cases[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", PowerRefusal::NotPermitted},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", PowerRefusal::NotPermitted},
+        {"org.freedesktop.PolicyKit1.Error.NotAuthorized", PowerRefusal::NotPermitted},
+        {"org.freedesktop.login1.OperationInProgress", PowerRefusal::Refused},
+    };
+    for (const auto& c : cases) {
+        logind.refusal = QString::fromLatin1(c.name);
+        const PowerResult result = await(&PowerService::powerOff);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_FALSE(result.error.isEmpty()) << c.name;
+        EXPECT_EQ(result.refusal, c.refusal) << c.name;
+    }
 }
 
-TEST_F(LogindPowerServiceTest, NoLogind_ComesBackAsAnError) {
-    EXPECT_FALSE(await(&PowerService::powerOff).ok);
-    EXPECT_FALSE(await(&PowerService::logOff).ok);
+TEST_F(LogindPowerServiceTest, NoLogind_ComesBackAsNoService) {
+    for (auto request : {&PowerService::powerOff, &PowerService::logOff}) {
+        const PowerResult result = await(request);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.refusal, PowerRefusal::NoService);
+    }
 }
 
 TEST_F(LogindPowerServiceTest, LogOffWithoutSessionManager_TerminatesTheCallersOwnSession) {
@@ -164,6 +179,7 @@ TEST(LogindPowerServiceNoBusTest, EveryRequest_EndsWithAnErrorAfterItReturns) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
             EXPECT_FALSE(result->ok);
             EXPECT_FALSE(result->error.isEmpty());
+            EXPECT_EQ(result->refusal, PowerRefusal::NoBus);
         }
     }
     QDBusConnection::disconnectFromBus(name);

@@ -1,11 +1,15 @@
 #include "skin/FollowCursor.h"
-#include "skin/FpaintState.h"
+#include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace wavelon {
 namespace {
@@ -20,7 +24,7 @@ CursorReader cursorAt(int x, int y, int* reads = nullptr) {
 TEST(FollowCursor, DoesNothingWithoutADrag) {
     QWidget window;
     window.move(40, 50);
-    FpaintState state;
+    SkinMouseState state;
     int reads = 0;
     FollowCursor(window, state, cursorAt(500, 300, &reads));
     EXPECT_EQ(reads, 0);
@@ -37,7 +41,7 @@ TEST(FollowCursor, KeepsThePressPointUnderTheCursor) {
         {{500, 300}, 10, 12, {490, 288}}, {{5, 3}, 100, 13, {-95, -10}}, {{0, 0}, 0, 0, {0, 0}}};
     for (const auto& c : cases) {
         QWidget window;
-        FpaintState state;
+        SkinMouseState state;
         state.dragActive = true;
         state.dragOriginX = c.originX;
         state.dragOriginY = c.originY;
@@ -53,7 +57,7 @@ TEST(FollowCursor, KeepsThePressPointUnderTheCursor) {
 TEST(FollowCursor, OuterRunPlacesFromTheNewestReading) {
     for (bool releaseInBetween : {false, true}) {
         QWidget window;
-        FpaintState state;
+        SkinMouseState state;
         state.dragActive = true;
         state.dragOriginX = 10;
         state.dragOriginY = 5;
@@ -68,6 +72,26 @@ TEST(FollowCursor, OuterRunPlacesFromTheNewestReading) {
         EXPECT_EQ(state.cursorPos, QPoint(700, 400));
         EXPECT_EQ(window.pos(), QPoint(690, 395)) << releaseInBetween;
     }
+}
+
+// Moves keep arriving while a step lets events run: they leave their readings and
+// return, so the steps never nest deeper than one inside another.
+TEST(FollowCursor, MovesDuringAStepDoNotNestFurther) {
+    QWidget window;
+    SkinMouseState state;
+    state.dragActive = true;
+    int moves = 0, depth = 0, deepest = 0;
+    std::function<void()> move = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (++moves < 50) QMetaObject::invokeMethod(&window, move, Qt::QueuedConnection);
+        FollowCursor(window, state, cursorAt(100 + moves, 0));
+        --depth;
+    };
+    move();
+    while (moves < 50) QCoreApplication::processEvents();
+    EXPECT_EQ(deepest, 2);
+    EXPECT_EQ(state.cursorPos, QPoint(150, 0));
+    EXPECT_FALSE(state.followingCursor);
 }
 
 TEST(TitleDrag, PressKeepsXAndRoundsYHalvesToEven) {

@@ -39,7 +39,8 @@ TEST_F(SkinButtonsTest, InitCountsTheButtonsAndSetsTheBoldPrintFont) {
     SkinWindow fresh;
     fresh.init();
     EXPECT_TRUE(fresh.canvas.font.bold());
-    EXPECT_EQ(fresh.canvas.font.pointSize(), 10);
+    // 10 points at the designs' 96 dots per inch
+    EXPECT_EQ(fresh.canvas.font.pixelSize(), 13);
 }
 
 TEST(SkinButtonNames, CmdOrCommPrefixAnyCase) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/FpaintState.h"
 #include "skin/SkinButtons.h"
+#include "skin/SkinMouseState.h"
 #include "skin/WindowCanvas.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ struct SkinWindow {
     QWidget window;
     std::array<QPushButton*, 4> Command1{};  // by index
     WindowCanvas canvas;
-    FpaintState state;
+    SkinMouseState state;
     QImage picWin = patternFrame();
     QImage picBut = patternButtons();
     QImage picBack = patternStrip(1);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A PlaybackEngine for tests: it keeps the state a real engine would report, records
-// every call in order, and raises clipOpened and clipClosed only when the test says so.
+// every call in order, and raises clipOpened, clipClosed and clipFailed only when the
+// test says so.
 // Plain C++, no Qt.
 
 #include <cstdint>
@@ -92,6 +93,13 @@ public:
         state = kStopped;
         if (listener != nullptr) {
             listener->clipClosed();
+        }
+    }
+    // The source set last could not be played; the engine stops.
+    void raiseClipFailed(PlaybackFailure cause = PlaybackFailure::Missing) {
+        state = kStopped;
+        if (listener != nullptr) {
+            listener->clipFailed(path, cause);
         }
     }
     // The mute state changed through the engine's own control.

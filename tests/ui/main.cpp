@@ -1,4 +1,4 @@
-#include "platform/controls/VbFont.h"
+#include "platform/controls/FormFont.h"
 
 #include <QApplication>
 

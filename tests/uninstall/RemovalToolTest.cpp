@@ -161,41 +161,81 @@ TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore) {
     EXPECT_EQ(treeOf(prefix_), before);
 }
 
-TEST_F(RemovalTool, ForgedLog_NothingOutsidePrefixIsTouched) {
+// A log that is not true to its own prefix was not written by the install: it is
+// refused as a whole, and nothing of the install, inside or outside, goes.
+TEST_F(RemovalTool, ForgedLog_RefusedAsAWhole_NothingRemoved) {
+    install();
+    const std::string logText = readFile(log_);
+    const std::string header = logText.substr(0, logText.find('\n') + 1);
+    const std::string body = logText.substr(header.size());
+    const fs::path victim = outside_ / "victim.txt";
+    writeFile(victim, "outside");
+    writeFile(outside_ / "gone.txt", "named by a prefix that does not hold the log");
+    writeFile(prefix_ / "planted.txt", "named only through ..");
+    const fs::path sibling = root_ / "설치 \"위치\" 10" / "x";
+    writeFile(sibling, "in a folder whose name starts like the prefix");
+    const std::set<std::string> before = treeOf(prefix_);
+    const std::string nul(1, '\0');
+    const std::string inside = prefix_.string();
+
+    const struct {
+        const char* name;
+        std::string log;
+    } cases[] = {
+        {"NUL in the prefix line", "prefix=" + outside_.string() + nul + inside + "\n" + body},
+        {"NUL in an entry", header + body + inside + "/share/" + nul + victim.string() + "\n"},
+        {"entry plainly outside", header + body + victim.string() + "\n"},
+        {"entry climbing out", header + body + inside + "/bin/../../outside/victim.txt\n"},
+        {"entry with .. staying inside", header + body + inside + "/bin/../planted.txt\n"},
+        {"relative entry", header + body + "share/relative.txt\n"},
+        {"the prefix itself", header + body + inside + "\n"},
+        {"entry beside the prefix", header + body + sibling.string() + "\n"},
+        {"prefix of the root", "prefix=/\n" + body},
+        {"prefix that does not hold the log",
+         "prefix=" + outside_.string() + "\n" + (outside_ / "gone.txt").string() + "\n"},
+        {"prefix below the log's folder",
+         "prefix=" + inside + "/share\n" + inside + "/share/applications/wavelon.desktop\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(log_, c.log);
+        const ProcessRun run = runInstalledTool();
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QStringLiteral("제거하지 않았습니다")) ||
+                    run.output.contains(QStringLiteral("설치 위치 안에 있지 않습니다")))
+            << run.output.toStdString();
+        EXPECT_EQ(treeOf(prefix_), before);
+        EXPECT_EQ(readFile(victim), "outside");
+        EXPECT_TRUE(present(outside_ / "gone.txt"));
+        EXPECT_TRUE(present(sibling));
+    }
+}
+
+// Links inside the prefix are removed as links; what they point to stays.
+TEST_F(RemovalTool, LinksInsideThePrefix_NeverFollowed) {
     install();
     std::vector<std::string> installed = lines(readFile(log_));
     installed.erase(installed.begin());
-    const fs::path sibling = root_ / "설치 \"위치\" 10" / "x";
-    writeFile(sibling, "in a folder whose name starts like the prefix");
-    writeFile(outside_ / "victim.txt", "outside");
     writeFile(outside_ / "target.txt", "link target");
     writeFile(outside_ / "dir" / "inner.txt", "behind a linked folder");
-    writeFile(prefix_ / "planted.txt", "named only through ..");
     fs::create_symlink(outside_ / "target.txt", prefix_ / "bin" / "link-out");
     fs::create_symlink(outside_ / "dir", prefix_ / "linked-dir");
     appendToLog({
-        (outside_ / "victim.txt").string(),                                   // plainly outside
-        (prefix_ / "bin" / ".." / ".." / "outside" / "victim.txt").string(),  // climbs out
-        (prefix_ / "bin" / ".." / "planted.txt").string(),  // ".." even when it stays inside
-        (prefix_ / "linked-dir" / "inner.txt").string(),    // resolves outside
-        (prefix_ / "bin" / "link-out").string(),            // a link inside: removed as a link
-        "share/relative.txt",
-        prefix_.string(),
-        sibling.string(),
+        (prefix_ / "linked-dir" / "inner.txt").string(),  // resolves outside
+        (prefix_ / "bin" / "link-out").string(),          // a link inside: removed as a link
     });
 
     const ProcessRun run = runInstalledTool();
 
     EXPECT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains(QStringLiteral("victim.txt"))) << run.output.toStdString();
-    EXPECT_EQ(readFile(outside_ / "victim.txt"), "outside");
+    EXPECT_TRUE(run.output.contains(QStringLiteral("inner.txt"))) << run.output.toStdString();
     EXPECT_EQ(readFile(outside_ / "target.txt"), "link target");
     EXPECT_EQ(readFile(outside_ / "dir" / "inner.txt"), "behind a linked folder");
-    EXPECT_TRUE(present(sibling));
     for (const std::string& file : installed) EXPECT_FALSE(present(file)) << file;
-    EXPECT_EQ(treeOf(prefix_), (std::set<std::string>{
-                                   "planted.txt", "linked-dir -> " + (outside_ / "dir").string()}));
+    EXPECT_EQ(treeOf(prefix_),
+              (std::set<std::string>{"linked-dir -> " + (outside_ / "dir").string()}));
 }
 
 TEST_F(RemovalTool, FailedRemoval_KeepsLogAndProgramsSoItCanBeRepeated) {

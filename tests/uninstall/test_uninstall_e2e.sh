@@ -9,13 +9,23 @@ set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+# in a sanitizer build, a report from any program started here fails the script
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$work/sanitizer"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$work/sanitizer"
 cleanup() {
+  local reported=0 report
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
+  for report in "$work"/sanitizer.*; do
+    [[ -e $report ]] || continue
+    cat "$report" >&2
+    reported=1
+  done
   rm -rf "$work"
+  return "$reported"
 }
-trap cleanup EXIT
+trap 'cleanup || exit 1' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # polls `$@` every 0.1 s for up to $1 seconds

@@ -2,8 +2,8 @@
 
 #include "core/PlayInfo.h"
 #include "ui/AppContext.h"
+#include "ui/common/DockedPlacement.h"
 #include "ui/diradd/frmdir.h"
-#include "ui/docking/ListWindowActions.h"
 
 namespace wavelon {
 

@@ -1,9 +1,10 @@
 #include "ui/diradd/frmdir.h"
 
 #include "core/PlayInfo.h"
+#include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/DriveChange.h"
 #include "platform/files/DriveListBox.h"
@@ -12,10 +13,10 @@
 #include "resources/Art.h"
 #include "resources/ArtImage.h"
 #include "ui/AppContext.h"
-#include "ui/filelist/BrowserFileList.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/playlist/PressedLook.h"
-#include "ui/playlist/WindowControls.h"
+#include "ui/common/BrowserFileList.h"
+#include "ui/common/PlaylistAdds.h"
+#include "ui/common/PressedLook.h"
+#include "ui/common/WindowControls.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -40,7 +41,7 @@ frmdir::frmdir(AppContext& context)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(3855), twipsToPixels(3720));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vbColor(0x00400000));
+    palette.setColor(QPalette::Window, formColor(0x00400000));
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -48,10 +49,10 @@ frmdir::frmdir(AppContext& context)
     auto* Label1 = placeControl(new QLabel(QStringLiteral("디렉토리 추가하기"), this), "Label1", 50,
                                 40, 1500, 180);
     QPalette titleText = Label1->palette();
-    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1->setPalette(titleText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->adjustSize();
+    fitLabelText(*Label1);
 
     Drive1_ = placeControl(new DriveListBox(this), "Drive1", 120, 360, 3615, 300);
     Dir1_ = placeControl(new DirListBox(this), "Dir1", 120, 720, 3615, 930);
@@ -64,6 +65,9 @@ frmdir::frmdir(AppContext& context)
     imgExit_ = placeImage(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
     attachPressedLook(*imgAll_);
     attachPressedLook(*imgExit_);
+    // no tooltips, as designed; a screen reader still needs their names
+    imgAll_->setAccessibleName(QStringLiteral("디렉토리 추가"));
+    imgExit_->setAccessibleName(QStringLiteral("닫기"));
 
     connect(Drive1_, &DriveListBox::Change, this,
             [this] { changeDrive(*Drive1_, *Dir1_, DriveChangeFailure::Ignore); });

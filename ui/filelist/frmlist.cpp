@@ -2,10 +2,11 @@
 
 #include "core/AlbumCommands.h"
 #include "core/Playlist.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/DriveChange.h"
 #include "platform/files/DriveListBox.h"
@@ -15,14 +16,15 @@
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
-#include "ui/filelist/BrowserFileList.h"
-#include "ui/filelist/MainHoverFrame.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/playlist/PlaylistListView.h"
-#include "ui/playlist/PressedLook.h"
-#include "ui/playlist/RowToolTip.h"
-#include "ui/playlist/TitleStrip.h"
-#include "ui/playlist/WindowControls.h"
+#include "ui/MainWindowLink.h"
+#include "ui/common/BrowserFileList.h"
+#include "ui/common/PlaylistAdds.h"
+#include "ui/common/PlaylistListView.h"
+#include "ui/common/PressedLook.h"
+#include "ui/common/RowToolTip.h"
+#include "ui/common/TitleStrip.h"
+#include "ui/common/WindowControls.h"
+#include "ui/filelist/AlbumMessages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,10 +52,10 @@ ImageControl* button(QWidget* parent, const char* name, const char* picture, con
 
 void listLook(QWidget& list, std::uint32_t text = 0x00000000) {
     QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, vbColor(0x00FFC0C0));
-    palette.setColor(QPalette::Button, vbColor(0x00FFC0C0));
-    palette.setColor(QPalette::Text, vbColor(text));
-    palette.setColor(QPalette::ButtonText, vbColor(text));
+    palette.setColor(QPalette::Base, formColor(0x00FFC0C0));
+    palette.setColor(QPalette::Button, formColor(0x00FFC0C0));
+    palette.setColor(QPalette::Text, formColor(text));
+    palette.setColor(QPalette::ButtonText, formColor(text));
     list.setPalette(palette);
 }
 
@@ -77,7 +79,7 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
     setFixedSize(twipsToPixels(4605), twipsToPixels(4830));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vbColor(0x00800000));
+    palette.setColor(QPalette::Window, formColor(0x00800000));
     setPalette(palette);
     setMouseTracking(true);
 
@@ -102,17 +104,17 @@ void frmlist::buildControls() {
         placeControl(new PlaylistListView(playlist, PlaylistModel::Column::FileName, this), "List1",
                      240, 6120, 4305, 1875);
     QPalette hidden = List1->palette();
-    hidden.setColor(QPalette::Base, vbColor(0x00400000));
-    hidden.setColor(QPalette::Text, vbColor(0x0080FFFF));
+    hidden.setColor(QPalette::Base, formColor(0x00400000));
+    hidden.setColor(QPalette::Text, formColor(0x0080FFFF));
     List1->setPalette(hidden);
-    List1->setFont(vbFont(gulimFamily, 8.25));
+    List1->setFont(formFont(gulimFamily, 8.25));
 
     Image1_ = placeImage(this, "Image1", art::frmlist::Image1, 0, 0, 4600, 255);
     Label1_ = caption(this, "Label1", QStringLiteral("파일 등록, 앨범 저장"), 120, 40, 1680, 180);
     QPalette titleText = Label1_->palette();
-    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1_->setPalette(titleText);
-    Label1_->adjustSize();
+    fitLabelText(*Label1_);
 
     Drv_ = placeControl(new DriveListBox(this), "Drv", 20, 240, 2055, 285);
     Dir_ = placeControl(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
@@ -126,7 +128,8 @@ void frmlist::buildControls() {
 
     placeImage(this, "Image2", art::frmlist::Image2, 120, 2355, 2895, 255);
     auto* Label2 = caption(this, "Label2", QStringLiteral("연주 목록"), 1080, 2400, 930, 195);
-    Label2->setFont(vbFont(gulimFamily, 9.75, true));
+    Label2->setFont(formFont(gulimFamily, 9.75, true));
+    fitLabelText(*Label2);
     placeImage(this, "Image3", art::frmlist::Image3, 3120, 2325, 1275, 330)->setEnabled(false);
     ImgAll_ = button(this, "ImgAll", art::frmlist::ImgAll, QStringLiteral("모든곡 넣기"), 3360,
                      2370, 375, 225);
@@ -135,6 +138,8 @@ void frmlist::buildControls() {
 
     ListInfo_ = placeControl(new PlaylistListView(playlist, PlaylistView::ListInfo, this),
                              "ListInfo", 15, 2670, 4545, 1500);
+    // a screen reader names the list by the heading above it
+    ListInfo_->setAccessibleName(Label2->text());
 
     placeImage(this, "Image4", art::frmlist::Image4, 120, 4320, 4335, 330)->setEnabled(false);
     ImgAllDel_ = button(this, "ImgAllDel", art::frmlist::ImgAllDel, QStringLiteral("모두 지우기"),
@@ -165,10 +170,12 @@ void frmlist::wireHandlers() {
 
     connect(ImgOne_, &ImageControl::click, this, [this] { addFiles(true); });
     connect(ImgAll_, &ImageControl::click, this, [this] { addFiles(false); });
-    connect(ImgOneDel_, &ImageControl::click, this, [this] {
+    const auto removeSelected = [this] {
         ensureListWindows(context_);
         context_.playlist().removeSelected(PlaylistView::ListInfo);
-    });
+    };
+    connect(ImgOneDel_, &ImageControl::click, this, removeSelected);
+    connect(ListInfo_, &PlaylistListView::deletePressed, this, removeSelected);
     connect(ImgAllDel_, &ImageControl::click, this, [this] {
         ensureListWindows(context_);
         context_.playlist().clearAll();
@@ -194,16 +201,22 @@ void frmlist::albumOpen(AlbumOpenVariant variant) {
     const QString path = Dlg_.askOpen(this, variant);
     if (path.isEmpty()) return;
     ensureListWindows(context_);
-    openAlbum(fspath::fromText(path).toStdString(), context_.playlist(), context_.player());
+    const AlbumOpenResult result =
+        openAlbum(context_.services().files, fspath::fromText(path).toStdString(),
+                  context_.playlist(), context_.player());
+    reportAlbumProblem(context_.services().messages, this, albumOpenMessage(result));
 }
 
 void frmlist::albumSave() {
     const QString path = Dlg_.askSave(this);
-    if (!path.isEmpty()) saveAlbum(fspath::fromText(path).toStdString(), context_.playlist());
+    if (path.isEmpty()) return;
+    const AlbumSaveResult result = saveAlbum(
+        context_.services().files, fspath::fromText(path).toStdString(), context_.playlist());
+    reportAlbumProblem(context_.services().messages, this, albumSaveMessage(result));
 }
 
 void frmlist::mouseMoveEvent(QMouseEvent* event) {
-    hideMainHoverFrame(context_);
+    if (MainWindowLink* main = context_.mainWindow()) main->hideHoverFrame();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #include "ui/info/frmaddinfo.h"
 
+#include "platform/controls/FormColor.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 #include "platform/system/MoShell.h"
 #include "resources/Art.h"
 #include "resources/ArtImage.h"
@@ -35,12 +36,12 @@ void setColors(QWidget* widget, std::optional<std::uint32_t> text,
                std::optional<std::uint32_t> back) {
     QPalette palette = widget->palette();
     if (text) {
-        palette.setColor(QPalette::WindowText, vbColor(*text));
-        palette.setColor(QPalette::Text, vbColor(*text));
+        palette.setColor(QPalette::WindowText, formColor(*text));
+        palette.setColor(QPalette::Text, formColor(*text));
     }
     if (back) {
-        palette.setColor(QPalette::Window, vbColor(*back));
-        palette.setColor(QPalette::Base, vbColor(*back));
+        palette.setColor(QPalette::Window, formColor(*back));
+        palette.setColor(QPalette::Base, formColor(*back));
     }
     widget->setPalette(palette);
 }
@@ -121,12 +122,16 @@ void frmaddinfo::buildControls() {
 
     const QCursor cursor = linkCursor();
     constexpr int kTops[] = {360, 720, 1080, 1440, 1800};
+    constexpr int kHeights[] = {180, 180, 180, 180, 240};
     for (std::size_t i = 0; i < links.size(); ++i) {
         auto* label = new LinkLabel(QString::fromUtf8(kInfoLinks[i].caption), Frame1);
         label->setObjectName(QString::fromLatin1(kInfoLinks[i].label));
-        label->move(twipsRect(120, kTops[i], 0, 0).topLeft());
+        // the addresses are this program's own, so the width follows the caption; the
+        // height is the design's, and the text fits it with the underline it shows on hover
+        label->setGeometry(twipsRect(120, kTops[i], 4215 - 120, kHeights[i]));
+        fitLabelText(*label, true);
+        label->resize(label->sizeHint().width(), label->height());
         label->setCursor(cursor);
-        label->adjustSize();
         connect(label, &LinkLabel::mouseMoved, this, [this, i] { Link_MouseMove(i); });
         connect(label, &LinkLabel::clicked, this, [this, i] { Link_Click(i); });
         links[i] = label;
@@ -138,6 +143,7 @@ void frmaddinfo::buildControls() {
     Label5 = new QLabel(QString::fromUtf8(kLabel5), Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(twipsRect(1920, 2280, 2160, 180));
+    fitLabelText(*Label5);
 
     AddInfo->setCurrentIndex(2);
 }

@@ -5,6 +5,7 @@
 #include "platform/controls/ImageControl.h"
 #include "platform/system/Clock.h"
 #include "skin/PaintSkin.h"
+#include "skin/SkinButtonList.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace wavelon {
@@ -46,6 +48,8 @@ FrmReal::FrmReal(AppContext& context)
     setWindowTitle(QStringLiteral("Wavelon"));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
+    // the window itself takes the keys; none of its controls holds the focus
+    setFocusPolicy(Qt::StrongFocus);
     // the persistent image covers every pixel; nothing beneath needs painting
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -122,17 +126,7 @@ void FrmReal::statusMayChange() {
     if (statusSchedule_) statusSchedule_->wake();
 }
 
-QTimer& FrmReal::playerTimer(PlayerTimer timer) {
-    switch (timer) {
-        case PlayerTimer::tmrisplay:
-            return tmrisplay_;
-        case PlayerTimer::TmrPlay:
-            return TmrPlay_;
-        case PlayerTimer::Timer1:
-            return Timer1_;
-    }
-    return Timer1_;
-}
+QTimer& FrmReal::playerTimer(PlayerTimer timer) { return timers_.timer(timer); }
 
 void FrmReal::connectControls() {
     const FrmRealControls& c = controls_;
@@ -153,6 +147,14 @@ void FrmReal::connectControls() {
             [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
     connect(c.ImgIntro, &ImageControl::click, this,
             [this] { player_->toggleMode(PlayToggle::ImgIntro); });
+    // the skin buttons are painted and take no mouse themselves; a screen reader
+    // presses them through their hidden widgets, with the action a release runs
+    for (QPushButton* button : c.Command1) {
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            SkinButtonAction(*this, skinButtonIndex(*button), *this);
+            repaintSkin();
+        });
+    }
     connect(c.LblIndex, &VbLabel::clicked, this, &FrmReal::LblIndex_Click);
     connect(c.Picstatus, &ProgressPicture::clicked, this, &FrmReal::Picstatus_Click);
 
@@ -169,8 +171,8 @@ void FrmReal::connectControls() {
     connect(c.ImgMove, &ImageControl::mouseDown, this,
             [this](int, int, float x, float y) { imgMoveStart_.press(x, y); });
     connect(c.ImgMove, &ImageControl::mouseMove, this, [this](int button, int, float x, float y) {
-        if (const auto& hook = context_.listWindowHooks().ImgMove_MouseMove)
-            hook(*this, button, x, y);
+        if (ListWindowLinks* lists = context_.listWindows())
+            lists->ImgMove_MouseMove(*this, button, x, y);
     });
 }
 
@@ -189,8 +191,8 @@ void FrmReal::closeEvent(QCloseEvent* event) {
 
 void FrmReal::ImgMin_Click() {
     setWindowState(windowState() | Qt::WindowMinimized);
-    if (const auto& hook = context_.listWindowHooks().hideListWindowsOnMinimise)
-        hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows())
+        lists->hideListWindowsOnMinimise(*this);
     else
         restoreListWindow = false;
     tmrForm_.start();
@@ -204,16 +206,16 @@ void FrmReal::tmrForm_Timer() {
         tmrForm_.stop();
         return;
     }
-    if (const auto& hook = context_.listWindowHooks().restorePlayListWindow) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->restorePlayListWindow(*this);
     tmrForm_.stop();
 }
 
 void FrmReal::ImgList_Click() {
-    if (const auto& hook = context_.listWindowHooks().ImgList_Click) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->ImgList_Click(*this);
 }
 
 void FrmReal::ImgList2_Click() {
-    if (const auto& hook = context_.listWindowHooks().ImgList2_Click) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->ImgList2_Click(*this);
 }
 
 }  // namespace wavelon

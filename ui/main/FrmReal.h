@@ -4,10 +4,11 @@
 #include "core/PlayInfo.h"
 #include "core/StatusText.h"
 #include "core/UniformRandom.h"
-#include "skin/FpaintState.h"
 #include "skin/SkinButtons.h"
+#include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
 #include "skin/WindowCanvas.h"
+#include "ui/MainWindowLink.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/FrmRealBindings.h"
 #include "ui/main/FrmRealControls.h"
@@ -30,7 +31,7 @@ class StatusSchedule;
 // The main window: the skinned frame, the transport, the status display and the
 // timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
 // sequencer to the context while it lives. Construction is its load step.
-class FrmReal final : public QWidget, private SkinButtonHost {
+class FrmReal final : public QWidget, public MainWindowLink, private SkinButtonHost {
     Q_OBJECT
 public:
     static constexpr WindowId kId = WindowId::FrmReal;
@@ -47,16 +48,17 @@ public:
     int Skin() const { return skin_; }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
+    void setRestoreListWindow(bool value) override { restoreListWindow = value; }
     QTimer& tmrForm() { return tmrForm_; }
     // The last press on the drag strip ImgMove.
     const TitleDrag& imgMoveStart() const { return imgMoveStart_; }
     // Hides the hover frame (Hide3DFrames), as a move over frmlist's surface does.
-    void hideHoverFrame();
+    void hideHoverFrame() override;
 
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }
     const WindowCanvas& canvas() const { return canvas_; }
-    const FpaintState& fpaint() const { return fpaint_; }
+    const SkinMouseState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }
     QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
     // tmrisplay, TmrPlay or Timer1.
@@ -92,11 +94,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Z X C V B: previous, play, pause, stop, next; Left, Right: seek 5 s; Up, Down:
+    // volume; M: mute; L: open album. Each runs what the image's click runs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setSkin(int skin) override { skin_ = skin; }
     void hideMainWindow() override;
     void connectControls();
+    void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
     void statusMayChange();
@@ -119,7 +125,7 @@ private:
     std::unique_ptr<StatusSchedule> statusSchedule_;
     WindowCanvas canvas_;
     QImage picBuff_;
-    FpaintState fpaint_;
+    SkinMouseState fpaint_;
     TitleDrag imgMoveStart_;
     // read once: the locale does not change while the player runs
     DayDesignators designators_;

@@ -33,9 +33,9 @@ public:
     void enable(PlayerTimer timer) override;
     void disable(PlayerTimer timer) override;
     bool isEnabled(PlayerTimer timer) const override;
+    QTimer& timer(PlayerTimer which) const;
 
 private:
-    QTimer& timer(PlayerTimer which) const;
     QTimer& tmrisplay_;
     QTimer& TmrPlay_;
     QTimer& Timer1_;

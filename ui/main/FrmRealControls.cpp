@@ -1,18 +1,21 @@
 #include "ui/main/FrmRealControls.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/LineControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
 #include "resources/Art.h"
 #include "resources/ArtImage.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/VolumeSlider.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstdint>
 
 namespace wavelon {
@@ -26,7 +29,11 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
 void VbLabel::setCaption(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    if (autoSize_) resize(sizeHint());
+    // the height stays the design's, which the font was fitted to; only the width follows
+    if (autoSize_)
+        resize(contentsMargins().left() +
+                   int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
+               height());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -75,17 +82,18 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
                const LabelLook& look) {
     auto* control = new VbLabel(&window);
     control->setObjectName(QString::fromLatin1(name));
-    control->setFont(vbFont(gulimFamily, look.points, look.bold));
+    control->setFont(formFont(gulimFamily, look.points, look.bold));
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, vbColor(look.textColor));
+    palette.setColor(QPalette::WindowText, formColor(look.textColor));
     if (look.backColor >= 0) {
-        palette.setColor(QPalette::Window, vbColor(static_cast<std::uint32_t>(look.backColor)));
+        palette.setColor(QPalette::Window, formColor(static_cast<std::uint32_t>(look.backColor)));
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
     control->setGeometry(twips);
+    control->setText(QString::fromUtf8(caption));
+    fitLabelText(*control);
     control->setAutoSize(look.autoSize);
-    control->setCaption(QString::fromUtf8(caption));
     return control;
 }
 
@@ -94,6 +102,8 @@ QPushButton* skinButton(QWidget& window, int index, QRect twips, const char* cap
     button->setObjectName(QStringLiteral("Command1"));
     button->setProperty("index", index);
     button->setGeometry(twips);
+    // the window takes the keys: a focused button would move the focus on arrow keys
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -138,11 +148,16 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.ImgIntro =
         image(window, "ImgIntro", a::ImgIntro, twipsRect(5880, 6120, 300, 225), "순차연주");
     c.ImgMute = image(window, "ImgMute", a::ImgMute, twipsRect(2100, 1050, 300, 225), "음소거");
+    for (ImageControl* toggle : {c.ImgRandom, c.ImgRepeat, c.ImgIntro, c.ImgMute})
+        toggle->setCheckable(true);
 
     // the drag strip lies behind the two title images
     c.ImgMove = image(window, "ImgMove", nullptr, twipsRect(0, 0, 3540, 180));
     c.ImgMin = image(window, "ImgMin", a::ImgMin, twipsRect(3120, 30, 195, 165));
     c.ImgExit = image(window, "ImgExit", a::ImgExit, twipsRect(3300, 30, 180, 165));
+    // the two title images have no tooltip; a screen reader still needs their names
+    c.ImgMin->setAccessibleName(QStringLiteral("최소화"));
+    c.ImgExit->setAccessibleName(QStringLiteral("종료"));
 
     c.LblIndex = label(window, "LblIndex", twipsRect(120, 1080, 1815, 180), "연주 곡목",
                        {white, -1, 9, true, false});
@@ -166,6 +181,7 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.RP->setObjectName(QStringLiteral("RP"));
     c.RP->setGeometry(twipsRect(2400, 1065, 1065, 225));
     c.RP->setToolTip(QStringLiteral("볼륨 조정"));
+    c.RP->setAccessibleName(QStringLiteral("볼륨 조정"));
     c.RP->setAttribute(Qt::WA_NoMousePropagation);
     return c;
 }

@@ -24,7 +24,7 @@ void FrmReal::Timer1_Timer() { marquee_->tick(); }
 void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
 
 void FrmReal::ImgAOpen_Click() {
-    if (const auto& hook = context_.listWindowHooks().ImgAOpen_Click) hook(*this);
+    if (ListWindowLinks* lists = context_.listWindows()) lists->ImgAOpen_Click(*this);
 }
 
 void FrmReal::TmrPlayStatus_Timer() {

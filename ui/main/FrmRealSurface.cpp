@@ -1,6 +1,6 @@
 #include "ui/main/FrmReal.h"
 
-#include "platform/controls/VbMouse.h"
+#include "platform/controls/MouseCodes.h"
 #include "skin/FollowCursor.h"
 #include "skin/HoverFrame.h"
 #include "skin/PaintSkin.h"
@@ -25,10 +25,10 @@ void FrmReal::paintEvent(QPaintEvent* event) {
 }
 
 void FrmReal::mousePressEvent(QMouseEvent* event) {
-    const int button = vbButtons(event->button());
+    const int button = mouseButtonCodes(event->button());
     const QPointF at = event->position();
-    if (button == vbRightButton) {
-        if (const auto& hook = context_.listWindowHooks().showCommandMenu) hook(*this);
+    if (button == kRightButton) {
+        if (ListWindowLinks* lists = context_.listWindows()) lists->showCommandMenu(*this);
         if (context_.exiting()) return;
     }
     SkinButtonDown(*this, canvas_, skins_.picBut(skin_), skins_.picWin(skin_),

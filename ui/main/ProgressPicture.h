@@ -9,7 +9,8 @@ namespace wavelon {
 
 // The status picture Picstatus: a back-buffered picture on which the progress bar is
 // drawn with the not-xor pen, and whose mouse position in hundredths of its width is
-// the seek point.
+// the seek point. Screen readers see it as a slider of the percent played, and may
+// set it to seek, as a click at that point would.
 class ProgressPicture : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     const QImage& image() const { return image_; }
     // The last MouseMove position in hundredths of the width (seekX).
     std::int32_t seekX() const { return seekX_; }
+    // The percent of the last bar drawn, 0..100; 0 after clear.
+    int percent() const { return percent_; }
+    // A click at `percent` of the width, made without the mouse.
+    void clickAt(int percent);
 
 signals:
     void clicked();
@@ -45,11 +50,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void wipe();
+    void showPercent(int percent);
+
     QColor backColor_;
     QColor foreColor_;
     QImage image_;
     int shownBar_ = 0;  // width of the bar in image_, 0 when cleared
     std::int32_t seekX_ = 0;
+    int percent_ = 0;
 };
 
 }  // namespace wavelon

@@ -1,13 +1,6 @@
 #include "ui/playlist/MnuMain.h"
 
-#include "core/Playlist.h"
-#include "ui/AppContext.h"
-#include "ui/diradd/DirectoryAdd.h"
-#include "ui/filelist/frmlist.h"
-#include "ui/info/InfoWindow.h"
-#include "ui/main/FrmReal.h"
-#include "ui/playlist/ListWindows.h"
-#include "ui/shutdown/ShutdownWindows.h"
+#include "ui/playlist/LiteralMenuItems.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -60,10 +53,11 @@ QStyle* literalCaptionStyle() {
 
 }  // namespace
 
-MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_(context) {
+MnuMain::MnuMain(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("MnuMain"));
     QStyle* style = literalCaptionStyle();
     setStyle(style);
+    announceLiteralCaptions(*this);
     addItem(*this, "mnuPlay", QStringLiteral("재생"));
     addItem(*this, "mnuNext", QStringLiteral("다음곡 재생"));
     addItem(*this, "mnuPre", QStringLiteral("이전곡 재생"));
@@ -73,6 +67,7 @@ MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_
     QMenu* mnuAlbum = addMenu(QStringLiteral("연주 리스트(앨범)"));
     mnuAlbum->setObjectName(QStringLiteral("mnuAlbum"));
     mnuAlbum->setStyle(style);
+    announceLiteralCaptions(*mnuAlbum);
     mnuAlbum->menuAction()->setObjectName(QStringLiteral("mnuAlbum"));
     addItem(*mnuAlbum, "mnuAlbumO", QStringLiteral("앨범 열기"));
     addItem(*mnuAlbum, "mnuAlbumS", QStringLiteral("앨범으로 저장하기"));
@@ -84,7 +79,6 @@ MnuMain::MnuMain(AppContext& context, QWidget* parent) : QMenu(parent), context_
     addItem(*this, "mnuexit", QStringLiteral("타이머 & 컴퓨터 종료"));
     addItem(*this, "mnuVolume", QStringLiteral("윈도우 볼륨창 열기"));
     addItem(*this, "mnuInfo", QStringLiteral("프로그램 정보"));
-    wire();
 }
 
 QAction* MnuMain::addItem(QMenu& menu, const char* name, const QString& caption) {
@@ -95,33 +89,6 @@ QAction* MnuMain::addItem(QMenu& menu, const char* name, const QString& caption)
 
 QAction* MnuMain::item(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void MnuMain::wire() {
-    const auto on = [this](const char* name, auto command) {
-        connect(item(name), &QAction::triggered, this, command);
-    };
-    // the play commands are the main window's own image clicks
-    const auto main = [this]() -> FrmReal& { return context_.windows().get<FrmReal>(); };
-    on("mnuPlay", [main] { main().ImgPlay_Click(); });
-    on("mnuNext", [main] { main().ImgN_Click(); });
-    on("mnuPre", [main] { main().ImgB_Click(); });
-    on("mnuMute", [main] { main().ImgMute_Click(); });
-    on("mnuPause", [main] { main().ImgPause_Click(); });
-    on("mnuAlbumO", [this] { context_.windows().get<frmlist>().albumOpen(AlbumOpenVariant::B); });
-    on("mnuAlbumS", [this] { context_.windows().get<frmlist>().albumSave(); });
-    on("mnuAD", [this] {
-        ensureListWindows(context_);
-        context_.playlist().clearAll();
-    });
-    on("mnuSD", [this] {
-        ensureListWindows(context_);
-        context_.playlist().removeSelected(PlaylistView::list1);
-    });
-    on("mnuDir", [this] { openDirectoryAddWindow(context_); });
-    on("mnuexit", [this] { mnuexitClicked(context_, *item("mnuexit")); });
-    on("mnuVolume", [this] { openVolumeMixer(context_); });
-    on("mnuInfo", [this] { openInfoWindow(context_); });
 }
 
 }  // namespace wavelon

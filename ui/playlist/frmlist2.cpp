@@ -1,17 +1,18 @@
 #include "ui/playlist/frmlist2.h"
 
+#include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 #include "resources/Art.h"
 #include "ui/AppContext.h"
-#include "ui/docking/RestoreFlag.h"
-#include "ui/playlist/ListAdder.h"
+#include "ui/MainWindowLink.h"
+#include "ui/common/PlaylistListView.h"
+#include "ui/common/TitleStrip.h"
+#include "ui/common/WindowControls.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/playlist/PlaylistListView.h"
-#include "ui/playlist/TitleStrip.h"
-#include "ui/playlist/WindowControls.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace wavelon {
@@ -25,7 +26,7 @@ frmlist2::frmlist2(AppContext& context)
     setFixedSize(twipsToPixels(3525), twipsToPixels(2460));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vbColor(0x00800000));
+    palette.setColor(QPalette::Window, formColor(0x00800000));
     setPalette(palette);
 
     Image1_ = placeImage(this, "Image1", art::frmlist2::Image1, 0, 0, 3550, 255);
@@ -33,26 +34,31 @@ frmlist2::frmlist2(AppContext& context)
     auto* Label1 = placeControl(new QLabel(QStringLiteral("연주 목록 리스트"), this), "Label1", 120,
                                 40, 1380, 180);
     QPalette titleText = Label1->palette();
-    titleText.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    titleText.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label1->setPalette(titleText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->adjustSize();
+    fitLabelText(*Label1);
 
     // 30 twips wider than the window: its right edge lies just outside
     list1_ = placeControl(new PlaylistListView(context.playlist(), PlaylistView::list1, this),
                           "list1", 0, 240, 3555, 2220);
+    // a screen reader names the list by the title above it
+    list1_->setAccessibleName(Label1->text());
 
-    menu_ = new MnuMain(context, this);
-    adder_ = new ListAdder(context.playlist(), this);
+    menu_ = new MnuMain(this);
 
     attachTitleDrag(*Image1_, *this, drag_);
     connect(list1_, &PlaylistListView::rightPressed, this, &frmlist2::popupMenu);
+    // the menu's "선택곡 지우기" is this list's removal
+    connect(list1_, &PlaylistListView::deletePressed, menu_->item("mnuSD"), &QAction::trigger);
 
     // load step
-    setRestoreListWindow(context_, true);
+    if (MainWindowLink* main = context_.mainWindow()) main->setRestoreListWindow(true);
 }
 
-frmlist2::~frmlist2() { setRestoreListWindow(context_, false); }
+frmlist2::~frmlist2() {
+    if (MainWindowLink* main = context_.mainWindow()) main->setRestoreListWindow(false);
+}
 
 void frmlist2::popupMenu(const QPoint& globalPosition) { menu_->exec(globalPosition); }
 

@@ -11,7 +11,6 @@ namespace wavelon {
 
 class AppContext;
 class ImageControl;
-class ListAdder;
 class MnuMain;
 class PlaylistListView;
 
@@ -28,7 +27,6 @@ public:
 
     PlaylistListView& list1() { return *list1_; }
     MnuMain& menu() { return *menu_; }
-    ListAdder& adder() { return *adder_; }
 
     // Pops MnuMain up at a global position; returns when an item was chosen (and its
     // command has run) or the menu was dismissed.
@@ -40,7 +38,6 @@ private:
     ImageControl* Image1_ = nullptr;
     PlaylistListView* list1_ = nullptr;
     MnuMain* menu_ = nullptr;
-    ListAdder* adder_ = nullptr;
 };
 
 }  // namespace wavelon

@@ -8,6 +8,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
 #include "ui/AppContext.h"
+#include "ui/shutdown/PowerRefusalMessage.h"
 #include "ui/shutdown/ShutdownTexts.h"
 
 #include <QCheckBox>
@@ -38,6 +39,11 @@ bool isShown(WindowRegistry& windows, WindowId id) {
 
 void hideIfExists(WindowRegistry& windows, WindowId id) {
     if (QWidget* window = windows.existing(id)) window->hide();
+}
+
+void showAgain(WindowRegistry& windows, const std::vector<WindowId>& hidden) {
+    for (WindowId id : hidden)
+        if (QWidget* window = windows.existing(id)) window->show();
 }
 
 }  // namespace
@@ -99,7 +105,7 @@ void Down::CmdOK_Click() {
         question = kRebootQuestion;
         title = kRebootTitle;
     } else if (OptLog->isChecked()) {
-        requestPower(ctx_.services().power, PowerAction::LogOff);
+        request(PowerAction::LogOff, {});
         return;
     } else {
         return;
@@ -109,12 +115,30 @@ void Down::CmdOK_Click() {
     if (!isShown(windows, WindowId::FrmReal) && !isShown(windows, WindowId::frmlist) &&
         !isShown(windows, WindowId::frmlist2))
         return;
-    hideIfExists(windows, WindowId::frmlist);
-    hideIfExists(windows, WindowId::frmlist2);
+    std::vector<WindowId> hidden;
+    for (WindowId id : {WindowId::frmlist, WindowId::frmlist2}) {
+        if (isShown(windows, id)) hidden.push_back(id);
+        hideIfExists(windows, id);
+    }
     const MessageAnswer answer =
         ctx_.services().messages.show(this, QString::fromUtf8(title), QString::fromUtf8(question),
                                       MessageIcon::None, MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes) requestPower(ctx_.services().power, action);
+    if (answer == MessageAnswer::Yes) request(action, std::move(hidden));
+}
+
+void Down::request(PowerAction action, std::vector<WindowId> hidden) {
+    requestPower(ctx_.services().power, action,
+                 [self = QPointer<Down>(this), action, hidden](const PowerResult& result) {
+                     if (result.ok || !self) return;
+                     showAgain(self->ctx_.windows(), hidden);
+                     self->reportRefusal(action, result.refusal);
+                 });
+}
+
+void Down::reportRefusal(PowerAction action, PowerRefusal refusal) {
+    ctx_.services().messages.show(this, QString::fromUtf8(kMessageTitle),
+                                  powerRefusalMessage(action, refusal), MessageIcon::Critical,
+                                  MessageButtons::Ok);
 }
 
 void Down::ImgExit_Click() { hide(); }
@@ -142,18 +166,18 @@ void Down::Timer1_Timer() {
     if (ctx_.hasPlayer()) ctx_.player().haltForShutdown();
     requestPower(ctx_.services().power, PowerAction::PowerOff,
                  [self = QPointer<Down>(this)](const PowerResult& result) {
-                     if (!result.ok && self) self->timedShutdownRefused();
+                     if (!result.ok && self) self->timedShutdownRefused(result.refusal);
                  });
 }
 
-void Down::timedShutdownRefused() {
+void Down::timedShutdownRefused(PowerRefusal refusal) {
     // left hidden, the player would run on unseen and refuse every new start
     WindowRegistry& windows = ctx_.windows();
     if (QWidget* notice = windows.existing(WindowId::TmrDown)) notice->hide();
-    for (WindowId id : hiddenForShutdown_)
-        if (QWidget* window = windows.existing(id)) window->show();
+    showAgain(windows, hiddenForShutdown_);
     hiddenForShutdown_.clear();
     if (ctx_.hasPlayer()) ctx_.player().resumeAfterRefusedShutdown();
+    reportRefusal(PowerAction::PowerOff, refusal);
 }
 
 void Down::keyPressEvent(QKeyEvent* event) {

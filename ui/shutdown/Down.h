@@ -65,7 +65,11 @@ protected:
 private:
     void buildControls();
     void Form_Load();
-    void timedShutdownRefused();
+    // Sends the request; if the system refuses it, the windows hidden for it come back
+    // and a box says why.
+    void request(PowerAction action, std::vector<WindowId> hidden);
+    void reportRefusal(PowerAction action, PowerRefusal refusal);
+    void timedShutdownRefused(PowerRefusal refusal);
 
     AppContext& ctx_;
     // the windows the timed shutdown hid, to bring back if the system refuses it

@@ -1,9 +1,10 @@
 // The controls of the shutdown window as its design places them (twips).
 #include "ui/shutdown/Down.h"
 
+#include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
 #include "resources/Art.h"
 #include "resources/ArtImage.h"
 #include "ui/shutdown/ShutdownTexts.h"
@@ -37,11 +38,11 @@ void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std
     if (text) {
         for (QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(role, vbColor(*text));
+            palette.setColor(role, formColor(*text));
     }
     if (back) {
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-            palette.setColor(role, vbColor(*back));
+            palette.setColor(role, formColor(*back));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
@@ -61,13 +62,13 @@ QPushButton* option(QWidget* parent, const char* name, const char* text, int top
     button->setCheckable(true);
     button->setAutoExclusive(true);
     // a graphical option button stays pressed in while it is the selected one
-    const QString face = vbColor(0x00004000).name();
+    const QString face = formColor(0x00004000).name();
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background-color: %1;"
                        " border: 1px outset %2; }"
                        " QPushButton:checked { border: 2px inset %3; background-color: %4; }")
-            .arg(face, vbColor(0x00008000).name(), vbColor(0x00C0FFC0).name(),
-                 vbColor(0x00006000).name()));
+            .arg(face, formColor(0x00008000).name(), formColor(0x00C0FFC0).name(),
+                 formColor(0x00006000).name()));
     return button;
 }
 
@@ -113,9 +114,11 @@ void Down::buildControls() {
 
     Label3 = placed(new QLabel(QString::fromUtf8(kLabel3), this), "Label3", 30, 45, 1860, 180);
     paint(Label3, 0x00C00000, std::nullopt);
-    Label3->adjustSize();
+    fitLabelText(*Label3);
 
     ImgExit = picture(this, "ImgExit", art::down::ImgExit, 3060, 30, 195, 180);
+    // no tooltip, as designed; a screen reader still needs its name
+    ImgExit->setAccessibleName(QStringLiteral("닫기"));
 
     OptDown = option(this, "OptDown", kOptDown, 360);
     OptReboot = option(this, "OptReboot", kOptReboot, 720);
@@ -128,7 +131,7 @@ void Down::buildControls() {
         QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
                        " border-color: white #404040 #404040 white; }"
                        " QPushButton:pressed { border-color: #404040 white white #404040; }")
-            .arg(vbColor(0x000040C0).name()));
+            .arg(formColor(0x000040C0).name()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -138,7 +141,7 @@ void Down::buildControls() {
         placed(new QGroupBox(QString::fromUtf8(kFrame1), this), "Frame1", 120, 1560, 2235, 975);
     paint(Frame1, kWhite, 0x00400000);
     // the caption sits on the etched top line, which runs above the check box
-    const QString frameBack = vbColor(0x00400000).name();
+    const QString frameBack = formColor(0x00400000).name();
     Frame1->setStyleSheet(
         QStringLiteral("QGroupBox { background-color: %1; border: 2px groove #d4d0c8;"
                        " margin-top: 6px; }"

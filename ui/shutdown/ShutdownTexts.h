@@ -30,4 +30,14 @@ inline constexpr const char* kMenuOpen = "타이머 & 컴퓨터 종료";
 // caption of mnuexit once Down has been shown
 inline constexpr const char* kMenuClose = "타이머 창 닫기";
 
+// the first line of the box for a refused request, by request
+inline constexpr const char* kPowerOffFailed = "컴퓨터를 종료하지 못했습니다.";
+inline constexpr const char* kRebootFailed = "컴퓨터를 재시작하지 못했습니다.";
+inline constexpr const char* kLogOffFailed = "로그오프하지 못했습니다.";
+// its second line, by the system's reason
+inline constexpr const char* kNoBusReason = "시스템 서비스에 연결할 수 없습니다.";
+inline constexpr const char* kNoServiceReason = "전원을 관리하는 서비스가 없습니다.";
+inline constexpr const char* kNotPermittedReason = "이 작업을 할 권한이 없습니다.";
+inline constexpr const char* kRefusedReason = "시스템이 요청을 거절했습니다.";
+
 }  // namespace wavelon::shutdown_texts

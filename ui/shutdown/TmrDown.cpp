@@ -1,9 +1,10 @@
 #include "ui/shutdown/TmrDown.h"
 
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/VbColor.h"
-#include "platform/controls/VbFont.h"
 #include "resources/Art.h"
 #include "resources/ArtImage.h"
 #include "ui/shutdown/ShutdownTexts.h"
@@ -35,11 +36,11 @@ TmrDown::TmrDown()
     setFixedSize(twipsToPixels(4275), twipsToPixels(1425));
 
     Label3 = label(this, "Label3", kNoticeLabel3, 840, 120, 3345, 225);
-    Label3->setFont(vbFont(gulimFamily, 11.25, true));
+    Label3->setFont(formFont(gulimFamily, 11.25, true));
     QPalette palette = Label3->palette();
-    palette.setColor(QPalette::WindowText, vbColor(0x00C00000));
+    palette.setColor(QPalette::WindowText, formColor(0x00C00000));
     Label3->setPalette(palette);
-    Label3->adjustSize();
+    fitLabelText(*Label3);
 
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));

@@ -32,8 +32,25 @@ bool climbsUp(const std::filesystem::path& path) {
     return false;
 }
 
+std::filesystem::path normalisedPath(const std::filesystem::path& path) {
+    std::filesystem::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+    return normal;
+}
+
+bool strictlyBelow(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::filesystem::path relative = path.lexically_relative(folder);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
 InstallLogRead parseInstallLog(std::string_view text) {
     InstallLogRead read;
+    // the system would read a path only up to a NUL: what it removed would not be
+    // what the line names
+    if (text.find('\0') != std::string_view::npos) {
+        read.error = "설치 기록에 NUL 문자가 든 줄이 있어 제거하지 않았습니다.";
+        return read;
+    }
     std::vector<std::string> lines = splitLines(text);
     if (lines.empty() || !lines.front().starts_with(kPrefixKey)) {
         read.error = "설치 기록의 첫 줄에 설치 위치(prefix=)가 없습니다.";
@@ -47,6 +64,19 @@ InstallLogRead parseInstallLog(std::string_view text) {
     if (climbsUp(prefix)) {
         read.error = "설치 위치에 '..'가 들어 있습니다: " + prefix.string();
         return read;
+    }
+    if (normalisedPath(prefix) == prefix.root_path()) {
+        read.error = "설치 위치가 루트 폴더(/)입니다: 제거하지 않았습니다.";
+        return read;
+    }
+    // a log that names anything outside its own prefix was not written by the install
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+        const std::filesystem::path entry(*line);
+        if (!entry.is_absolute() || climbsUp(entry) ||
+            !strictlyBelow(normalisedPath(entry), normalisedPath(prefix))) {
+            read.error = "설치 위치 밖의 항목이 있어 제거하지 않았습니다: " + *line;
+            return read;
+        }
     }
     read.log.prefix = prefix;
     read.log.entries.assign(std::make_move_iterator(lines.begin() + 1),

@@ -15,7 +15,7 @@ namespace wavelon {
 // itself and the removal programs too.
 struct InstallLog {
     std::filesystem::path prefix;
-    std::vector<std::string> entries;  // as written, not yet checked against the prefix
+    std::vector<std::string> entries;  // as written, each lexically below the prefix
 };
 
 struct InstallLogRead {
@@ -27,8 +27,16 @@ struct InstallLogRead {
 // Whether the path has a ".." component, which could lead out of any folder it names.
 bool climbsUp(const std::filesystem::path& path);
 
+// The path with "." and doubled or trailing slashes taken out (lexically).
+std::filesystem::path normalisedPath(const std::filesystem::path& path);
+
+// Whether `path` lies inside `folder`, lexically, and is not the folder itself.
+bool strictlyBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // Parses the text of a log. The first non-empty line must give an absolute prefix
-// without "..".
+// without "..", other than the root folder; every entry must be an absolute path
+// without ".." strictly below that prefix. A NUL byte anywhere, or one entry that is
+// not so, refuses the whole log.
 InstallLogRead parseInstallLog(std::string_view text);
 
 // Reads and parses the log file at `path`.

@@ -15,17 +15,6 @@ namespace {
 // removing these last lets a failed run be repeated with the same log and programs
 constexpr std::array<const char*, 2> kProgramsBesideLog = {"wavelon-uninstall", "st6unst"};
 
-fs::path normalised(const fs::path& path) {
-    fs::path normal = path.lexically_normal();
-    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
-    return normal;
-}
-
-bool strictlyBelow(const fs::path& path, const fs::path& folder) {
-    const fs::path relative = path.lexically_relative(folder);
-    return !relative.empty() && relative != "." && *relative.begin() != "..";
-}
-
 std::ptrdiff_t depth(const fs::path& path) { return std::distance(path.begin(), path.end()); }
 
 // the entry's place with every link above it resolved; empty when its folder is gone
@@ -49,7 +38,8 @@ bool isGone(const std::error_code& error) {
 
 RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     RemovalPlan plan;
-    const fs::path prefix = normalised(log.prefix);
+    const fs::path prefix = normalisedPath(log.prefix);
+    plan.prefix = prefix;
     std::error_code error;
     plan.canonicalPrefix = fs::canonical(prefix, error);
     if (error) {
@@ -58,26 +48,24 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
         return plan;
     }
 
-    const fs::path logFolder = normalised(fs::absolute(logPath)).parent_path();
+    const fs::path logFolder = normalisedPath(fs::absolute(logPath)).parent_path();
+    // the install writes the log inside its prefix, beside the player; a log elsewhere
+    // names some other folder as its prefix
+    const fs::path logPlace = resolveParent(normalisedPath(fs::absolute(logPath))).path;
+    if (!strictlyBelow(logPlace, plan.canonicalPrefix)) {
+        plan.error = "설치 기록이 그 설치 위치 안에 있지 않습니다: " + prefix.string();
+        return plan;
+    }
     std::vector<fs::path> lastPlaces;
     for (const char* name : kProgramsBesideLog)
         lastPlaces.push_back(resolveParent(logFolder / name).path);
-    lastPlaces.push_back(resolveParent(normalised(fs::absolute(logPath))).path);
+    lastPlaces.push_back(logPlace);
     std::vector<fs::path> last(lastPlaces.size());
 
     std::set<fs::path> folders;
     std::set<fs::path> seen;
     for (const std::string& line : log.entries) {
-        const fs::path written(line);
-        if (!written.is_absolute() || climbsUp(written)) {
-            plan.refused.push_back(line);
-            continue;
-        }
-        const fs::path entry = normalised(written);
-        if (!strictlyBelow(entry, prefix)) {
-            plan.refused.push_back(line);
-            continue;
-        }
+        const fs::path entry = normalisedPath(line);
         if (!seen.insert(entry).second) continue;
         for (fs::path folder = entry.parent_path(); strictlyBelow(folder, prefix);
              folder = folder.parent_path())

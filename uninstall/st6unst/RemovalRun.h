@@ -11,9 +11,11 @@ struct RemovalResult {
     bool keptForRetry = false;  // the uninstaller, this tool and the log were left in place
 };
 
-// Removes the planned files without following links, then the programs and the log
-// (only when nothing failed before, so that the removal can be run again), then every
-// planned folder that is empty by then. Folders that still hold something stay silently.
+// Removes the planned files, then the programs and the log (only when nothing failed
+// before, so that the removal can be run again), then every planned folder that is
+// empty by then. Folders that still hold something stay silently. Each removal is made
+// relative to the prefix as it is at that moment, following no link on the way (not
+// even one that replaced a folder after planning); what cannot be reached so fails.
 RemovalResult carryOut(const RemovalPlan& plan);
 
 }  // namespace wavelon

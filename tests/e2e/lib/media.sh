@@ -6,7 +6,7 @@
 #   MEDIA_TITLE="제목" MEDIA_ARTIST=... MEDIA_COPYRIGHT=... media_tone out.wma 3
 #   media_metafile list.ram entry...   # a RealMedia metafile, one location a line
 #
-# mp3, mp2, wma, wav and rm (AC-3) are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
+# mp3, mp2, wma, wav, rm (AC-3), flac, ogg (Vorbis), opus and m4a (AAC) are encoded by ffmpeg; mp1, ra (RealAudio 1.0 frames in the
 # old .ra header), mid and rmi are written by the engine tests' own tool, which
 # media_tone finds in $WAVELON_BUILD_DIR (or $MEDIA_TOOL). The tone is a sine at half
 # of full scale, stereo where the format allows.
@@ -30,6 +30,10 @@ media_tone() {
         # ffmpeg writes RealAudio 1.0 into .rm with every packet at time 0; AC-3 plays
         # with proper times (media_tone_rm144 makes the other kind)
         rm) codec=(-c:a ac3 -b:a 96k -f rm) ;;
+        flac) codec=(-c:a flac -f flac) ;;
+        ogg) codec=(-c:a libvorbis -q:a 4 -f ogg) ;;
+        opus) codec=(-c:a libopus -b:a 96k -f opus) ;;
+        m4a) codec=(-c:a aac -b:a 128k -f ipod) ;;
         mp1 | ra | mid | midi | rmi)
             local tool
             tool=$(media_tool) || return 1

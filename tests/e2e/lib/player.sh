@@ -5,6 +5,7 @@
 #                           each, titled "tone one" and "tone two", in $SESSION_DIR/media
 #   player_start            starts the player (log in player.log), sets $player to its
 #                           pid and $wid to its main window once that shows
+#   player_open_album F     opens album F through the album image and the real dialog
 PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
 [[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
@@ -26,4 +27,23 @@ player_start() {
     session_track "$player"
     session_wait_for 10 has_main_window || session_fail "no main window"
     wid=$(main_window)
+}
+
+album_dialog() { xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' 2>/dev/null | head -n1; }
+has_album_dialog() { [[ -n "$(album_dialog)" ]]; }
+
+player_open_album() {
+    # a window just shown may not take the first click yet: click again until it does
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$wid" 163 122 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+        session_wait_for 3 has_album_dialog && break
+    done
+    has_album_dialog || session_fail "no open dialog"
+    xdotool windowfocus --sync "$(album_dialog)" 2>/dev/null
+    sleep 0.3
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
+        session_fail "the open dialog stayed open"
 }

@@ -12,6 +12,8 @@
 #
 # Several scripts may run at once (ctest -j): nothing here uses a fixed display
 # number, socket or path. Only processes started here are stopped, by their pid.
+# In a sanitizer build, whatever a sanitizer reports in a program started here fails the
+# script at its end, even when the program itself went on or its exit was not checked.
 
 SESSION_DIR=""
 SESSION_SINK="wavelon_null"
@@ -27,24 +29,34 @@ session_fail() {
 }
 
 # Creates the private temp dir and installs the cleanup trap. An existing EXIT trap of
-# the caller can be chained by calling session_cleanup from it instead.
+# the caller can be chained by calling session_cleanup from it instead; it fails when a
+# sanitizer reported something.
 session_init() {
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wavelon-e2e.XXXXXX")
-    trap session_cleanup EXIT
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
+    trap 'session_cleanup || exit 1' EXIT
     trap 'exit 130' INT TERM
 }
 
 session_cleanup() {
-    local pid
+    local pid report reported=0
     session_record_stop
     for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${SESSION_PIDS[i]}
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     SESSION_PIDS=()
+    for report in "$SESSION_DIR"/sanitizer.*; do
+        [[ -e "$report" ]] || continue
+        cat "$report" >&2
+        session_log "FAIL: sanitizer report $(basename "$report")"
+        reported=1
+    done
     if [[ -n "$SESSION_DIR" && -d "$SESSION_DIR" ]]; then
         [[ -n "${SESSION_KEEP:-}" ]] && session_log "kept $SESSION_DIR" || rm -rf "$SESSION_DIR"
     fi
+    return "$reported"
 }
 
 # Remembers a pid so that cleanup stops it (most recent first).
@@ -146,4 +158,19 @@ session_wav_is_audible() {
     local rms
     rms=$(session_wav_rms "$1")
     [[ -n "$rms" ]] && awk -v r="$rms" -v m="${2:-0.01}" 'BEGIN { exit !(r >= m) }'
+}
+
+# Starts a private session bus and the accessibility bus on it, and exports what Qt
+# needs to serve its accessibility there even though no screen reader asked for it.
+session_start_accessibility() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SESSION_DIR/bus.address" \
+        >"$SESSION_DIR/bus.log" 2>&1 &
+    session_track $!
+    session_wait_for 10 test -s "$SESSION_DIR/bus.address" || session_fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$SESSION_DIR/bus.address")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SESSION_DIR/atspi.log" 2>&1 &
+    session_track $!
+    session_wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || session_fail "no accessibility bus"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

@@ -279,6 +279,17 @@ void writeTone(const std::string& path, double seconds, double frequency, const 
         // duration, so the tone carries AC-3, another codec RealMedia files hold
         encodeWithFfmpeg(path, {"-c:a", "ac3", "-b:a", "96k", "-f", "rm"}, seconds, frequency,
                          44100, 2, tags, "author");
+    } else if (extension == "flac") {
+        encodeWithFfmpeg(path, {"-c:a", "flac", "-f", "flac"}, seconds, frequency, 44100, 2, tags);
+    } else if (extension == "ogg") {
+        encodeWithFfmpeg(path, {"-c:a", "libvorbis", "-q:a", "4", "-f", "ogg"}, seconds, frequency,
+                         44100, 2, tags);
+    } else if (extension == "opus") {
+        encodeWithFfmpeg(path, {"-c:a", "libopus", "-b:a", "96k", "-f", "opus"}, seconds, frequency,
+                         48000, 2, tags);
+    } else if (extension == "m4a") {
+        encodeWithFfmpeg(path, {"-c:a", "aac", "-b:a", "128k", "-f", "ipod"}, seconds, frequency,
+                         44100, 2, tags);
     } else if (extension == "ra") {
         const std::string framesPath = path + ".frames";
         encodeWithFfmpeg(framesPath, {"-map", "0:a", "-c:a", "real_144", "-f", "data"}, seconds,

@@ -15,10 +15,10 @@ struct ToneTags {
 };
 
 // Writes a tone of `seconds` in the format named by the path's extension: mp3, mp2,
-// wma, wav, rm (AC-3; ffmpeg encodes those), mp1, ra, mid, rmi (written here). The tone is a
-// sine at half of full scale; MIDI plays it as re-struck piano chords over a bass, and the MPEG
-// layer I writer puts it in one subband, so its pitch there is fixed (750 Hz).
-// Throws std::runtime_error when the file cannot be made.
+// wma, wav, rm (AC-3), flac, ogg (Vorbis), opus, m4a (AAC; ffmpeg encodes those), mp1, ra, mid, rmi
+// (written here). The tone is a sine at half of full scale; MIDI plays it as re-struck piano chords
+// over a bass, and the MPEG layer I writer puts it in one subband, so its pitch there is fixed (750
+// Hz). Throws std::runtime_error when the file cannot be made.
 void writeTone(const std::string& path, double seconds, double frequency = 440,
                const ToneTags& tags = {});
 

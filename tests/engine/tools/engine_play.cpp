@@ -1,7 +1,8 @@
 // Plays files one after another through the engine's default audio output, for the
 // end-to-end check that sound comes out:
 //   engine_play <file>...
-// Prints one line a clip; fails when a clip does not open and play to its end.
+// Prints one line a clip (bit rate, channels, title, artist); fails when a clip does not
+// open and play to its end.
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,19 @@ public:
 
     void clipClosed() override {
         watchdog_.stop();
-        std::printf("played %s: %d bit/s, %s\n", current_.c_str(), engine_.bitRate(),
-                    engine_.isStereo() ? "stereo" : "mono");
+        std::printf("played %s: %d bit/s, %s, title \"%s\", artist \"%s\"\n", current_.c_str(),
+                    engine_.bitRate(), engine_.isStereo() ? "stereo" : "mono",
+                    engine_.clipTitle().c_str(), engine_.clipAuthor().c_str());
         std::fflush(stdout);
+        QTimer::singleShot(0, [this] { playNext(); });
+    }
+
+    void clipFailed(const std::string&, wavelon::PlaybackFailure) override {
+        watchdog_.stop();
+        std::printf("FAILED %s: did not open (%s)\n", current_.c_str(),
+                    engine_.lastError().c_str());
+        std::fflush(stdout);
+        ++failures_;
         QTimer::singleShot(0, [this] { playNext(); });
     }
 

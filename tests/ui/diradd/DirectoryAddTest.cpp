@@ -77,7 +77,7 @@ TEST_F(DirectoryAddTest, ClearingTheListDuringTheAddStillClosesTheWindow) {
     frmdir& window = openWindow();
     window.Dir1().setPathBytes(folder.root());
     window.imgAll_Click();
-    ASSERT_TRUE(listAdder(ui.context).busy());
+    ASSERT_TRUE(addQueue(ui.context).busy());
     playList().menu().item("mnuAD")->trigger();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

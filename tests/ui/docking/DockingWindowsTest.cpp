@@ -1,6 +1,6 @@
 #include "tests/ui/playlist/ListWindowsFixture.h"
 
-#include "ui/docking/GroupMove.h"
+#include "ui/wiring/GroupMove.h"
 
 namespace wavelon::testing {
 namespace {

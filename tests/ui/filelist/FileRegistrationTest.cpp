@@ -93,7 +93,7 @@ TEST_F(FileRegistrationTest, AddSelectedAndDoubleClickTakeOnlySelectedRows) {
 
 TEST_F(FileRegistrationTest, ClearingBeforeAnAddHasRunDropsTheRest) {
     emit image("ImgAll").click();
-    ASSERT_TRUE(listAdder(ui.context).busy());  // the entries come on the next turns
+    ASSERT_TRUE(addQueue(ui.context).busy());  // the entries come on the next turns
     emit image("ImgAllDel").click();
     waitForAdds();
     EXPECT_EQ(ui.playlist.count(), 0);

@@ -85,10 +85,8 @@ TEST_F(FrmRealExitTest, ClosingTheMainWindow_RunsTheExitSequenceWithoutDeletingI
 
 TEST_F(FrmRealExitTest, ImgMin_MinimisesAndArmsTheRestoreTimer) {
     int restores = 0;
-    ui.context.listWindowHooks().hideListWindowsOnMinimise = [](FrmReal& w) {
-        w.restoreListWindow = true;
-    };
-    ui.context.listWindowHooks().restorePlayListWindow = [&](FrmReal&) { ++restores; };
+    lists->onHideListWindowsOnMinimise = [](FrmReal& w) { w.restoreListWindow = true; };
+    lists->onRestorePlayListWindow = [&](FrmReal&) { ++restores; };
     click(c().ImgMin);
     EXPECT_TRUE(window->isMinimized());
     EXPECT_TRUE(window->tmrForm().isActive());
@@ -106,7 +104,7 @@ TEST_F(FrmRealExitTest, ImgMin_MinimisesAndArmsTheRestoreTimer) {
 
 TEST_F(FrmRealExitTest, ImgMin_WithNoListWindowBringsNothingBack) {
     int restores = 0;
-    ui.context.listWindowHooks().restorePlayListWindow = [&](FrmReal&) { ++restores; };
+    lists->onRestorePlayListWindow = [&](FrmReal&) { ++restores; };
     window->restoreListWindow = true;
     click(c().ImgMin);  // no list hooks: nothing was visible
     EXPECT_FALSE(window->restoreListWindow);
@@ -117,9 +115,9 @@ TEST_F(FrmRealExitTest, ImgMin_WithNoListWindowBringsNothingBack) {
 
 TEST_F(FrmRealExitTest, ListImages_CallTheListWindows) {
     std::vector<std::string> calls;
-    ui.context.listWindowHooks().ImgList_Click = [&](FrmReal&) { calls.push_back("ImgList"); };
-    ui.context.listWindowHooks().ImgList2_Click = [&](FrmReal&) { calls.push_back("ImgList2"); };
-    ui.context.listWindowHooks().ImgAOpen_Click = [&](FrmReal&) { calls.push_back("ImgAOpen"); };
+    lists->onImgList_Click = [&](FrmReal&) { calls.push_back("ImgList"); };
+    lists->onImgList2_Click = [&](FrmReal&) { calls.push_back("ImgList2"); };
+    lists->onImgAOpen_Click = [&](FrmReal&) { calls.push_back("ImgAOpen"); };
     click(c().ImgList);
     click(c().ImgList2);
     click(c().ImgAOpen);

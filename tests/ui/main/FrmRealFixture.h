@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageControl.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/ListWindowLinks.h"
 #include "ui/main/FrmReal.h"
 #include "ui/main/ProgressPicture.h"
 
@@ -9,14 +10,46 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace wavelon::testing {
 
-// The main window, shown on the offscreen platform, over the scripted engine.
+// The list windows as a test scripts them: each call runs the function set for it, if
+// any. With none set, minimising finds no list window shown.
+struct ScriptedListWindows final : ListWindowLinks {
+    std::function<void(FrmReal&)> onImgList2_Click, onImgList_Click, onHideListWindowsOnMinimise,
+        onRestorePlayListWindow, onImgAOpen_Click, onShowCommandMenu;
+    std::function<void(FrmReal&, int, float, float)> onImgMove_MouseMove;
+
+    static void run(const std::function<void(FrmReal&)>& f, FrmReal& main) {
+        if (f) f(main);
+    }
+    void ImgList2_Click(FrmReal& main) override { run(onImgList2_Click, main); }
+    void ImgList_Click(FrmReal& main) override { run(onImgList_Click, main); }
+    void hideListWindowsOnMinimise(FrmReal& main) override {
+        if (onHideListWindowsOnMinimise)
+            onHideListWindowsOnMinimise(main);
+        else
+            main.restoreListWindow = false;
+    }
+    void restorePlayListWindow(FrmReal& main) override { run(onRestorePlayListWindow, main); }
+    void ImgAOpen_Click(FrmReal& main) override { run(onImgAOpen_Click, main); }
+    void ImgMove_MouseMove(FrmReal& main, int button, float x, float y) override {
+        if (onImgMove_MouseMove) onImgMove_MouseMove(main, button, x, y);
+    }
+    void showCommandMenu(FrmReal& main) override { run(onShowCommandMenu, main); }
+};
+
+// The main window, shown on the offscreen platform, over the scripted engine and list
+// windows.
 class FrmRealTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        auto scripted = std::make_unique<ScriptedListWindows>();
+        lists = scripted.get();
+        ui.context.setListWindows(std::move(scripted));
         FrmReal::registerWindow(ui.context, [this] { ++processEnds; });
         window = &ui.windows.get<FrmReal>();
         window->show();
@@ -43,6 +76,7 @@ protected:
 
     UiTestContext ui;
     FrmReal* window = nullptr;
+    ScriptedListWindows* lists = nullptr;
     int processEnds = 0;
 };
 

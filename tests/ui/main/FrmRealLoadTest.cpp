@@ -1,6 +1,6 @@
 #include "tests/ui/main/FrmRealFixture.h"
 
-#include "engine/gst/VolumeSlider.h"
+#include "ui/main/VolumeSlider.h"
 
 #include <QPushButton>
 
@@ -124,12 +124,15 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
 }
 
 TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText) {
+    window->TmrPlayStatus_Timer();
     const int before = c().LblReal->width();
     ui.engine.rate = 1411200;
     ui.engine.stereo = true;
     window->TmrPlayStatus_Timer();
     EXPECT_GT(c().LblReal->width(), before);
-    EXPECT_EQ(c().LblReal->size(), c().LblReal->sizeHint());
+    // the width follows the text; the height stays the design's, which the font fits
+    EXPECT_NEAR(c().LblReal->width(), c().LblReal->sizeHint().width(), 1);
+    EXPECT_EQ(c().LblReal->height(), 12);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(FrmRealTest, TitleZone_PressStartsTheDragAndReleaseEndsIt) {
 
 TEST_F(FrmRealTest, RightPress_OpensTheCommandMenuThenActsAsAPress) {
     int menus = 0;
-    ui.context.listWindowHooks().showCommandMenu = [&](FrmReal& w) {
+    lists->onShowCommandMenu = [&](FrmReal& w) {
         ++menus;
         EXPECT_FALSE(w.fpaint().dragActive);  // the menu comes first
     };
@@ -101,7 +101,7 @@ TEST_F(FrmRealTest, HoverFrame_FollowsImagesAndHidesOverTheSurface) {
 
 TEST_F(FrmRealTest, ImgMove_PressStoresStartAndMovesGoToTheListWindows) {
     std::vector<std::tuple<int, float, float>> moves;
-    ui.context.listWindowHooks().ImgMove_MouseMove = [&](FrmReal&, int button, float x, float y) {
+    lists->onImgMove_MouseMove = [&](FrmReal&, int button, float x, float y) {
         moves.emplace_back(button, x, y);
     };
     QTest::mousePress(c().ImgMove, Qt::LeftButton, {}, {30, 7});

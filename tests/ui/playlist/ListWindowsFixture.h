@@ -5,16 +5,17 @@
 
 #include "core/PlayInfo.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/desktop/AddQueue.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/common/PlaylistAdds.h"
+#include "ui/common/PlaylistListView.h"
 #include "ui/diradd/frmdir.h"
 #include "ui/filelist/frmlist.h"
 #include "ui/main/FrmReal.h"
-#include "ui/playlist/ListAdder.h"
-#include "ui/playlist/ListWindows.h"
 #include "ui/playlist/MnuMain.h"
-#include "ui/playlist/PlaylistListView.h"
 #include "ui/playlist/frmlist2.h"
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ListWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -87,9 +88,9 @@ protected:
         return texts;
     }
 
-    // Lets the add runner finish its turns.
+    // Lets the add queue finish its turns.
     void waitForAdds() {
-        ListAdder& adder = listAdder(ui.context);
+        AddQueue& adder = addQueue(ui.context);
         for (int turns = 0; adder.busy() && turns < 10000; ++turns)
             QCoreApplication::processEvents();
         ASSERT_FALSE(adder.busy());

@@ -353,7 +353,10 @@ TEST(TmrDown, NoticeTextsAndLook) {
     EXPECT_EQ(notice.Label1->text(), QString::fromUtf8(kNoticeLabel1));
     EXPECT_EQ(notice.Label2->text(), QString::fromUtf8(kNoticeLabel2));
     EXPECT_TRUE(notice.Label3->font().bold());
-    EXPECT_DOUBLE_EQ(notice.Label3->font().pointSizeF(), 11.25);
+    // 11.25 points at the designs' 96 dots per inch are 15 pixels, or less where the
+    // fall-back face needs it to fit the label, but not much less
+    EXPECT_LE(notice.Label3->font().pixelSize(), 15);
+    EXPECT_GE(notice.Label3->font().pixelSize(), 11);
     EXPECT_EQ(notice.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
     EXPECT_EQ(notice.size(), QSize(285, 95));
 }

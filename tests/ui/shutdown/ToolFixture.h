@@ -8,6 +8,7 @@
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "core/UniformRandom.h"
+#include "platform/storage/PosixFileStore.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/MoShell.h"
@@ -19,7 +20,7 @@
 #include "tests/ui/support/UiTestContext.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
-#include "ui/shutdown/ToolWindows.h"
+#include "ui/wiring/ToolWindows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -155,9 +156,10 @@ protected:
     RecordedMixer mixer;
     RecordingRunner runner;
     MoShell shell{runner, messages};
+    PosixFileStore files;
     WindowRegistry windows;
     AppContext context{windows, engine, volume, playlist,
-                       AppServices{messages, shell, power, mixer, clock, mainWindow}};
+                       AppServices{messages, shell, power, mixer, clock, mainWindow, files}};
 };
 
 }  // namespace wavelon::testing::tool_windows

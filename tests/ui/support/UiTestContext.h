@@ -4,6 +4,7 @@
 // play list and recording services, so that nothing real is started or shown.
 
 #include "core/Playlist.h"
+#include "platform/storage/PosixFileStore.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/MoShell.h"
@@ -102,9 +103,10 @@ struct UiTestContext {
     RecordedPower power;
     RecordedMixer mixer;
     FixedClock clock;
+    PosixFileStore files;
     WindowRegistry windows;
     AppContext context{windows, engine, volume, playlist,
-                       AppServices{messages, shell, power, mixer, clock, beeper}};
+                       AppServices{messages, shell, power, mixer, clock, beeper, files}};
 
     // Deletes every window still there, before the parts they use.
     ~UiTestContext() {

@@ -1,0 +1,228 @@
+#include "engine/gst/MidiSynthElement.h"
+
+#include "engine/gst/SynthPool.h"
+
+#include <gst/audio/audio.h>
+#include <gst/gst.h>
+
+#include <mutex>
+
+namespace wavelon {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr gsize kFrameBytes = 2 * sizeof(float);
+
+struct MidiSynth {
+    GstElement parent;
+    GstPad* sinkPad;
+    GstPad* srcPad;
+    SoundFontSynth* synth;  // borrowed from the pool from READY to PAUSED and back
+    GstClockTime lastPts;
+    guint64 lastSample;
+    gboolean discont;
+};
+
+struct MidiSynthClass {
+    GstElementClass parentClass;
+};
+
+GType midiSynthType();
+
+MidiSynth* asMidiSynth(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_CAST(object, midiSynthType(), MidiSynth);
+}
+
+GstElementClass* parentClass = nullptr;
+
+GstStaticPadTemplate sinkTemplate = GST_STATIC_PAD_TEMPLATE("sink", GST_PAD_SINK, GST_PAD_ALWAYS,
+                                                            GST_STATIC_CAPS("audio/x-midi-event"));
+
+GstStaticPadTemplate srcTemplate =
+    GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS,
+                            GST_STATIC_CAPS("audio/x-raw, format = (string) " GST_AUDIO_NE(
+                                F32) ", rate = (int) 44100, "
+                                     "channels = (int) 2, layout = (string) interleaved"));
+
+// Renders the time from the last event up to `pts`, the moment of the next one.
+GstFlowReturn renderUntil(MidiSynth* self, GstClockTime pts) {
+    const guint64 sample = gst_util_uint64_scale_int(pts, kRate, GST_SECOND);
+    const guint64 frames = sample - self->lastSample;
+    const GstClockTime start = self->lastPts;
+    const guint64 offset = self->lastSample;
+    self->lastPts = pts;
+    self->lastSample = sample;
+    if (frames == 0) return GST_FLOW_OK;
+
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, frames * kFrameBytes, nullptr);
+    GstMapInfo map;
+    gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+    self->synth->api().writeFloat(self->synth->synth(), int(frames), map.data, 0, 2, map.data, 1,
+                                  2);
+    gst_buffer_unmap(buffer, &map);
+    GST_BUFFER_PTS(buffer) = start;
+    GST_BUFFER_DTS(buffer) = start;
+    GST_BUFFER_DURATION(buffer) = pts - start;
+    GST_BUFFER_OFFSET(buffer) = offset;
+    GST_BUFFER_OFFSET_END(buffer) = sample;
+    if (self->discont) {
+        GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
+        self->discont = FALSE;
+    }
+    return gst_pad_push(self->srcPad, buffer);
+}
+
+void playEvent(const SoundFontSynth& target, const guint8* data, gsize size) {
+    if (size == 0) return;
+    const FluidSynthLibrary& api = target.api();
+    fluid_synth_t* synth = target.synth();
+    const guint8 status = data[0];
+    if (status == 0xff) {
+        api.systemReset(synth);
+        return;
+    }
+    if (status == 0xf0 || status == 0xf7) {
+        api.sysex(synth, reinterpret_cast<const char*>(data + 1), int(size - 1), nullptr, nullptr,
+                  nullptr, 0);
+        return;
+    }
+    const int channel = status & 0x0f;
+    const int first = size > 1 ? data[1] & 0x7f : 0;
+    const int second = size > 2 ? data[2] & 0x7f : 0;
+    switch (status & 0xf0) {
+        case 0x80:
+            api.noteOff(synth, channel, first);
+            break;
+        case 0x90:
+            api.noteOn(synth, channel, first, second);
+            break;
+        case 0xb0:
+            api.controlChange(synth, channel, first, second);
+            break;
+        case 0xc0:
+            api.programChange(synth, channel, first);
+            break;
+        case 0xd0:
+            api.channelPressure(synth, channel, first);
+            break;
+        case 0xe0:
+            api.pitchBend(synth, channel, second << 7 | first);
+            break;
+        default:  // key pressure and the clock ticks of the parser change nothing here
+            break;
+    }
+}
+
+GstFlowReturn chain(GstPad*, GstObject* parent, GstBuffer* buffer) {
+    MidiSynth* self = asMidiSynth(parent);
+    GstFlowReturn result = GST_FLOW_OK;
+    if (GST_BUFFER_IS_DISCONT(buffer)) self->discont = TRUE;
+    const GstClockTime pts = GST_BUFFER_PTS(buffer);
+    if (GST_CLOCK_TIME_IS_VALID(pts)) {
+        if (!GST_CLOCK_TIME_IS_VALID(self->lastPts)) {
+            self->lastPts = pts;
+            self->lastSample = gst_util_uint64_scale_int(pts, kRate, GST_SECOND);
+        } else if (self->lastPts < pts) {
+            result = renderUntil(self, pts);
+        }
+    }
+    if (result == GST_FLOW_OK) {
+        GstMapInfo map;
+        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            playEvent(*self->synth, map.data, map.size);
+            gst_buffer_unmap(buffer, &map);
+        }
+    }
+    gst_buffer_unref(buffer);
+    return result;
+}
+
+gboolean sinkEvent(GstPad* pad, GstObject* parent, GstEvent* event) {
+    MidiSynth* self = asMidiSynth(parent);
+    switch (GST_EVENT_TYPE(event)) {
+        case GST_EVENT_CAPS: {
+            gst_event_unref(event);
+            GstCaps* caps = gst_pad_get_pad_template_caps(self->srcPad);
+            const gboolean pushed = gst_pad_push_event(self->srcPad, gst_event_new_caps(caps));
+            gst_caps_unref(caps);
+            return pushed;
+        }
+        case GST_EVENT_FLUSH_STOP:
+            // a seek: the parser sends the state of the tune at the new position
+            if (self->synth) self->synth->reset();
+            self->lastPts = GST_CLOCK_TIME_NONE;
+            break;
+        default:
+            break;
+    }
+    return gst_pad_event_default(pad, parent, event);
+}
+
+GstStateChangeReturn changeState(GstElement* element, GstStateChange transition) {
+    MidiSynth* self = asMidiSynth(element);
+    if (transition == GST_STATE_CHANGE_READY_TO_PAUSED) {
+        self->synth = SynthPool::shared().acquire().release();
+        if (!self->synth) {
+            GST_ELEMENT_ERROR(element, RESOURCE, NOT_FOUND, ("No MIDI sound font is installed."),
+                              (nullptr));
+            return GST_STATE_CHANGE_FAILURE;
+        }
+        self->lastPts = GST_CLOCK_TIME_NONE;
+        self->lastSample = 0;
+        self->discont = FALSE;
+    }
+    const GstStateChangeReturn result = parentClass->change_state(element, transition);
+    // the pads are inactive now, so no streaming thread touches the synthesizer
+    if (transition == GST_STATE_CHANGE_PAUSED_TO_READY && self->synth) {
+        SynthPool::shared().release(std::unique_ptr<SoundFontSynth>(self->synth));
+        self->synth = nullptr;
+    }
+    return result;
+}
+
+void classInit(gpointer klass, gpointer) {
+    parentClass = GST_ELEMENT_CLASS(g_type_class_peek_parent(klass));
+    GstElementClass* elementClass = GST_ELEMENT_CLASS(klass);
+    elementClass->change_state = changeState;
+    gst_element_class_add_static_pad_template(elementClass, &sinkTemplate);
+    gst_element_class_add_static_pad_template(elementClass, &srcTemplate);
+    gst_element_class_set_static_metadata(elementClass, "MIDI synthesizer", "Codec/Decoder/Audio",
+                                          "Renders MIDI events with a shared sound font",
+                                          "Wavelon");
+}
+
+void instanceInit(GTypeInstance* instance, gpointer) {
+    MidiSynth* self = reinterpret_cast<MidiSynth*>(instance);
+    self->sinkPad = gst_pad_new_from_static_template(&sinkTemplate, "sink");
+    gst_pad_set_chain_function(self->sinkPad, chain);
+    gst_pad_set_event_function(self->sinkPad, sinkEvent);
+    gst_element_add_pad(GST_ELEMENT(self), self->sinkPad);
+    self->srcPad = gst_pad_new_from_static_template(&srcTemplate, "src");
+    gst_pad_use_fixed_caps(self->srcPad);
+    gst_element_add_pad(GST_ELEMENT(self), self->srcPad);
+    self->synth = nullptr;
+    self->lastPts = GST_CLOCK_TIME_NONE;
+}
+
+GType midiSynthType() {
+    static const GType type = [] {
+        GTypeInfo info{};
+        info.class_size = sizeof(MidiSynthClass);
+        info.class_init = classInit;
+        info.instance_size = sizeof(MidiSynth);
+        info.instance_init = instanceInit;
+        return g_type_register_static(GST_TYPE_ELEMENT, "WavelonMidiSynth", &info, GTypeFlags(0));
+    }();
+    return type;
+}
+
+}  // namespace
+
+void registerMidiSynthElement() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        gst_element_register(nullptr, "wavelonmidisynth", GST_RANK_PRIMARY + 1, midiSynthType());
+    });
+}
+
+}  // namespace wavelon

@@ -1,0 +1,123 @@
+#include "platform/controls/Twips.h"
+#include "tests/desktop/WindowImages.h"
+#include "ui/main/FrmReal.h"
+#include "ui/main/FrmRealControls.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace wavelon::testing {
+namespace {
+
+// Every text control of the skinned windows at its designed place and size (twips), with
+// the widest text it is designed for where that text changes while playing.
+struct TextControl {
+    WindowId window;
+    const char* name;
+    QRect twips;
+    const char* widest;  // nullptr: the text it has
+};
+
+const TextControl kTextControls[] = {
+    {WindowId::FrmReal, "LblIndex", {120, 1080, 1815, 180}, nullptr},
+    {WindowId::FrmReal, "LblReal", {120, 360, 1665, 180}, "000.0Kbps/스테레오"},
+    {WindowId::FrmReal, "LblNTime", {2640, 360, 840, 180}, "오전 00:00"},
+    {WindowId::FrmReal, "LblPTime", {2520, 660, 990, 360}, "00:00"},
+    {WindowId::FrmReal, "lblptime2", {1920, 750, 420, 180}, "00:00"},
+    {WindowId::FrmReal, "LblCurrenti", {960, 750, 270, 180}, "0/0"},
+    {WindowId::frmlist, "Label1", {120, 40, 1680, 180}, nullptr},
+    {WindowId::frmlist, "Label2", {1080, 2400, 930, 195}, nullptr},
+    {WindowId::frmlist2, "Label1", {120, 40, 1380, 180}, nullptr},
+    {WindowId::frmdir, "Label1", {50, 40, 1500, 180}, nullptr},
+    {WindowId::Down, "Label3", {30, 45, 1860, 180}, nullptr},
+    {WindowId::TmrDown, "Label3", {840, 120, 3345, 225}, nullptr},
+    {WindowId::frmaddinfo, "Label5", {1920, 2280, 2160, 180}, nullptr},
+};
+
+// The label as drawn, without the background its palette would give it on its own
+// (Label6 is transparent, its text the colour of its palette's window).
+QImage textOnly(QLabel& label, int factor) {
+    QImage image(label.size() * factor, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(factor);
+    image.fill(Qt::transparent);
+    label.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+void expectInkInside(const QLabel& label, const QRect& design, const std::string& name) {
+    // the control keeps its designed place; its height is the design's
+    EXPECT_LE((label.pos() - design.topLeft()).manhattanLength(), 1) << name;
+    EXPECT_NEAR(label.height(), design.height(), 1) << name;
+    // a hair of give for the sums of thirds at factor 3
+    const QRectF box =
+        QRectF(0, 0, design.width(), label.height()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    for (int factor : {1, 2, 3}) {
+        const QRectF ink = inkOf(label, factor);
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_TRUE(box.contains(ink))
+            << name << " at " << factor << ": ink " << ink.x() << "," << ink.y() << " "
+            << ink.width() << "x" << ink.height() << " in " << box.width() << "x" << box.height();
+    }
+}
+
+TEST(TextInk, EveryTextOfTheSkinnedWindows_LiesInsideItsControlAtEachSkinAndFactor) {
+    PlayerWindows windows;
+    for (const TextControl& c : kTextControls) {
+        QWidget& window = windows.open(c.window);
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        if (c.widest != nullptr)
+            static_cast<VbLabel*>(label)->setCaption(QString::fromUtf8(c.widest));
+        const QRect design = twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
+        const int skins = c.window == WindowId::FrmReal ? 3 : 1;
+        for (int skin = 0; skin < skins; ++skin) {
+            if (c.window == WindowId::FrmReal) chooseSkin(windows.main(), skin);
+            expectInkInside(*label, design,
+                            (window.objectName() + u'.' + label->objectName()).toStdString() +
+                                " skin " + std::to_string(skin));
+        }
+    }
+}
+
+// The link labels show the addresses of this program's own, so their width follows
+// the text; the height is the design's, and the ink fits it with the hover's underline.
+TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
+    PlayerWindows windows;
+    QWidget& info = windows.open(WindowId::frmaddinfo);
+    const struct {
+        const char* name;
+        int top;
+        int height;
+    } links[] = {{"Label6", 360, 180},
+                 {"Label1", 720, 180},
+                 {"Label2", 1080, 180},
+                 {"Label3", 1440, 180},
+                 {"Label4", 1800, 240}};
+    for (const auto& link : links) {
+        auto* label = info.findChild<QLabel*>(QString::fromLatin1(link.name));
+        ASSERT_NE(label, nullptr) << link.name;
+        for (bool underline : {false, true}) {
+            QFont font = label->font();
+            font.setUnderline(underline);
+            label->setFont(font);
+            expectInkInside(*label,
+                            twipsRect(120, link.top, pixelsToTwips(label->width()), link.height),
+                            std::string(link.name) + (underline ? " underlined" : ""));
+        }
+        // the underline shows on the label as drawn, clipped to it, at 1 and 2 times
+        for (int factor : {1, 2}) {
+            QFont font = label->font();
+            font.setUnderline(false);
+            label->setFont(font);
+            const QImage plain = textOnly(*label, factor);
+            font.setUnderline(true);
+            label->setFont(font);
+            EXPECT_NE(textOnly(*label, factor), plain) << link.name << " at " << factor;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wavelon::testing

@@ -1,0 +1,98 @@
+#!/bin/bash
+# The player as a screen reader meets it, through AT-SPI on a private accessibility
+# bus: every control with its role and name, two image buttons pressed through their
+# accessible action, the keyboard opening an album, the progress slider's percent, the
+# storage lists left out, and the command menu's items announced as drawn, including
+# the caption that changes.
+set -u
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
+
+session_init
+session_start_xvfb 1024x768x24
+session_start_pulse
+session_start_accessibility
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
+
+# pyatspi is a Debian package: the system's python, not one a user put first on PATH
+atspi() { /usr/bin/python3 "$WAVELON_SOURCE_DIR/tests/e2e/lib/atspi_walk.py" "$@"; }
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+listing_has() { grep -qxF -- "$2" "$1" || session_fail "$(basename "$1") lacks: $2"; }
+
+album="$SESSION_DIR/test.wvl"
+player_two_tone_album "$album"
+player_start
+
+atspi list >"$SESSION_DIR/main.txt" || session_fail "no accessible tree"
+cat "$SESSION_DIR/main.txt" >&2
+for name in 이전곡\ 연주 연주\ 정지 연주 일시\ 정지 다음곡\ 연주 앨범\ 열기 연주리스트\ 열기 \
+    앨범\ 및\ 파일등록 무순서\ 연주 한곡\ 반복 음소거 최소화 종료; do
+    listing_has "$SESSION_DIR/main.txt" "    push button '$name' [showing]"
+done
+listing_has "$SESSION_DIR/main.txt" "    slider '재생 위치' [showing] value=0"
+listing_has "$SESSION_DIR/main.txt" "    slider '볼륨 조정' [showing] value=100"
+
+# two presses through the accessible action, and what they do
+atspi press '연주리스트 열기' || session_fail "could not press 연주리스트 열기"
+session_wait_for 5 visible '^연주 목록 리스트$' || session_fail "the play-list window did not open"
+atspi press '음소거' || session_fail "could not press 음소거"
+atspi press '앨범 및 파일등록' || session_fail "could not press 앨범 및 파일등록"
+session_wait_for 5 visible '^파일 등록, 앨범 저장$' || session_fail "the file window did not open"
+session_log "pressed 연주리스트 열기, 음소거, 앨범 및 파일등록 through AT-SPI"
+
+# L on the main window opens the album dialog; the album then plays
+xdotool windowfocus --sync "$wid" 2>/dev/null
+xdotool key --window "$wid" l
+session_wait_for 10 visible 'Wavelon 연주리스트 열기' || session_fail "L opened no album dialog"
+dialog=$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+sleep 0.3
+xdotool type --delay 5 "$album"
+xdotool key Return
+session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
+    session_fail "the album dialog stayed open"
+sleep 3
+
+atspi list >"$SESSION_DIR/all.txt" || session_fail "no accessible tree"
+cat "$SESSION_DIR/all.txt" >&2
+listing_has "$SESSION_DIR/all.txt" "    push button '음소거' [showing,checked]"
+grep -q "^    slider '재생 위치' \[showing\] value=[1-9]" "$SESSION_DIR/all.txt" ||
+    session_fail "the progress slider shows no percent while playing"
+for name in 모든곡\ 넣기 선택곡\ 넣기 모두\ 지우기 선택곡\ 지우기 목록을\ 앨범으로\ 저장; do
+    listing_has "$SESSION_DIR/all.txt" "    push button '$name' [showing]"
+done
+# the numbered lists are there, named by their headings; the storage columns (file
+# names, folders) are not
+listing_has "$SESSION_DIR/all.txt" "    list '연주 목록' [showing]"
+listing_has "$SESSION_DIR/all.txt" "    list '연주 목록 리스트' [showing]"
+[[ $(grep -c "^      list item '1. one.wav'" "$SESSION_DIR/all.txt") -eq 2 ]] ||
+    session_fail "the numbered lists do not show entry 1"
+! grep -qE "list item '(one.wav|two.wav|$SESSION_DIR/media)'" "$SESSION_DIR/all.txt" ||
+    session_fail "a storage list is exposed"
+session_log "keyboard L opened the album; progress, lists and storage as expected"
+
+# the command menu: every item announced as it gets the focus
+atspi focus 14 >"$SESSION_DIR/focus.txt" &
+watcher=$!
+session_track "$watcher"
+session_wait_for 10 grep -q listening "$SESSION_DIR/focus.txt" || session_fail "no event watcher"
+keys() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
+xdotool mousemove --window "$wid" 100 62 click 3
+sleep 0.5
+keys Down Down Down Down Down Down Right Down Left Down Down Down Down Down Down Up Up
+keys Return  # 타이머 & 컴퓨터 종료: the shutdown window opens, the caption changes
+sleep 1
+xdotool mousemove --window "$wid" 100 62 click 3
+sleep 0.5
+keys Up Up Up Escape
+wait "$watcher"
+grep -v "bounds-changed\|visible-data" "$SESSION_DIR/focus.txt" >&2
+for item in 재생 다음곡\ 재생 이전곡\ 재생 음소거 일시\ 정지 '연주 리스트(앨범)' 앨범\ 열기 \
+    앨범으로\ 저장하기 리스트\ 모두\ 지우기 선택곡\ 지우기 디렉토리\ 추가 '타이머 & 컴퓨터 종료' \
+    윈도우\ 볼륨창\ 열기 프로그램\ 정보 '타이머 창 닫기'; do
+    grep -qF "focus:: menu item '$item' [showing]" "$SESSION_DIR/focus.txt" ||
+        session_fail "menu item '$item' was not announced"
+done
+grep -qF "object:property-change:accessible-name: menu item '타이머 창 닫기'" "$SESSION_DIR/focus.txt" ||
+    session_fail "the changed caption was not announced"
+session_log "menu items announced as drawn; the changed caption announced"

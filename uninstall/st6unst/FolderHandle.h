@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace wavelon {
+
+// An open folder that later steps work relative to, so that what they touch is decided
+// by the folder as it is now, not by a path that was checked before: a folder that a
+// link replaced in between is never entered. Closed with the handle.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    explicit FolderHandle(int fd) : fd_(fd) {}  // takes the descriptor over
+    FolderHandle(FolderHandle&& other) noexcept;
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle();
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+struct OpenedFolder {
+    FolderHandle folder;
+    std::error_code error;  // the step that failed: a link, not a folder, gone, denied
+};
+
+// Opens each component of the relative `path` in turn below `start`, each one a real
+// folder and never a link; ".." is refused. An empty path opens `start` again.
+OpenedFolder openFolder(const FolderHandle& start, const std::filesystem::path& path);
+
+// Opens an absolute folder from the root down, following no link on the way.
+OpenedFolder openFolderFromRoot(const std::filesystem::path& path);
+
+}  // namespace wavelon
