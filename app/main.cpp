@@ -14,6 +14,7 @@
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
 #include "platform/controls/FormFont.h"
+#include "platform/desktop/FontPages.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
     applyKoreanLook(app);
+    FontPagesOnWindowClose fontPages;
 
     const std::vector<std::string> uris = commandLineUris(
         start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<DesktopIntegration> desktop;
     afterFirstPaint(main, [&] {
         traceStartup("first-paint");
+        releaseFontFilePages();
         if (!engine.prepare()) {
             reportProblem(engine.error());
             QCoreApplication::exit(1);
