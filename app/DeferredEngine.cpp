@@ -74,7 +74,11 @@ int32_t DeferredEngine::positionMs() const {
         return engine_->positionMs();
     }
     const auto now = RecentPosition::Clock::now();
-    if (const auto recent = recentPosition_.at(now)) return *recent;
+    if (const auto recent = recentPosition_.at(now)) {
+        // moved on past the end, it would show more than the clip holds
+        const int32_t length = engine_->lengthMs();
+        return length > 0 ? std::min(*recent, length) : *recent;
+    }
     const int32_t position = engine_->positionMs();
     recentPosition_.taken(position, now);
     return position;
