@@ -111,6 +111,8 @@ void FrmReal::connectTimers() {
     TmrPlayStatus_.setInterval(100);
     // about 30 frames a second looks continuous; the bar is redrawn only when it grows
     TmrPlay_.setInterval(ProgressPicture::kFastTickMs);
+    // it wakes for the bar's next step: a coarse timer may come early and find none
+    TmrPlay_.setTimerType(Qt::PreciseTimer);
     Timer1_.setInterval(400);
     connect(&tmrForm_, &QTimer::timeout, this, &FrmReal::tmrForm_Timer);
     connect(&tmrisplay_, &QTimer::timeout, this, &FrmReal::tmrisplay_Timer);

@@ -37,6 +37,9 @@ void FrmReal::TmrPlayStatus_Timer() {
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
     controls_.lblptime2->setCaption(QString::fromStdString(texts.total));
     controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
+    // the progress tick waits for the bar's next step; a seek moves the bar sooner
+    if (TmrPlay_.isActive() && progressTick(context_.engine()).percent != progressPercent_)
+        TmrPlay_Timer();
     context_.statusTicked();
     statusSchedule_->ticked(context_.engine().playState() != PlaybackEngine::kStopped);
 }
@@ -51,8 +54,9 @@ void FrmReal::TmrPlay_Timer() {
         TmrPlay_.stop();
         return;
     }
-    // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
-    const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
+    const int interval =
+        ProgressPicture::tickInterval(context_.engine().lengthMs(), tick.nextStepMs,
+                                      context_.engine().playState() == PlaybackEngine::kPaused);
     if (TmrPlay_.interval() != interval) TmrPlay_.setInterval(interval);
 }
 

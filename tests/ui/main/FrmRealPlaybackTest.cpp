@@ -187,16 +187,43 @@ INSTANTIATE_TEST_SUITE_P(FrmReal, ProgressTickTest,
                                            ProgressCase{5, 0, 0, 0},
                                            ProgressCase{500000, 200000, 250, 223}));
 
-// A bar that steps once in 300 ms or slower is looked at with the status tick.
-TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften) {
-    ui.engine.state = PlaybackEngine::kPlaying;
-    const std::pair<std::int32_t, int> cases[] = {
-        {241000, 100}, {30000, 100}, {29999, 33}, {5000, 33}, {0, 33}};
-    for (const auto& [length, interval] : cases) {
-        ui.engine.length = length;
+// While playing the progress timer sleeps until the bar's next step (a frame to a
+// second); paused a second; opening, by the clip's length.
+TEST_F(FrmRealTest, ProgressTick_WaitsForTheBarsNextStep) {
+    struct Case {
+        std::int32_t state, position, length;
+        int interval;
+    };
+    const Case cases[] = {
+        {PlaybackEngine::kPlaying, 0, 241000, 1000},
+        {PlaybackEngine::kPlaying, 30500, 60000, 400},
+        {PlaybackEngine::kPlaying, 0, 20000, 101},
+        {PlaybackEngine::kPlaying, 2500, 20000, 33},
+        {PlaybackEngine::kPlaying, 241000, 241000, 100},
+        {PlaybackEngine::kPaused, 0, 241000, 1000},
+        {PlaybackEngine::kOpening, 0, 241000, 100},
+        {PlaybackEngine::kOpening, 0, 0, 33},
+    };
+    for (const Case& c : cases) {
+        ui.engine.state = c.state;
+        ui.engine.position = c.position;
+        ui.engine.length = c.length;
         window->TmrPlay_Timer();
-        EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), interval) << length;
+        EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), c.interval)
+            << c.state << " " << c.position << "/" << c.length;
     }
+}
+
+// A seek between two progress ticks moves the bar at the next status tick.
+TEST_F(FrmRealTest, StatusTick_DrawsTheBarOfASeekBeforeTheProgressTick) {
+    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.length = 241000;
+    window->playerTimer(PlayerTimer::TmrPlay).start();
+    window->TmrPlay_Timer();
+    EXPECT_EQ(c().Picstatus->percent(), 0);
+    ui.engine.position = 120500;
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(c().Picstatus->percent(), 50);
 }
 
 TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing) {
