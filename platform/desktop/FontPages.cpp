@@ -4,14 +4,14 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace wavelon {
@@ -67,9 +67,12 @@ std::vector<MappedRange> fontFileMappings(std::string_view maps) {
 }
 
 void releaseFontFilePages() {
-    std::ifstream file("/proc/self/maps");
-    const std::string maps((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    std::string maps;
+    if (const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char chunk[16384];
+        for (ssize_t got; (got = read(fd, chunk, sizeof chunk)) > 0;) maps.append(chunk, got);
+        close(fd);
+    }
     // read-only private file pages: dropped ones are read again from the file on use
     for (const MappedRange& range : fontFileMappings(maps))
         madvise(reinterpret_cast<void*>(range.begin), range.end - range.begin, MADV_DONTNEED);
