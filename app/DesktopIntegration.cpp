@@ -31,12 +31,12 @@ SequencerLinks sequencerLinks(AppContext& context, LocationOpener& opener) {
 }  // namespace
 
 DesktopIntegration::DesktopIntegration(AppContext& context, QDBusConnection sessionBus)
-    : drops_(
+    : pathAdder_(
           context.adds(), context.playlist(), [&context] { ensureListWindows(context); },
           [](const QByteArray& path) { return gstreamerPlays(path.toStdString()); }),
-      dropTarget_(drops_, {QStringLiteral("FrmReal"), QStringLiteral("frmlist"),
-                           QStringLiteral("frmlist2")}),
-      opener_(context, drops_),
+      dropTarget_(pathAdder_, {QStringLiteral("FrmReal"), QStringLiteral("frmlist"),
+                               QStringLiteral("frmlist2")}),
+      opener_(context, pathAdder_),
       media_(sequencerLinks(context, opener_)),
       mpris_(media_, std::move(sessionBus)) {
     QObject::connect(&context.windows().get<FrmReal>().TmrPlayStatus(), &QTimer::timeout, &mpris_,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/LocationOpener.h"
-#include "platform/desktop/DropAdder.h"
 #include "platform/desktop/DropTarget.h"
+#include "platform/desktop/PathAdder.h"
 #include "platform/mpris/MprisService.h"
 #include "platform/mpris/SequencerMediaControl.h"
 
@@ -28,7 +28,7 @@ public:
     LocationOpener& opener() { return opener_; }
 
 private:
-    DropAdder drops_;
+    PathAdder pathAdder_;
     DropTarget dropTarget_;
     LocationOpener opener_;
     SequencerMediaControl media_;

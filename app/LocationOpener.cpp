@@ -5,15 +5,15 @@
 #include "core/AlbumCommands.h"
 #include "core/OpenLocation.h"
 #include "core/PlayInfo.h"
-#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/PathAdder.h"
 #include "ui/AppContext.h"
 #include "ui/common/PlaylistAdds.h"
 #include "ui/filelist/AlbumMessages.h"
 
 namespace wavelon {
 
-LocationOpener::LocationOpener(AppContext& context, DropAdder& drops)
-    : context_(context), drops_(drops) {}
+LocationOpener::LocationOpener(AppContext& context, PathAdder& adder)
+    : context_(context), pathAdder_(adder) {}
 
 void LocationOpener::open(const std::vector<std::string>& locations) {
     std::vector<std::string> albums;
@@ -45,7 +45,7 @@ void LocationOpener::open(const std::vector<std::string>& locations) {
 
 void LocationOpener::appendAsDrop(std::vector<QByteArray> paths,
                                   std::function<void(int)> firstAppended) {
-    drops_.add(std::move(paths), std::move(firstAppended));
+    pathAdder_.add(std::move(paths), std::move(firstAppended));
 }
 
 std::vector<std::string> commandLineUris(const std::vector<std::string>& arguments,

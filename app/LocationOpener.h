@@ -9,7 +9,7 @@
 namespace wavelon {
 
 class AppContext;
-class DropAdder;
+class PathAdder;
 
 // Opens what the command line, a second start or the desktop's media controls hand
 // the player ("file://" URIs, absolute paths, URLs): albums as the album image opens
@@ -17,7 +17,7 @@ class DropAdder;
 // unless an album was loaded. What cannot be opened is passed over.
 class LocationOpener {
 public:
-    LocationOpener(AppContext& context, DropAdder& drops);
+    LocationOpener(AppContext& context, PathAdder& adder);
 
     void open(const std::vector<std::string>& locations);
 
@@ -26,7 +26,7 @@ private:
     void appendAsDrop(std::vector<QByteArray> paths, std::function<void(int)> firstAppended);
 
     AppContext& context_;
-    DropAdder& drops_;
+    PathAdder& pathAdder_;
 };
 
 // The command line's locations as "file://" URIs (relative paths taken from

@@ -25,5 +25,10 @@ inline constexpr std::string_view kNumberSeparator = " /";
 inline constexpr std::string_view kNoSoundOutput = "소리를 낼 장치가 없어 ";
 inline constexpr std::string_view kCannotPlay = " 파일을 연주할 수 없습니다";
 inline constexpr std::string_view kNoticeGap = "       ";
+// a stream: its station where a file's rights stand; when it fails, its address and
+inline constexpr std::string_view kStationOpen = "  [방송국:";
+inline constexpr std::string_view kStationClose = "]       ";
+inline constexpr std::string_view kStreamUnavailable = " 방송에 연결할 수 없습니다";
+inline constexpr std::string_view kStreamLost = " 방송이 끊겼습니다";
 
 }  // namespace wavelon::texts

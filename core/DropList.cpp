@@ -47,6 +47,9 @@ bool isWindowsOnlyPath(std::string_view entry) {
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
     if (const std::size_t scheme = urlSchemeLength(entry)) {
+        if (isStreamUrl(entry)) {
+            return std::string(entry);
+        }
         if (asciiLowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {
             return std::nullopt;
         }

@@ -28,8 +28,9 @@ using LegacyDecoder = std::function<std::optional<std::string>(std::string_view)
 //    .m3u8 is always UTF-8. A leading byte-order mark is dropped.
 //  - M3U: every line that is neither blank nor a "#" comment or directive is an entry.
 //    PLS: the FileN values, ordered by N.
-//  - file:// URLs give their path; other URLs, drive-letter and UNC paths name nothing
-//    on this system and are left out. An entry written with "\" and no "/" (a list
+//  - file:// URLs give their path; http and https URLs (streams) are kept as they are
+//    written; other URLs, drive-letter and UNC paths name nothing on this system and
+//    are left out. An entry written with "\" and no "/" (a list
 //    made on Windows) has its "\" read as "/".
 std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
                                       std::string_view listDirectory, const LegacyDecoder& legacy);

@@ -1,5 +1,7 @@
 #include "core/Marquee.h"
 
+#include <algorithm>
+
 #include "core/DisplayTexts.h"
 #include "core/MainDisplay.h"
 #include "core/PlayerTimers.h"
@@ -18,7 +20,26 @@ std::string rotateText(std::string& text) {
     return text;
 }
 
+// A stream's address as the user may see it: a password in it stays out of sight. A
+// metafile that lists the stream is named by its file name.
+std::string streamAddress(const std::string& url) {
+    if (url.find("://") == std::string::npos) {
+        return url.substr(url.find_last_of('/') + 1);
+    }
+    const std::size_t hostStart = url.find("://") + 3;
+    const std::size_t hostEnd = std::min(url.find('/', hostStart), url.size());
+    const std::size_t at = url.rfind('@', hostEnd - 1);
+    if (at == std::string::npos || at < hostStart) return url;
+    return url.substr(0, hostStart) + url.substr(at + 1);
+}
+
 std::string failureNotice(const std::string& location, PlaybackFailure cause) {
+    if (cause == PlaybackFailure::StreamUnavailable) {
+        return streamAddress(location).append(texts::kStreamUnavailable);
+    }
+    if (cause == PlaybackFailure::StreamLost) {
+        return streamAddress(location).append(texts::kStreamLost);
+    }
     const std::string name = location.substr(location.find_last_of('/') + 1);
     std::string notice;
     if (cause == PlaybackFailure::NoOutput) {
@@ -46,10 +67,17 @@ std::string Marquee::fixedTitle() const {
     return notice_.empty() ? std::string(texts::kTitlePrefix) + playingTitle() : notice_;
 }
 
-void Marquee::composeInfoLine() {
-    notice_.clear();
-    currentNumber_ = playlist_.selectedIndex(PlaylistView::ListInfo) + 1;
+std::string Marquee::infoLine() const {
+    std::string line = std::string(texts::kTitlePrefix) + playingTitle();
     std::string author = shownAsUtf8(engine_.clipAuthor());
+    const std::string station = shownAsUtf8(engine_.stationName());
+    if (!station.empty()) {
+        // a stream gives no rights and seldom an author: its station stands in their place
+        if (!author.empty()) {
+            line.append(texts::kAuthorOpen).append(author).append(texts::kAuthorClose);
+        }
+        return line.append(texts::kStationOpen).append(station).append(texts::kStationClose);
+    }
     if (author.empty()) {
         author = texts::kNoInformation;
     }
@@ -57,10 +85,25 @@ void Marquee::composeInfoLine() {
     if (rights.empty()) {
         rights = texts::kNoInformation;
     }
-    marqueeText_ = std::string(texts::kTitlePrefix) + playingTitle();
-    marqueeText_.append(texts::kAuthorOpen).append(author).append(texts::kAuthorClose);
-    marqueeText_.append(texts::kRightsOpen).append(rights).append(texts::kRightsClose);
+    line.append(texts::kAuthorOpen).append(author).append(texts::kAuthorClose);
+    return line.append(texts::kRightsOpen).append(rights).append(texts::kRightsClose);
+}
+
+void Marquee::composeInfoLine() {
+    notice_.clear();
+    currentNumber_ = playlist_.selectedIndex(PlaylistView::ListInfo) + 1;
+    marqueeText_ = infoLine();
     display_.setLblIndexCaption(rotateText(marqueeText_));
+}
+
+void Marquee::clipTextsChanged() {
+    marqueeText_ = infoLine();
+    // paused, the label keeps its pause text; the new line shows once the clip plays on
+    if (engine_.playState() != PlaybackEngine::kPlaying) {
+        return;
+    }
+    display_.setLblIndexCaption(timers_.isEnabled(PlayerTimer::Timer1) ? rotateText(marqueeText_)
+                                                                       : fixedTitle());
 }
 
 void Marquee::showFailure(const std::string& location, PlaybackFailure cause) {

@@ -16,7 +16,9 @@ class PlayerTimers;
 std::string rotateText(std::string& text);
 
 // What the title label says of an entry that could not be played: its file name (the
-// last part of `location`) and, when that is the reason, that there is no sound output.
+// last part of `location`) and, when that is the reason, that there is no sound output;
+// for a stream, its whole address (without a password) and whether it could not be
+// reached or dropped.
 std::string failureNotice(const std::string& location, PlaybackFailure cause);
 
 // The scrolling info line of the playing clip in the title label LblIndex, the window
@@ -32,6 +34,11 @@ public:
     // else the Korean legacy code page, and shows it in LblIndex one character in.
     // Enables no timer.
     void composeInfoLine();
+
+    // The open stream announced new texts: the info line is composed anew (the entry
+    // number stays) and shown at once while the clip plays, scrolling or as the fixed
+    // title, whichever the label shows.
+    void clipTextsChanged();
 
     // The entry at `location` could not be played: LblIndex and its tooltip show its
     // failureNotice until the next composeInfoLine; ticks scroll it like an info line.
@@ -56,6 +63,8 @@ public:
 private:
     std::string playingTitle() const;
     std::string fixedTitle() const;
+    // "곡 명 - " + title, then author and rights, or for a stream its station
+    std::string infoLine() const;
 
     const PlaybackEngine& engine_;
     const Playlist& playlist_;

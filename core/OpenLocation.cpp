@@ -28,12 +28,6 @@ bool isUnreserved(unsigned char c) {
 
 }  // namespace
 
-bool isStreamUrl(std::string_view text) {
-    const std::string scheme = asciiLowered(text.substr(0, urlSchemeLength(text)));
-    return (scheme == "http:" || scheme == "https:") && text.substr(scheme.size(), 2) == "//" &&
-           text.size() > scheme.size() + 2;
-}
-
 OpenLocation classifyLocation(std::string_view text, std::string_view workingDirectory) {
     if (text.empty()) return {};
     if (const std::size_t scheme = urlSchemeLength(text)) {

@@ -28,9 +28,6 @@ struct OpenLocation {
 // absolute paths are taken. The album is told by its name's extension, in any case.
 OpenLocation classifyLocation(std::string_view text, std::string_view workingDirectory);
 
-// True for an http or https URL.
-bool isStreamUrl(std::string_view text);
-
 // The "file://" URI of an absolute path: every byte but unreserved ones and "/"
 // percent-encoded, so a name in any encoding survives the trip as text.
 std::string fileUri(std::string_view absolutePath);

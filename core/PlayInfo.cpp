@@ -269,9 +269,10 @@ bool PlayInfo::everyEntryFailedInRow() const {
 }
 
 void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
-    if (clipOpen_) {
+    if (halted_) {
         return;  // halted for the shutdown: nothing may start any more
     }
+    clipOpen_ = false;  // a stream that dropped fails after it opened
     entryStarted_ = false;
     links_.marquee.showFailure(location, cause);
     links_.timers.enable(PlayerTimer::Timer1);
@@ -291,6 +292,8 @@ void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
     advancePending_ = true;
     links_.timers.enable(PlayerTimer::tmrisplay);
 }
+
+void PlayInfo::clipTextsChanged() { links_.marquee.clipTextsChanged(); }
 
 void PlayInfo::muteChanged(bool /*muted*/) {
     links_.toggles.setOn(PlayToggle::ImgMute, links_.engine.isMuted());

@@ -114,6 +114,8 @@ public:
     // next clip opens, and the advance is armed unless every entry of the list has now
     // failed in a row; then the progress and advance timers stop.
     void clipFailed(const std::string& location, PlaybackFailure cause) override;
+    // A stream's new song: the marquee shows it.
+    void clipTextsChanged() override;
     // Shows the engine's mute state on ImgMute.
     void muteChanged(bool muted) override;
 

@@ -7,10 +7,12 @@ namespace wavelon {
 
 // Why a source could not be played.
 enum class PlaybackFailure {
-    Missing,    // no such file, or it cannot be read
-    NotMedia,   // the file holds no sound the engine recognises
-    NoDecoder,  // a kind of media the engine has no decoder for
-    NoOutput,   // no audio output to play to (no sound server or device)
+    Missing,            // no such file, or it cannot be read
+    NotMedia,           // the file holds no sound the engine recognises
+    NoDecoder,          // a kind of media the engine has no decoder for
+    NoOutput,           // no audio output to play to (no sound server or device)
+    StreamUnavailable,  // a stream's server answered with an error or no sound, or not in time
+    StreamLost,         // a stream that played dropped and could not be restored
 };
 
 // Receives the engine's events. Always called on the UI thread, in the order the
@@ -32,8 +34,13 @@ public:
     // The source started last could not be opened or decoded before it played, or
     // there is no audio output for it. Raised at most once per start, never during the
     // call to start itself, and instead of clipOpened; the engine is stopped by then
-    // and takes another path at once.
+    // and takes another path at once. A stream (StreamLost) may fail after its
+    // clipOpened too: the clip is then over, and no clipClosed comes for it.
     virtual void clipFailed(const std::string& location, PlaybackFailure cause) = 0;
+
+    // The open clip's title, author, rights or station changed while it plays: a
+    // stream announced its next song. Not raised for a file.
+    virtual void clipTextsChanged() = 0;
 
     // The mute state changed, by setMuted or through the engine's own volume control.
     virtual void muteChanged(bool muted) = 0;
@@ -84,13 +91,15 @@ public:
     // paused.
     virtual int32_t playState() const = 0;
 
-    // Clip length in ms; 0 while unknown.
+    // Clip length in ms; 0 while unknown, and always for a stream.
     virtual int32_t lengthMs() const = 0;
 
     // The clip's title, artist and copyright tags; "" when the clip has none.
     virtual std::string clipTitle() const = 0;
     virtual std::string clipAuthor() const = 0;
     virtual std::string clipRights() const = 0;
+    // The name a stream gives itself, else its server's address; "" for a file.
+    virtual std::string stationName() const = 0;
 
     // Bits per second from the stream's bit-rate tags, or from the format for PCM;
     // 0 while unknown.

@@ -16,10 +16,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox ffmpeg
+  pulseaudio pulseaudio-utils sox ffmpeg icecast2
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
   at-spi2-core python3-pyatspi
-  desktop-file-utils shared-mime-info
+  desktop-file-utils shared-mime-info glib-networking
 )
 
 missing=()

@@ -56,4 +56,15 @@ std::size_t urlSchemeLength(std::string_view text) {
     return i >= 2 && i < text.size() && text[i] == ':' ? i + 1 : 0;
 }
 
+bool isStreamUrl(std::string_view text) {
+    const std::string scheme = asciiLowered(text.substr(0, urlSchemeLength(text)));
+    if ((scheme != "http:" && scheme != "https:") || text.substr(scheme.size(), 2) != "//" ||
+        text.size() <= scheme.size() + 2)
+        return false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7F') return false;
+    }
+    return true;
+}
+
 }  // namespace wavelon

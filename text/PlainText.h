@@ -16,5 +16,8 @@ std::string percentDecoded(std::string_view text);
 // length of the URL scheme and its ':' that text starts with ("http:" -> 5), 0 for none;
 // one letter before ':' is a drive letter, not a scheme
 std::size_t urlSchemeLength(std::string_view text);
+// true for an http or https URL with a host part, written without blanks or control
+// bytes (which no URL holds, and which could split the request it is sent in)
+bool isStreamUrl(std::string_view text);
 
 }  // namespace wavelon

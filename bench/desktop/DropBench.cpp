@@ -23,7 +23,7 @@
 
 #include "core/Playlist.h"
 #include "engine/gst/MediaProbe.h"
-#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/PathAdder.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ struct DropFigures {
     qint64 longestGapMs = 0;
 };
 
-DropFigures timeDrop(QCoreApplication& app, wavelon::DropAdder& adder,
+DropFigures timeDrop(QCoreApplication& app, wavelon::PathAdder& adder,
                      const wavelon::Playlist& playlist, std::vector<QByteArray> paths) {
     const int before = playlist.count();
     QElapsedTimer sinceProbe;
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     SilentBeeper beeper;
     wavelon::Playlist playlist(beeper);
     wavelon::AddQueue queue(playlist);
-    wavelon::DropAdder adder(queue, playlist, {}, [](const QByteArray& path) {
+    wavelon::PathAdder adder(queue, playlist, {}, [](const QByteArray& path) {
         return wavelon::gstreamerPlays(path.toStdString());
     });
 

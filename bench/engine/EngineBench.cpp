@@ -54,6 +54,7 @@ public:
     void clipOpened(const std::string&, const std::string&) override { ++opened; }
     void clipClosed() override { ++closed; }
     void clipFailed(const std::string&, PlaybackFailure) override {}
+    void clipTextsChanged() override {}
     void muteChanged(bool) override {}
     int opened = 0;
     int closed = 0;

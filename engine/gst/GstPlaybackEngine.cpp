@@ -8,6 +8,9 @@
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
+#include "engine/gst/StreamAnswer.h"
+
+#include <QTimer>
 
 #include <gst/audio/streamvolume.h>
 
@@ -16,6 +19,8 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace wavelon {
 namespace {
@@ -24,6 +29,14 @@ namespace {
 // engine's own and not the sound server's stream volume
 constexpr guint kPlayFlagAudio = 1u << 1;
 constexpr guint kPlayFlagSoftVolume = 1u << 4;
+
+// A stream that drops is tried again this often, this far apart; one that has played
+// this long since it came back counts as a new drop, not the same one again.
+constexpr int kStreamRetries = 3;
+constexpr int kStreamRetryDelayMs = 2000;
+constexpr int32_t kStreamSteadyMs = 10000;
+// how long a stream's server may take until the stream plays
+constexpr int kStreamAnswerMs = 15000;
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -111,6 +124,7 @@ bool isDummyOutput(GstElement* autoSink) {
 void preferKoreanTagEncoding() {
     // GStreamer keeps Latin-1 for what it cannot convert
     g_setenv("GST_ID3_TAG_ENCODING", "CP949", FALSE);
+    g_setenv("GST_ICY_TAG_ENCODING", "CP949", FALSE);
 }
 
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
@@ -121,6 +135,12 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     gst_object_ref_sink(playbin_);
 
     g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
+    // Without sinks of its own for pictures and texts, playbin tries the installed video
+    // sinks on whatever a source holds besides sound (a server's error page, a film's
+    // picture), and loading some of them on a machine without their display brings the
+    // process down.
+    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
+                 gst_element_factory_make("fakesink", nullptr), nullptr);
     if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
         audioSink_ = sink;
@@ -136,6 +156,20 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     });
     gst_object_unref(bus);
     applyVolume();
+
+    retryTimer_ = std::make_unique<QTimer>();
+    retryTimer_->setSingleShot(true);
+    retryTimer_->setInterval(kStreamRetryDelayMs);
+    QObject::connect(retryTimer_.get(), &QTimer::timeout, retryTimer_.get(),
+                     [this] { retryStream(); });
+    answerTimer_ = std::make_unique<QTimer>();
+    answerTimer_->setSingleShot(true);
+    answerTimer_->setInterval(kStreamAnswerMs);
+    QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] {
+        failSource(PlaybackFailure::StreamUnavailable,
+                   "no answer from " + sourcePath_ + " within " +
+                       std::to_string(kStreamAnswerMs / 1000) + " s");
+    });
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
@@ -159,8 +193,13 @@ bool GstPlaybackEngine::canStart() const {
 void GstPlaybackEngine::start() {
     if (path_.empty()) return;
     if (phase_ == Phase::Paused && path_ == sourcePath_) {
-        gst_element_set_state(playbin_, GST_STATE_PLAYING);
         phase_ = opened_ ? Phase::Playing : Phase::Opening;
+        if (reconnecting_) {
+            retryStream();
+        } else if (!buffering_) {
+            // a stream still filling its buffer plays once it is full
+            gst_element_set_state(playbin_, GST_STATE_PLAYING);
+        }
         return;
     }
     openSource();
@@ -168,12 +207,20 @@ void GstPlaybackEngine::start() {
 
 void GstPlaybackEngine::pause() {
     if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
-    gst_element_set_state(playbin_, GST_STATE_PAUSED);
     phase_ = Phase::Paused;
+    if (reconnecting_) {
+        // the attempt is given up; resuming makes a new one at once
+        retryTimer_->stop();
+        answerTimer_->stop();
+        restartPipeline();
+        return;
+    }
+    gst_element_set_state(playbin_, GST_STATE_PAUSED);
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
     if (phase_ == Phase::Stopped) return 0;
+    if (stream_) return streamPositionMs();
     if (seekingToMs_) return *seekingToMs_;
     gint64 position = 0;
     if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return 0;
@@ -195,7 +242,7 @@ int32_t GstPlaybackEngine::playState() const {
 }
 
 int32_t GstPlaybackEngine::lengthMs() const {
-    if (phase_ == Phase::Stopped) return 0;
+    if (phase_ == Phase::Stopped || stream_) return 0;
     if (lengthMs_ == 0) {
         gint64 duration = 0;
         if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
@@ -252,14 +299,23 @@ void GstPlaybackEngine::openSource() {
     SourceResolution resolution = resolveSource(path_);
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
+    stream_ = resolution.source && !resolution.source->streamUrl.empty();
     if (!resolution.source) {
-        failBeforeOpen(resolution.cause, resolution.error);
+        failSource(resolution.cause, resolution.error);
         return;
     }
 
     std::string uri = kMemorySourceUri;
     sourceFile_.clear();
-    if (!resolution.source->memory.empty()) {
+    if (stream_) {
+        uri = resolution.source->streamUrl;
+        station_ = streamHostOf(uri);
+        endless_ = true;
+        dropsInRow_ = 0;
+        positionBaseMs_ = 0;
+        runPositionMs_ = 0;
+        answerTimer_->start();
+    } else if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
         memory_ =
             std::make_shared<const std::vector<uint8_t>>(std::move(resolution.source->memory));
@@ -270,7 +326,7 @@ void GstPlaybackEngine::openSource() {
             const std::string reason =
                 error ? error->message : "no URI for " + resolution.source->filePath;
             if (error) g_error_free(error);
-            failBeforeOpen(PlaybackFailure::Missing, reason);
+            failSource(PlaybackFailure::Missing, reason);
             return;
         }
         uri = fileUri;
@@ -282,8 +338,8 @@ void GstPlaybackEngine::openSource() {
     phase_ = Phase::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
-        failBeforeOpen(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
-                       "the pipeline refused to start " + sourcePath_);
+        failSource(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+                   "the pipeline refused to start " + sourcePath_);
     }
 }
 
@@ -298,13 +354,21 @@ bool GstPlaybackEngine::outputOpens() const {
     return opens;
 }
 
-void GstPlaybackEngine::shutDownPipeline() {
+void GstPlaybackEngine::restartPipeline() {
     gst_element_set_state(playbin_, GST_STATE_NULL);
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
+    prerolled_ = false;
+    buffering_ = false;
+}
+
+void GstPlaybackEngine::shutDownPipeline() {
+    restartPipeline();
+    retryTimer_->stop();
+    answerTimer_->stop();
+    reconnecting_ = false;
     phase_ = Phase::Stopped;
     opened_ = false;
-    prerolled_ = false;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
     lengthMs_ = 0;
@@ -317,8 +381,19 @@ void GstPlaybackEngine::fail(const std::string& reason) {
     shutDownPipeline();
 }
 
-void GstPlaybackEngine::failBeforeOpen(PlaybackFailure cause, const std::string& reason) {
+void GstPlaybackEngine::failSource(PlaybackFailure cause, const std::string& reason) {
+    if (stream_ && cause != PlaybackFailure::NoOutput) {
+        if (opened_) {
+            streamDropped(reason);
+            return;
+        }
+        cause = PlaybackFailure::StreamUnavailable;
+    }
     fail(reason);
+    postFailure(cause);
+}
+
+void GstPlaybackEngine::postFailure(PlaybackFailure cause) {
     // posted, never raised here: this may run inside start(), and the listener starts
     // the next entry from its handler
     const uint64_t generation = generation_;
@@ -348,10 +423,22 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
         case GST_MESSAGE_TAG: {
             GstTagList* tags = nullptr;
             gst_message_parse_tag(message, &tags);
+            const auto before = std::make_tuple(facts_.title(), facts_.author(), facts_.rights());
             facts_.mergeTags(tags);
             gst_tag_list_unref(tags);
+            if (before != std::make_tuple(facts_.title(), facts_.author(), facts_.rights()))
+                streamTextsChanged();
             break;
         }
+        case GST_MESSAGE_BUFFERING:
+            if (stream_) onBuffering(message);
+            break;
+        case GST_MESSAGE_ELEMENT:
+            if (stream_) {
+                if (const auto answer = streamAnswerOf(gst_message_get_structure(message)))
+                    onStreamAnswer(*answer);
+            }
+            break;
         case GST_MESSAGE_DURATION_CHANGED:
             lengthMs_ = 0;
             break;
@@ -362,8 +449,8 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
 
 void GstPlaybackEngine::onError(GstMessage* message) {
     const ErrorReport report = errorReport(message, audioSink_);
-    if (!opened_) {
-        failBeforeOpen(report.cause, report.text);
+    if (!opened_ || (stream_ && report.cause != PlaybackFailure::NoOutput)) {
+        failSource(report.cause, report.text);
         return;
     }
     // an opened clip that breaks is closed all the same: the play list waits for that
@@ -375,7 +462,13 @@ void GstPlaybackEngine::onError(GstMessage* message) {
 void GstPlaybackEngine::onStateChanged(GstMessage* message) {
     GstState newState = GST_STATE_NULL;
     gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
-    if (newState == GST_STATE_PLAYING && !opened_ && phase_ == Phase::Opening) raiseClipOpened();
+    if (newState != GST_STATE_PLAYING) return;
+    if (!opened_ && phase_ == Phase::Opening) raiseClipOpened();
+    if (reconnecting_) {
+        // back within the retries: the clip plays on, still the same one
+        reconnecting_ = false;
+        answerTimer_->stop();
+    }
 }
 
 void GstPlaybackEngine::onAsyncDone() {
@@ -384,11 +477,11 @@ void GstPlaybackEngine::onAsyncDone() {
         gint audioStreams = 0;
         g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
         if (audioStreams == 0) {
-            failBeforeOpen(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
+            failSource(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
             return;
         }
         if (defaultOutput_ && isDummyOutput(audioSink_)) {
-            failBeforeOpen(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
+            failSource(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
     }
@@ -402,6 +495,10 @@ void GstPlaybackEngine::onAsyncDone() {
 }
 
 void GstPlaybackEngine::onEndOfStream() {
+    if (stream_ && opened_ && endless_) {
+        streamDropped("the stream " + sourcePath_ + " ended");
+        return;
+    }
     // the end can overtake the message that the pipeline plays; it did play, so open first
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
@@ -413,6 +510,7 @@ void GstPlaybackEngine::onEndOfStream() {
 void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
     phase_ = Phase::Playing;
+    answerTimer_->stop();
     GstPad* pad = nullptr;
     g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
     if (pad) {
@@ -475,8 +573,81 @@ void GstPlaybackEngine::applyVolume() {
     g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
 }
 
+void GstPlaybackEngine::onBuffering(GstMessage* message) {
+    // the pipeline waits in PAUSED while the buffer fills, so the sound does not stutter;
+    // all of it asynchronous, nothing here waits
+    gint percent = 100;
+    gst_message_parse_buffering(message, &percent);
+    if (percent < 100 && !buffering_) {
+        buffering_ = true;
+        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    } else if (percent >= 100 && buffering_) {
+        buffering_ = false;
+        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PLAYING);
+    }
+}
+
+void GstPlaybackEngine::onStreamAnswer(const StreamAnswer& answer) {
+    if (answer.status >= 400) {
+        failSource(PlaybackFailure::StreamUnavailable,
+                   sourcePath_ + " answered " + std::to_string(answer.status));
+        return;
+    }
+    if (!isSoundType(answer.contentType)) {
+        failSource(PlaybackFailure::StreamUnavailable,
+                   sourcePath_ + " holds no sound but " + answer.contentType);
+        return;
+    }
+    // a file served whole ends where its length says; a live stream never ends by itself
+    endless_ = !answer.hasLength;
+    const std::string station = answer.name.empty() ? streamHostOf(sourcePath_) : answer.name;
+    if (station != station_) {
+        station_ = station;
+        streamTextsChanged();
+    }
+}
+
+void GstPlaybackEngine::streamTextsChanged() {
+    if (stream_ && opened_ && listener_) listener_->clipTextsChanged();
+}
+
+int32_t GstPlaybackEngine::streamPositionMs() const {
+    gint64 position = 0;
+    if (!reconnecting_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
+        runPositionMs_ = toMs(position);
+    return positionBaseMs_ + runPositionMs_;
+}
+
+void GstPlaybackEngine::streamDropped(const std::string& reason) {
+    const int32_t before = streamPositionMs();
+    const int32_t played = runPositionMs_;
+    positionBaseMs_ = before;  // the elapsed time counts on from here after a reconnection
+    runPositionMs_ = 0;
+    if (played >= kStreamSteadyMs) dropsInRow_ = 0;
+    if (dropsInRow_ >= kStreamRetries) {
+        fail(reason);
+        postFailure(PlaybackFailure::StreamLost);
+        return;
+    }
+    ++dropsInRow_;
+    restartPipeline();
+    reconnecting_ = true;
+    answerTimer_->stop();
+    if (phase_ != Phase::Paused) retryTimer_->start();
+}
+
+void GstPlaybackEngine::retryStream() {
+    if (!reconnecting_ || phase_ == Phase::Stopped || phase_ == Phase::Paused) return;
+    answerTimer_->start();
+    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        streamDropped("the pipeline refused to restart " + sourcePath_);
+}
+
 void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
+    // the HTTP source gives up on a server that stops answering
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "timeout"))
+        g_object_set(source, "timeout", guint(kStreamAnswerMs / 1000), nullptr);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
         std::lock_guard lock(engine->memoryMutex_);

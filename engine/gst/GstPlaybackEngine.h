@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace wavelon {
 
 class BusRelay;
+struct StreamAnswer;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
 // page: tells GStreamer to try it before Latin-1 (a choice already made in the
@@ -33,6 +36,13 @@ void preferKoreanTagEncoding();
 // that fails before clipOpened (also for want of an audio output: the platform's
 // fallback to a silent dummy sink counts as none) stops the engine and raises
 // clipFailed from the event loop. The reason of a failure is kept in lastError().
+//
+// An http or https URL plays as a stream: no length, no seeking, the station's name
+// from the server's answer, clipTextsChanged at each new song. A stream that drops
+// after it opened is tried again, up to three times two seconds apart; one back in
+// that time plays on as the same clip, otherwise it fails with StreamLost. A server
+// that answers with an error or no sound, or does not let the stream play within 15 s,
+// fails it with StreamUnavailable.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
@@ -60,6 +70,7 @@ public:
     std::string clipTitle() const override { return facts_.title(); }
     std::string clipAuthor() const override { return facts_.author(); }
     std::string clipRights() const override { return facts_.rights(); }
+    std::string stationName() const override { return stream_ ? station_ : std::string(); }
     int32_t bitRate() const override { return facts_.bitRate(); }
     bool isStereo() const override { return facts_.isStereo(); }
     bool isMuted() const override { return muted_; }
@@ -78,15 +89,24 @@ private:
     enum class Phase { Stopped, Opening, Playing, Paused };
 
     void openSource();
+    void restartPipeline();
     void shutDownPipeline();
     void fail(const std::string& reason);
-    void failBeforeOpen(PlaybackFailure cause, const std::string& reason);
+    // Stops and tells the listener; an open stream is tried again first.
+    void failSource(PlaybackFailure cause, const std::string& reason);
+    void postFailure(PlaybackFailure cause);
     bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
     void onError(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
+    void onBuffering(GstMessage* message);
+    void onStreamAnswer(const StreamAnswer& answer);
+    void streamTextsChanged();
+    int32_t streamPositionMs() const;
+    void streamDropped(const std::string& reason);
+    void retryStream();
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
     bool decodesCompressedAudio() const;
@@ -115,6 +135,17 @@ private:
     std::optional<int32_t> seekingToMs_;  // reported as the position until the seek is done
     mutable int32_t lengthMs_ = 0;
     ClipFacts facts_;
+
+    bool stream_ = false;        // the source is an http or https stream
+    bool endless_ = true;        // its server gave no length, so its end is a drop
+    bool buffering_ = false;     // held in PAUSED until its buffer is full
+    bool reconnecting_ = false;  // it dropped and waits for, or makes, its next attempt
+    int dropsInRow_ = 0;
+    int32_t positionBaseMs_ = 0;         // played before its last reconnection
+    mutable int32_t runPositionMs_ = 0;  // played since then, as last seen
+    std::string station_;
+    std::unique_ptr<QTimer> retryTimer_;
+    std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
 
     bool muted_ = false;

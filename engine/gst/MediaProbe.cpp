@@ -1,5 +1,8 @@
 #include "engine/gst/MediaProbe.h"
 
+#include "engine/gst/Metafile.h"
+#include "engine/gst/SourceResolver.h"
+
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -107,6 +110,8 @@ GstCaps* findType(const std::vector<guint8>& bytes, GstTypeFindProbability& prob
 }  // namespace
 
 bool gstreamerPlays(const std::string& path) {
+    // a metafile holds no sound of its own; it plays what it lists, a file or a stream
+    if (isMetafilePath(path)) return resolveSource(path).source.has_value();
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     const std::vector<guint8> head = readHead(path);
     if (head.empty()) return false;

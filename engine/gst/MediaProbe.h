@@ -8,8 +8,8 @@ namespace wavelon {
 
 // Whether the installed GStreamer plug-ins can play the file at `path`: its type as
 // GStreamer's type finders see it in the first bytes, and an installed demuxer, parser or audio
-// decoder for that type. Reads a few kilobytes and runs no pipeline, so it is cheap enough for the
-// UI thread.
+// decoder for that type. A RealMedia metafile plays when it lists a file or a stream the engine
+// can open. Reads a few kilobytes and runs no pipeline, so it is cheap enough for the UI thread.
 bool gstreamerPlays(const std::string& path);
 
 // Loads the type finders' plug-ins and the list of decoding elements, which the first

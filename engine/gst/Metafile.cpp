@@ -48,7 +48,7 @@ bool isMetafilePath(std::string_view path) {
     return extension == "ram" || extension == "rmm";
 }
 
-std::optional<std::string> firstLocalEntry(
+std::optional<std::string> firstPlayableEntry(
     std::string_view text, const std::string& baseDir,
     const std::function<bool(const std::string&)>& isPlayable) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -57,6 +57,7 @@ std::optional<std::string> firstLocalEntry(
         const std::string_view line = trimmedAscii(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
+        if (isStreamUrl(line)) return std::string(line);
         const auto path = localPath(line, baseDir);
         if (path && isPlayable(*path)) return path;
     }

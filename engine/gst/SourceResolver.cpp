@@ -5,6 +5,7 @@
 #include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealAudioHeader.h"
 #include "engine/gst/RealMediaHeader.h"
+#include "text/PlainText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,12 +63,21 @@ SourceResolution failure(std::string error, PlaybackFailure cause = PlaybackFail
     return SourceResolution{std::nullopt, std::move(error), cause};
 }
 
+SourceResolution resolveStream(const std::string& url) {
+    PlayableSource source;
+    source.streamUrl = url;
+    // a stream has no length to seek in; a file served over HTTP is played the same way
+    source.seekable = false;
+    return SourceResolution{std::move(source), {}};
+}
+
 SourceResolution resolveMediaFile(const std::string& path) {
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
     const auto head = readPrefix(path, kSniffBytes);
     if (!head) return failure("cannot read: " + path);
 
-    PlayableSource source{path, {}, {}};
+    PlayableSource source;
+    source.filePath = path;
     if (isRiffMidi(*head)) {
         const auto whole = readWhole(path, kMidiBytes);
         auto midi = whole ? unwrapRiffMidi(*whole) : std::nullopt;
@@ -95,6 +105,7 @@ SourceResolution resolveMediaFile(const std::string& path) {
 }  // namespace
 
 SourceResolution resolveSource(const std::string& path) {
+    if (isStreamUrl(path)) return resolveStream(path);
     if (!isMetafilePath(path)) return resolveMediaFile(path);
 
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
@@ -103,13 +114,13 @@ SourceResolution resolveSource(const std::string& path) {
     // a metafile listing metafiles is not followed, so no list can loop
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    const auto target =
-        firstLocalEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                        folder, [](const std::string& candidate) {
-                            return !isMetafilePath(candidate) && isRegularFile(candidate);
-                        });
-    if (!target) return failure("no local media listed in: " + path);
-    return resolveMediaFile(*target);
+    const auto target = firstPlayableEntry(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), folder,
+        [](const std::string& candidate) {
+            return !isMetafilePath(candidate) && isRegularFile(candidate);
+        });
+    if (!target) return failure("no local media or stream listed in: " + path);
+    return isStreamUrl(*target) ? resolveStream(*target) : resolveMediaFile(*target);
 }
 
 }  // namespace wavelon

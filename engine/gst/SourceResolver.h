@@ -12,7 +12,8 @@ namespace wavelon {
 
 // What a path given to the engine plays.
 struct PlayableSource {
-    std::string filePath;         // the file to read, when memory is empty
+    std::string filePath;         // the file to read, when memory and streamUrl are empty
+    std::string streamUrl;        // an http or https URL to play as a stream
     std::vector<uint8_t> memory;  // bytes to play in place of the file (an unwrapped MIDI file)
     FileTags tags;                // from the file's own header
     bool seekable = true;         // false where seeking is known to stall the demuxer
@@ -25,8 +26,9 @@ struct SourceResolution {
     PlaybackFailure cause = PlaybackFailure::Missing;  // what error means for the user
 };
 
-// Follows a RealMedia metafile to the first local file it lists, refuses anything but a
-// regular file, unwraps RIFF MIDI, and reads the header texts GStreamer leaves out.
+// Follows a RealMedia metafile to the first local file or stream it lists, takes an
+// http or https URL as a stream, refuses anything else but a regular file, unwraps RIFF
+// MIDI, and reads the header texts GStreamer leaves out.
 // Reads at most a few megabytes, so it is quick enough for the UI thread.
 SourceResolution resolveSource(const std::string& path);
 

@@ -2,8 +2,11 @@
 
 #include "platform/controls/ImageControl.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QVariant>
 
@@ -116,6 +119,14 @@ void installControlAccessibility() {
 void hideFromAccessibility(QWidget& control) {
     installControlAccessibility();
     control.setProperty(kHiddenProperty, true);
+}
+
+void nameComboBox(QComboBox& box, const QString& name) {
+    box.setAccessibleName(name);
+    // Qt's bridge on Linux reads a combo box by its chosen text; the name follows it
+    box.setAccessibleDescription(name);
+    box.view()->setAccessibleName(name);
+    if (QLineEdit* edit = box.lineEdit()) edit->setAccessibleName(name);
 }
 
 }  // namespace wavelon

@@ -1,5 +1,7 @@
 #pragma once
 
+class QComboBox;
+class QString;
 class QWidget;
 
 namespace wavelon {
@@ -16,5 +18,10 @@ void installControlAccessibility();
 // Leaves a control out of its window's accessible children: it is never seen (a
 // storage list outside the window) or only decoration.
 void hideFromAccessibility(QWidget& control);
+
+// Names a combo box for screen readers, with its drop-down list and its edit field,
+// which would otherwise be read without a name; on Linux the box itself is read by its
+// chosen text, then the name as its description.
+void nameComboBox(QComboBox& box, const QString& name);
 
 }  // namespace wavelon

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "core/DropList.h"
-#include "core/OpenLocation.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
 #include "text/LegacyCodePage.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 
@@ -42,7 +42,9 @@ EntryPath entryOf(const QByteArray& cleanPath) {
                      fspath::lastName(cleanPath).toStdString()};
 }
 
-// split at the last "/", so that directory + "/" + name gives the URL back
+// Split at the last "/", so that directory + "/" + name gives the URL back. An album
+// keeps its two lines an entry: the directory line holds the URL up to its last "/",
+// the name line the rest, and opening the album joins them into the same URL again.
 EntryPath streamEntryOf(const QByteArray& url) {
     const qsizetype slash = url.lastIndexOf('/');
     return EntryPath{url.left(slash).toStdString(), url.mid(slash + 1).toStdString()};
@@ -77,7 +79,7 @@ bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
         out.push_back(entryOf(item.path));
         return false;
     }
-    if (item.origin == Origin::Dropped && isStreamUrl(item.path.toStdString())) {
+    if (item.origin != Origin::Folder && isStreamUrl(item.path.toStdString())) {
         out.push_back(streamEntryOf(item.path));
         return false;
     }

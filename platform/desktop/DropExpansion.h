@@ -27,7 +27,8 @@ using MediaCheck = std::function<bool(const QByteArray& path)>;
 //  4. Any other dropped file is taken when it matches the pattern.
 //  5. Files of steps 2 and 4 that do not match are taken when `decodable` says so;
 //     each such check counts as expensive work, like reading a folder.
-//  6. An http or https URL among the dropped paths is taken as it is written.
+//  6. An http or https URL among the dropped paths or in a list is taken as it is
+//     written.
 // Paths that do not exist or cannot be read are passed over without a word.
 class DropExpansion {
 public:

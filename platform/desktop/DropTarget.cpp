@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/PathAdder.h"
 
 namespace wavelon {
 
@@ -22,7 +22,7 @@ std::vector<QByteArray> droppedLocalPaths(const QMimeData& data) {
     return paths;
 }
 
-DropTarget::DropTarget(DropAdder& adder, QStringList windowNames, QObject* parent)
+DropTarget::DropTarget(PathAdder& adder, QStringList windowNames, QObject* parent)
     : QObject(parent), adder_(adder), windowNames_(std::move(windowNames)) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (isTargetWindow(window)) window->setAcceptDrops(true);

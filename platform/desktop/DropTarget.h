@@ -11,7 +11,7 @@ class QWidget;
 
 namespace wavelon {
 
-class DropAdder;
+class PathAdder;
 
 // The local files and folders a drag carries, as the file system names them.
 std::vector<QByteArray> droppedLocalPaths(const QMimeData& data);
@@ -24,7 +24,7 @@ class DropTarget final : public QObject {
     Q_OBJECT
 
 public:
-    DropTarget(DropAdder& adder, QStringList windowNames, QObject* parent = nullptr);
+    DropTarget(PathAdder& adder, QStringList windowNames, QObject* parent = nullptr);
     ~DropTarget() override;
 
 protected:
@@ -33,7 +33,7 @@ protected:
 private:
     bool isTargetWindow(const QWidget* window) const;
 
-    DropAdder& adder_;
+    PathAdder& adder_;
     QStringList windowNames_;
 };
 

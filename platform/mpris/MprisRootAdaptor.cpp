@@ -14,7 +14,9 @@ QString MprisRootAdaptor::identity() const { return QStringLiteral("Wavelon"); }
 
 QString MprisRootAdaptor::desktopEntry() const { return QStringLiteral("wavelon"); }
 
-QStringList MprisRootAdaptor::supportedUriSchemes() const { return {QStringLiteral("file")}; }
+QStringList MprisRootAdaptor::supportedUriSchemes() const {
+    return {QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")};
+}
 
 QStringList MprisRootAdaptor::supportedMimeTypes() const { return playableMimeTypes(); }
 

@@ -53,15 +53,21 @@ TEST(DropList, M3uEntriesResolveAgainstTheListFolder) {
                             "/music/lists/sub/d.wma", "/x/with space.mp3", "/y.mp3"}));
 }
 
-TEST(DropList, EntriesThatNameNothingHereAreLeftOut) {
+TEST(DropList, EntriesThatNameNothingHereAreLeftOut_StreamsAreKeptAsWritten) {
     const Paths paths = read(DropListKind::M3u,
                              "http://radio.example/stream\n"
                              "file://otherhost/z.mp3\n"
                              "C:\\Music\\a.mp3\n"
                              "\\\\server\\share\\b.mp3\n"
                              "file:///etc/passwd%00.mp3\n"
+                             "rtsp://radio.example/live\n"
+                             "ftp://radio.example/a.mp3\n"
+                             "HTTPS://radio.example:8443/a/../b.ogg?x=1\n"
                              "kept.mp3\n");
-    EXPECT_EQ(paths, Paths{"/music/lists/kept.mp3"});
+    EXPECT_EQ(paths, (Paths{"http://radio.example/stream",
+                            "HTTPS://radio.example:8443/a/../b.ogg?x=1", "/music/lists/kept.mp3"}));
+    EXPECT_EQ(read(DropListKind::Pls, "[playlist]\nFile1=http://radio.example:8000/live\n"),
+              Paths{"http://radio.example:8000/live"});
 }
 
 TEST(DropList, M3uIsUtf8WhenValidElseTheLegacyCodePage) {

@@ -64,6 +64,9 @@ TEST(OpenLocation, ClassifiesPathsUrisAndUrls) {
         {"http://radio.example:8000/", "/m", OpenKind::Stream, "http://radio.example:8000/"},
         {"HTTPS://radio.example/live", "", OpenKind::Stream, "HTTPS://radio.example/live"},
         {"http://", "", OpenKind::Unsupported, ""},
+        // a blank or a line break would split the request the URL is sent in
+        {"http://radio.example/a b", "", OpenKind::Unsupported, ""},
+        {"http://radio.example/a\r\nHost: x", "", OpenKind::Unsupported, ""},
         {"smb://server/share/a.mp3", "/m", OpenKind::Unsupported, ""},
         {"", "/m", OpenKind::Unsupported, ""},
     };

@@ -8,7 +8,7 @@
 
 #include "app/DesktopIntegration.h"
 #include "platform/controls/ImageControl.h"
-#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/PathAdder.h"
 #include "platform/files/DirListBox.h"
 #include "platform/files/FileListBox.h"
 #include "tests/platform/TempTree.h"
@@ -62,7 +62,7 @@ protected:
     testing::UiTestContext ui;
     std::optional<DesktopIntegration> desktop;
     // a drop, as the desktop's drop target hands it on
-    DropAdder drops{ui.context.adds(), ui.playlist};
+    PathAdder drops{ui.context.adds(), ui.playlist};
 };
 
 TEST_F(AddQueueTest, AddDropAndDirectoryAdd_LandInTheOrderAsked) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/Playlist.h"
-#include "platform/desktop/DropAdder.h"
 #include "platform/desktop/DropTarget.h"
+#include "platform/desktop/PathAdder.h"
 #include "tests/platform/TempTree.h"
 
 namespace wavelon {
@@ -58,7 +58,7 @@ protected:
     Playlist playlist{beeper};
     int prepared = 0;
     AddQueue queue{playlist};
-    DropAdder adder{queue, playlist, [this] { ++prepared; }};
+    PathAdder adder{queue, playlist, [this] { ++prepared; }};
 };
 
 TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
@@ -138,7 +138,7 @@ TEST_F(DropTest, FullPlayList_EndsTheDrop) {
 // files the patterns take are never checked.
 TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
     std::vector<QByteArray> checked;
-    DropAdder probing{queue, playlist, {}, [&checked](const QByteArray& path) {
+    PathAdder probing{queue, playlist, {}, [&checked](const QByteArray& path) {
                           checked.push_back(path);
                           QFile file(QFile::decodeName(path));
                           return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";

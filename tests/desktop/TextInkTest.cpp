@@ -3,8 +3,10 @@
 #include "ui/main/FrmReal.h"
 #include "ui/main/FrmRealControls.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,51 @@ TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
             label->setFont(font);
             EXPECT_NE(textOnly(*label, factor), plain) << link.name << " at " << factor;
         }
+    }
+}
+
+QImage drawnAt(QWidget& control, int factor) {
+    QImage image(control.size() * factor, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(factor);
+    image.fill(Qt::transparent);
+    control.render(&image);
+    return image;
+}
+
+// Where the box's chosen text puts ink, in window units: the pixels that change when
+// the text is taken away.
+QRectF textInkOf(QComboBox& box, int factor) {
+    const QString text = box.itemText(box.currentIndex());
+    const QImage with = drawnAt(box, factor);
+    box.setItemText(box.currentIndex(), QString());
+    const QImage without = drawnAt(box, factor);
+    box.setItemText(box.currentIndex(), text);
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const double unit = 1.0 / factor;
+    return {changed.x() * unit, changed.y() * unit, changed.width() * unit,
+            changed.height() * unit};
+}
+
+// The file type box's one item is far wider than the box: its text keeps to the text
+// field, ending before the field does, rather than running into the cut at its end.
+TEST(TextInk, FileTypeBox_KeepsItsTextInsideItsTextFieldAtEachFactor) {
+    PlayerWindows windows;
+    auto* box = windows.open(WindowId::frmlist).findChild<QComboBox*>(QStringLiteral("Cbotype"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry(), twipsRect(20, 2010, 2055, 300));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    for (int factor : {1, 2, 3}) {
+        const QRectF ink = textInkOf(*box, factor);
+        ASSERT_FALSE(ink.isEmpty()) << factor;
+        EXPECT_TRUE(QRectF(field).contains(ink)) << "at " << factor;
+        EXPECT_LE(ink.right(), field.right() - 1.0) << "at " << factor;
     }
 }
 

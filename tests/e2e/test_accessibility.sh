@@ -2,8 +2,8 @@
 # The player as a screen reader meets it, through AT-SPI on a private accessibility
 # bus: every control with its role and name, two image buttons pressed through their
 # accessible action, the keyboard opening an album, the progress slider's percent, the
-# storage lists left out, and the command menu's items announced as drawn, including
-# the caption that changes.
+# storage lists left out, the command menu's items announced as drawn, including the
+# caption that changes, and no control of any window without a name.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
@@ -61,6 +61,11 @@ grep -q "^    slider '재생 위치' \[showing\] value=[1-9]" "$SESSION_DIR/all.
 for name in 모든곡\ 넣기 선택곡\ 넣기 모두\ 지우기 선택곡\ 지우기 목록을\ 앨범으로\ 저장; do
     listing_has "$SESSION_DIR/all.txt" "    push button '$name' [showing]"
 done
+# the file browser's parts, which have no captions, by the names given to them
+for line in "    list '디렉토리' [showing]" "    list '파일 목록' [showing]" "      list '드라이브'" \
+    "      list '파일 형식'"; do
+    listing_has "$SESSION_DIR/all.txt" "$line"
+done
 # the numbered lists are there, named by their headings; the storage columns (file
 # names, folders) are not
 listing_has "$SESSION_DIR/all.txt" "    list '연주 목록' [showing]"
@@ -96,3 +101,32 @@ done
 grep -qF "object:property-change:accessible-name: menu item '타이머 창 닫기'" "$SESSION_DIR/focus.txt" ||
     session_fail "the changed caption was not announced"
 session_log "menu items announced as drawn; the changed caption announced"
+
+# the directory add, shutdown and information windows: every control shown has a name,
+# the browser's parts, the time fields and the information pages by the names given
+xdotool mousemove --window "$wid" 100 62 click 3
+sleep 0.5
+keys Down Down Down Down Down Down Down Down Down Return  # 디렉토리 추가
+session_wait_for 5 visible '^디렉토리 추가하기$' || session_fail "the directory add window did not open"
+xdotool mousemove --window "$wid" 100 62 click 3
+sleep 0.5
+keys Down Down Down Down Down Down Down Down Down Down Down Down Return  # 프로그램 정보
+session_wait_for 5 visible '^Wavelon Information$' || session_fail "the information window did not open"
+atspi list >"$SESSION_DIR/windows.txt" || session_fail "no accessible tree"
+atspi described >"$SESSION_DIR/described.txt" || session_fail "no accessible tree"
+cat "$SESSION_DIR/windows.txt" "$SESSION_DIR/described.txt" >&2
+for line in "    list '디렉토리' [showing]" "    list '파일 목록' [showing]" "      list '드라이브'" \
+    "    text '시' [showing]" "    scroll bar '시 조정' [showing] value=2" "    text '분' [showing]" \
+    "    scroll bar '분 조정' [showing] value=2" "      list '오전 오후'" "      text '오전 오후' [showing]" \
+    "        filler '제작자'" "        filler '프로그램 설명'" "        filler '기타/링크' [showing]"; do
+    listing_has "$SESSION_DIR/windows.txt" "$line"
+done
+# on Linux a combo box is read by its chosen text, and then by its name
+for line in "combo box '/': 드라이브" "combo box '(AM|PM)': 오전 오후" "combo box 'Wavelon .*': 파일 형식"; do
+    [[ $(grep -cE -- "^$line\$" "$SESSION_DIR/described.txt") -ge 1 ]] ||
+        session_fail "no combo box described as ${line#*: }"
+done
+unnamed=$(grep -E "^ *(push button|radio button|check box|combo box|list|text|scroll bar|slider|panel|label|page tab) '' \[showing" \
+    "$SESSION_DIR/windows.txt" "$SESSION_DIR/all.txt")
+[[ -z "$unnamed" ]] || session_fail "controls without a name: $unnamed"
+session_log "every control named; the browser's parts and the time fields by their own names"

@@ -94,9 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"MetafileOfRemoteAndMissingEntries",
                   [](const std::string& dir) {
                       return writeFile(dir + "/far.rmm",
-                                       "http://example.invalid/a.rm\nmissing.ra\n");
+                                       "rtsp://example.invalid/a.rm\nmissing.ra\n");
                   },
                   PlaybackFailure::Missing},
+        // nothing listens on the discard port of this machine
+        BadSource{"StreamNoOneServes",
+                  [](const std::string&) { return std::string("http://127.0.0.1:9/live"); },
+                  PlaybackFailure::StreamUnavailable},
+        BadSource{"MetafileOfAStreamNoOneServes",
+                  [](const std::string& dir) {
+                      return writeFile(dir + "/radio.ram", "http://127.0.0.1:9/live\r\n");
+                  },
+                  PlaybackFailure::StreamUnavailable},
         BadSource{"MetafileListingAMetafile",
                   [](const std::string& dir) {
                       writeFile(dir + "/inner.ram", mediaFile("mp3") + "\n");

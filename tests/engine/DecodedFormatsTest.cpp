@@ -48,6 +48,9 @@ TEST(MediaProbeTest, TheContentDecides_NotTheName) {
         {"text.flac", "just some words, not music\n", nullptr, false},
         {"empty.ogg", std::string(), nullptr, false},
         {"zeros.m4a", std::string(20000, '\0'), nullptr, false},
+        // a metafile plays what it lists
+        {"radio.ram", "# station\r\nhttp://radio.example:8000/live\r\n", nullptr, true},
+        {"nowhere.ram", "rtsp://radio.example/live\r\nmissing.ra\r\n", nullptr, false},
     };
     for (const ProbeCase& c : cases) {
         const std::string path = dir + "/" + c.name;

@@ -12,7 +12,7 @@
 namespace wavelon::enginetest {
 
 struct EngineEvent {
-    enum Kind { Opened, Closed, Failed, Mute } kind;
+    enum Kind { Opened, Closed, Failed, TextsChanged, Mute } kind;
     std::string location;
     bool muted = false;
     PlaybackFailure cause = PlaybackFailure::Missing;
@@ -30,6 +30,7 @@ public:
     void clipFailed(const std::string& location, PlaybackFailure cause) override {
         events.push_back({EngineEvent::Failed, location, false, cause});
     }
+    void clipTextsChanged() override { events.push_back({EngineEvent::TextsChanged, {}}); }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
 
     int count(EngineEvent::Kind kind) const;

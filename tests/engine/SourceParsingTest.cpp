@@ -17,7 +17,7 @@ namespace {
 
 using testmedia::ToneTags;
 
-TEST(MetafileParsingTest, FirstLocalEntry) {
+TEST(MetafileParsingTest, FirstPlayableEntry) {
     const std::set<std::string> existing = {"/m/a.mp3", "/m/sub/b c.wma", "/abs/x.ra", "/m/d.rm"};
     const auto exists = [&](const std::string& path) { return existing.count(path) > 0; };
     const struct {
@@ -32,14 +32,16 @@ TEST(MetafileParsingTest, FirstLocalEntry) {
          "/m/a.mp3"},
         {"  sub/b c.wma  \n", "/m/sub/b c.wma"},
         {"missing.mp3\n/abs/x.ra\na.mp3", "/abs/x.ra"},
-        {"rtsp://host/a.mp3\npnm://host/a.mp3\nhttp://host/a.mp3\nd.rm", "/m/d.rm"},
+        {"rtsp://host/a.mp3\npnm://host/a.mp3\nd.rm", "/m/d.rm"},
+        {"rtsp://host/a.mp3\nHTTP://host:8000/live\nd.rm", "HTTP://host:8000/live"},
+        {"https://host/a b\nd.rm", "/m/d.rm"},
         {"file:///m/sub/b%20c.wma", "/m/sub/b c.wma"},
         {"file://localhost/abs/x.ra", "/abs/x.ra"},
         {"file://elsewhere/abs/x.ra", std::nullopt},
         {"C:\\music\\a.mp3\na.mp3", "/m/a.mp3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(firstLocalEntry(c.text, "/m", exists), c.expected) << c.text;
+        EXPECT_EQ(firstPlayableEntry(c.text, "/m", exists), c.expected) << c.text;
     }
 }
 

@@ -379,8 +379,9 @@ TEST_F(MprisServiceTest, OpenUri_OpensTheUri_AndTheTypesAreTheDesktopEntrys) {
     QTRY_COMPARE_WITH_TIMEOUT(opened.size(), std::size_t(1), 2000);
     EXPECT_EQ(opened[0], std::vector<std::string>{uri.toStdString()});
 
-    EXPECT_EQ(property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
-              QStringList{QStringLiteral("file")});
+    EXPECT_EQ(
+        property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
+        (QStringList{QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")}));
     QFile entry(QStringLiteral(WAVELON_SOURCE_DIR "/data/wavelon.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList listed;
@@ -418,7 +419,7 @@ TEST(MprisServiceWithoutBus, DoesNothing) {
     FakeVolume volume;
     FakeMainWindow window;
     Playlist playlist{window};
-    SequencerMediaControl control{{engine, volume, playlist, [] { return nullptr; }, {}, {}}};
+    SequencerMediaControl control{{engine, volume, playlist, [] { return nullptr; }, {}, {}, {}}};
     MprisService service(control, QDBusConnection(QStringLiteral("never connected")));
     EXPECT_FALSE(service.isRegistered());
     service.tick();

@@ -27,6 +27,7 @@ public:
     std::string title;
     std::string author;
     std::string rights;
+    std::string station;
     std::int32_t rate = 0;
     bool stereo = false;
     bool muted = false;
@@ -67,6 +68,7 @@ public:
     std::string clipTitle() const override { return title; }
     std::string clipAuthor() const override { return author; }
     std::string clipRights() const override { return rights; }
+    std::string stationName() const override { return station; }
     std::int32_t bitRate() const override { return rate; }
     bool isStereo() const override { return stereo; }
     bool isMuted() const override { return muted; }
@@ -100,6 +102,12 @@ public:
         state = kStopped;
         if (listener != nullptr) {
             listener->clipFailed(path, cause);
+        }
+    }
+    // The open stream announced new texts (set the fields first).
+    void raiseClipTextsChanged() {
+        if (listener != nullptr) {
+            listener->clipTextsChanged();
         }
     }
     // The mute state changed through the engine's own control.

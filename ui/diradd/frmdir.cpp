@@ -1,6 +1,7 @@
 #include "ui/diradd/frmdir.h"
 
 #include "core/PlayInfo.h"
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/TextFit.h"
@@ -60,6 +61,10 @@ frmdir::frmdir(AppContext& context)
     File1_->setListsHiddenFiles(true);
     File1_->setPattern(kPattern);
     File1_->setSelectionMode(QAbstractItemView::NoSelection);
+    // the browser has no captions of its own; a screen reader needs a name for each part
+    nameComboBox(*Drive1_, QStringLiteral("드라이브"));
+    Dir1_->setAccessibleName(QStringLiteral("디렉토리"));
+    File1_->setAccessibleName(QStringLiteral("파일 목록"));
 
     imgAll_ = placeImage(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
     imgExit_ = placeImage(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);

@@ -2,6 +2,8 @@
 
 #include "core/AlbumCommands.h"
 #include "core/Playlist.h"
+#include "platform/controls/Accessibility.h"
+#include "platform/controls/FittedComboBox.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/FormFont.h"
 #include "platform/controls/ImageControl.h"
@@ -120,11 +122,16 @@ void frmlist::buildControls() {
     Dir_ = placeControl(new DirListBox(this), "Dir", 15, 540, 2055, 1350);
     Filelist_ = placeControl(new FileListBox(this), "Filelist", 2040, 240, 2520, 2070);
     Filelist_->setListsHiddenFiles(false);
-    Cbotype_ = placeControl(new QComboBox(this), "Cbotype", 20, 2010, 2055, 300);
+    Cbotype_ = placeControl(new FittedComboBox(this), "Cbotype", 20, 2010, 2055, 300);
     for (QWidget* list : {static_cast<QWidget*>(Drv_), static_cast<QWidget*>(Dir_),
                           static_cast<QWidget*>(Filelist_)})
         listLook(*list);
     listLook(*Cbotype_, 0x00000080);
+    // the browser has no captions of its own; a screen reader needs a name for each part
+    nameComboBox(*Drv_, QStringLiteral("드라이브"));
+    Dir_->setAccessibleName(QStringLiteral("디렉토리"));
+    Filelist_->setAccessibleName(QStringLiteral("파일 목록"));
+    nameComboBox(*Cbotype_, QStringLiteral("파일 형식"));
 
     placeImage(this, "Image2", art::frmlist::Image2, 120, 2355, 2895, 255);
     auto* Label2 = caption(this, "Label2", QStringLiteral("연주 목록"), 1080, 2400, 930, 195);

@@ -93,6 +93,9 @@ void frmaddinfo::buildControls() {
     AddInfo->addTab(authorPage, QString::fromUtf8(kTabAuthor));
     AddInfo->addTab(programPage, QString::fromUtf8(kTabProgram));
     AddInfo->addTab(linksPage, QString::fromUtf8(kTabLinks));
+    // a screen reader meets each page by its tab's caption
+    for (int i = 0; i < AddInfo->count(); ++i)
+        AddInfo->widget(i)->setAccessibleName(AddInfo->tabText(i));
 
     // the designs place the frames in the tab control, strip included; the pages
     // begin below the strip

@@ -1,6 +1,7 @@
 // The controls of the shutdown window as its design places them (twips).
 #include "ui/shutdown/Down.h"
 
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/TextFit.h"
@@ -169,6 +170,12 @@ void Down::buildControls() {
     CboAM->setEditable(true);
     CboAM->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     paint(CboAM, std::nullopt, 0x00C0FFFF);
+    // the time fields have no captions of their own; a screen reader needs their names
+    TxtH->setAccessibleName(QStringLiteral("시"));
+    VSH->setAccessibleName(QStringLiteral("시 조정"));
+    TxtM->setAccessibleName(QStringLiteral("분"));
+    VSM->setAccessibleName(QStringLiteral("분 조정"));
+    nameComboBox(*CboAM, QStringLiteral("오전 오후"));
 
     QWidget* const tabOrder[] = {OptDown, OptReboot, OptLog, CmdOK, VSM,
                                  VSH,     CboAM,     TxtH,   TxtM,  ChkDown};

@@ -3,6 +3,7 @@
 
   atspi_walk.py list            every object of the player's windows: depth, role, name,
                                 states showing/checked, value for sliders
+  atspi_walk.py described       every object with a description: role, name, description
   atspi_walk.py press NAME      runs the press action of the button named NAME
   atspi_walk.py focus SECONDS   prints, for SECONDS, every event a screen reader hears
                                 (focus, name, state and value changes) with its object
@@ -44,6 +45,14 @@ def walk(obj, depth):
     for child in obj:
         if child is not None:
             walk(child, depth + 1)
+
+
+def described(obj):
+    if obj.description:
+        print("%s '%s': %s" % (obj.getRoleName(), obj.name or "", obj.description))
+    for child in obj:
+        if child is not None:
+            described(child)
 
 
 def find(obj, name, role):
@@ -89,6 +98,8 @@ def main():
         time.sleep(0.2)
     if command == "list":
         walk(player(), 0)
+    elif command == "described":
+        described(player())
     elif command == "press":
         press(sys.argv[2])
     elif command == "focus":

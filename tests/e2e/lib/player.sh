@@ -10,7 +10,9 @@ PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
 [[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-main_window() { xdotool search --onlyvisible --name '^Wavelon' 2>/dev/null | head -n1; }
+# the main window's caption starts with Wavelon; the message box's is "Wavelon(6.1.2)"
+main_window() { xdotool search --onlyvisible --name '^Wavelon([^(]|$)' 2>/dev/null | head -n1; }
+refused_box() { xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 has_main_window() { [[ -n "$(main_window)" ]]; }
 
 player_two_tone_album() {
@@ -25,12 +27,16 @@ player_start() {
     "$PLAYER" >"$SESSION_DIR/player.log" 2>&1 &
     player=$!
     session_track "$player"
-    session_wait_for 10 has_main_window || session_fail "no main window"
+    session_wait_for 10 has_main_window || {
+        refused_box && session_fail "the player refused to start: another one holds its lock"
+        session_fail "no main window"
+    }
     wid=$(main_window)
 }
 
 album_dialog() { xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' 2>/dev/null | head -n1; }
 has_album_dialog() { [[ -n "$(album_dialog)" ]]; }
+album_dialog_gone() { ! has_album_dialog; }
 
 player_open_album() {
     # a window just shown may not take the first click yet: click again until it does
@@ -44,6 +50,10 @@ player_open_album() {
     sleep 0.3
     xdotool type --delay 5 "$1"
     xdotool key Return
-    session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
-        session_fail "the open dialog stayed open"
+    # under load the name box's completion list may open late and take that Return
+    if ! session_wait_for 3 album_dialog_gone; then
+        xdotool windowfocus --sync "$(album_dialog)" 2>/dev/null
+        xdotool key Return
+    fi
+    session_wait_for 10 album_dialog_gone || session_fail "the open dialog stayed open"
 }

@@ -2,7 +2,8 @@
 # server with a null sink, recording that sink, and cleaning up everything started.
 #
 #   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
-#   session_init                 # temp dir in $SESSION_DIR, cleanup trap on EXIT
+#   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR,
+#                                # cleanup trap on EXIT
 #   session_start_xvfb           # exports DISPLAY
 #   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
 #   session_record_start out.wav # records the null sink's monitor
@@ -33,6 +34,10 @@ session_fail() {
 # sanitizer reported something.
 session_init() {
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wavelon-e2e.XXXXXX")
+    # the player's single-instance lock lives in the runtime directory: a shared one
+    # would let a player of another script refuse to start here
+    export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     trap 'session_cleanup || exit 1' EXIT
@@ -104,7 +109,6 @@ PA
     session_track $!
     export PULSE_SERVER="unix:$runtime/native"
     export PULSE_RUNTIME_PATH="$runtime"
-    export XDG_RUNTIME_DIR="$runtime"
     # no cookie is needed with anonymous auth; keep clients from looking for one
     export PULSE_COOKIE="$runtime/home/cookie"
     : >"$PULSE_COOKIE"

@@ -52,6 +52,7 @@ public:
         QTimer::singleShot(0, [this] { playNext(); });
     }
 
+    void clipTextsChanged() override {}
     void muteChanged(bool) override {}
 
     void timedOut() {

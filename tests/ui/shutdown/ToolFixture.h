@@ -6,28 +6,20 @@
 
 #include "core/Marquee.h"
 #include "core/PlayInfo.h"
-#include "core/Playlist.h"
 #include "core/UniformRandom.h"
-#include "platform/storage/PosixFileStore.h"
-#include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
-#include "platform/system/MoShell.h"
 #include "platform/system/PowerService.h"
 #include "platform/system/ProcessRunner.h"
-#include "platform/system/VolumeMixer.h"
 #include "tests/core/FakeMainWindow.h"
-#include "tests/support/ScriptedEngine.h"
 #include "tests/ui/support/UiTestContext.h"
-#include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "ui/wiring/ToolWindows.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,9 +120,8 @@ protected:
         main.show();
     }
 
-    ~ToolFixture() override {
-        for (int i = 0; i < int(WindowId::Count); ++i) windows.unload(WindowId(i));
-    }
+    // the windows hold the sequencer, which goes before the context
+    ~ToolFixture() override { ui.unloadWindows(); }
 
     QWidget& window(WindowId id) { return windows.window(id); }
     bool shown(WindowId id) const {
@@ -142,24 +133,22 @@ protected:
         window(WindowId::frmlist2).show();
     }
 
-    ScriptedEngine engine;
-    FakeVolume volume;
-    FakeMainWindow mainWindow;
-    Playlist playlist{mainWindow};
-    Marquee marquee{engine, playlist, mainWindow, mainWindow};
-    ScriptedRandom random;
-    PlayInfo sequencer{{engine, playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
+    UiTestContextWith<RecordingMessages, RecordingRunner, RecordingPower> ui;
+    // the parts the tests use, by their names
+    AppContext& context = ui.context;
+    ScriptedEngine& engine = ui.engine;
+    FixedClock& clock = ui.clock;
+    RecordingPower& power = ui.power;
+    RecordingMessages& messages = ui.messages;
+    RecordedMixer& mixer = ui.mixer;
+    RecordingRunner& runner = ui.runner;
+    WindowRegistry& windows = ui.windows;
 
-    FixedClock clock;
-    RecordingPower power;
-    RecordingMessages messages;
-    RecordedMixer mixer;
-    RecordingRunner runner;
-    MoShell shell{runner, messages};
-    PosixFileStore files;
-    WindowRegistry windows;
-    AppContext context{windows, engine, volume, playlist,
-                       AppServices{messages, shell, power, mixer, clock, mainWindow, files}};
+    FakeMainWindow mainWindow;
+    Marquee marquee{ui.engine, ui.playlist, mainWindow, mainWindow};
+    ScriptedRandom random;
+    PlayInfo sequencer{
+        {ui.engine, ui.playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
 };
 
 }  // namespace wavelon::testing::tool_windows

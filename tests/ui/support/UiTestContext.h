@@ -92,15 +92,18 @@ public:
     void beep() override { ++beeps; }
 };
 
-struct UiTestContext {
+// The context with the message box, process runner and power service of a test's
+// choosing, for tests that answer them step by step.
+template <class Messages, class Runner, class Power>
+struct UiTestContextWith {
     ScriptedEngine engine;
     FakeVolume volume;
     CountedBeeps beeper;
     Playlist playlist{beeper};
-    RecordedMessages messages;
-    RecordedRunner runner;
+    Messages messages;
+    Runner runner;
     MoShell shell{runner, messages};
-    RecordedPower power;
+    Power power;
     RecordedMixer mixer;
     FixedClock clock;
     PosixFileStore files;
@@ -108,11 +111,15 @@ struct UiTestContext {
     AppContext context{windows, engine, volume, playlist,
                        AppServices{messages, shell, power, mixer, clock, beeper, files}};
 
+    ~UiTestContextWith() { unloadWindows(); }
+
     // Deletes every window still there, before the parts they use.
-    ~UiTestContext() {
+    void unloadWindows() {
         for (int i = 0; i < static_cast<int>(WindowId::Count); ++i)
             windows.unload(static_cast<WindowId>(i));
     }
 };
+
+using UiTestContext = UiTestContextWith<RecordedMessages, RecordedRunner, RecordedPower>;
 
 }  // namespace wavelon::testing

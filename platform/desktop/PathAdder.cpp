@@ -1,4 +1,4 @@
-#include "platform/desktop/DropAdder.h"
+#include "platform/desktop/PathAdder.h"
 
 #include "core/Playlist.h"
 
@@ -8,17 +8,17 @@ namespace wavelon {
 
 namespace {
 
-// What the drop's follow-up needs to know of the job, which is gone by then.
-struct DropOutcome {
+// What the follow-up needs to know of the job, which is gone by then.
+struct PathsOutcome {
     int firstIndex = -1;
     bool finished = false;  // ran to its end or to the full list; not dropped by a clear
 };
 
-// One drop's entries: each advance expands a folder, a list or a few hundred paths and
+// The entries of one add(): each advance expands a folder, a list or a few hundred paths and
 // appends what it found.
-class DropJob final : public AddJob {
+class PathsJob final : public AddJob {
 public:
-    DropJob(Playlist& playlist, DropExpansion expansion, std::shared_ptr<DropOutcome> outcome)
+    PathsJob(Playlist& playlist, DropExpansion expansion, std::shared_ptr<PathsOutcome> outcome)
         : playlist_(playlist), expansion_(std::move(expansion)), outcome_(std::move(outcome)) {}
 
     bool advance() override {
@@ -40,14 +40,14 @@ public:
 private:
     Playlist& playlist_;
     DropExpansion expansion_;
-    std::shared_ptr<DropOutcome> outcome_;
+    std::shared_ptr<PathsOutcome> outcome_;
     std::vector<EntryPath> found_;
     bool stoppedAtLimit_ = false;
 };
 
 }  // namespace
 
-DropAdder::DropAdder(AddQueue& queue, Playlist& playlist, std::function<void()> prepare,
+PathAdder::PathAdder(AddQueue& queue, Playlist& playlist, std::function<void()> prepare,
                      MediaCheck decodable)
     : queue_(queue),
       playlist_(playlist),
@@ -55,10 +55,10 @@ DropAdder::DropAdder(AddQueue& queue, Playlist& playlist, std::function<void()> 
       pattern_(QString::fromLatin1(kRegistrationPattern)),
       decodable_(std::move(decodable)) {}
 
-void DropAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended) {
+void PathAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended) {
     if (paths.empty()) return;
     if (prepare_) prepare_();
-    auto outcome = std::make_shared<DropOutcome>();
+    auto outcome = std::make_shared<PathsOutcome>();
     std::function<void()> done;
     if (firstAppended) {
         done = [this, outcome, firstAppended = std::move(firstAppended)] {
@@ -67,7 +67,7 @@ void DropAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firs
                 firstAppended(outcome->firstIndex);
         };
     }
-    queue_.add(std::make_unique<DropJob>(
+    queue_.add(std::make_unique<PathsJob>(
                    playlist_, DropExpansion(std::move(paths), pattern_, decodable_), outcome),
                std::move(done));
 }

@@ -1,0 +1,100 @@
+// Streams from a local HTTP server of the test's own: the station's name, no length and
+// no seeking, a drop that is tried again, and servers that answer with an error, with
+// something that is no sound, or not at all.
+#include "EngineFixture.h"
+#include "TestHttpServer.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace wavelon::enginetest {
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string mp3Stream(double seconds) {
+    return TestHttpServer::stream("audio/mpeg", bytesOf(mediaFile("mp3", seconds)));
+}
+
+class StreamTest : public EngineTest {
+protected:
+    bool waitForFailure(int timeoutMs) {
+        return runUntil([&] { return listener.count(EngineEvent::Failed) > 0; }, timeoutMs);
+    }
+    PlaybackFailure failure() const {
+        for (const EngineEvent& event : listener.events)
+            if (event.kind == EngineEvent::Failed) return event.cause;
+        return PlaybackFailure::Missing;
+    }
+};
+
+TEST_F(StreamTest, Plays_WithTheStationsName_NoLength_AndASeekMovesNothing) {
+    TestHttpServer server({mp3Stream(6.0)});
+    ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+    EXPECT_EQ(engine.stationName(), "Test Station");
+    EXPECT_EQ(engine.clipTitle(), kTags.title);
+    runFor(800);
+    EXPECT_EQ(engine.lengthMs(), 0);
+    const int32_t before = engine.positionMs();
+    EXPECT_GT(before, 300);
+    engine.seekMs(0);
+    runFor(300);
+    EXPECT_GE(engine.positionMs(), before);
+    EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+}
+
+TEST_F(StreamTest, DropsAndIsBackInTime_PlaysOnAsTheSameClip_AndTheTimeCountsOn) {
+    TestHttpServer server({mp3Stream(1.5), mp3Stream(8.0)});
+    ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+    ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
+    runFor(1500);
+    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_GT(engine.positionMs(), 2000) << "the first connection's time is kept";
+    EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
+    EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
+    EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+}
+
+TEST_F(StreamTest, DropsForGood_IsTriedAgainForAWhile_ThenFailsAsLost) {
+    TestHttpServer server({mp3Stream(1.0)});
+    ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+    server.refuse();
+    runFor(3500);
+    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped) << "still trying";
+    EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+    ASSERT_TRUE(waitForFailure(10000));
+    EXPECT_EQ(failure(), PlaybackFailure::StreamLost);
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
+}
+
+TEST_F(StreamTest, ServerErrorsAndAnswersWithoutSound_FailAtOnce) {
+    for (const std::string& answer :
+         {std::string("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html></html>"),
+          std::string("HTTP/1.0 500 Internal Server Error\r\n\r\n"),
+          TestHttpServer::stream("text/html", "<html><body>no radio here</body></html>"),
+          TestHttpServer::stream("image/png", "\x89PNG\r\n\x1a\n")}) {
+        listener.events.clear();
+        TestHttpServer server({answer});
+        engine.setPath(server.url("/live"));
+        engine.start();
+        ASSERT_TRUE(waitForFailure(5000)) << answer;
+        EXPECT_EQ(failure(), PlaybackFailure::StreamUnavailable) << answer;
+        EXPECT_EQ(listener.count(EngineEvent::Opened), 0) << answer;
+    }
+}
+
+TEST_F(StreamTest, ServerThatNeverAnswers_FailsAfterItsTime) {
+    TestHttpServer server({}, false);
+    engine.setPath(server.url("/live.mp3"));
+    engine.start();
+    ASSERT_TRUE(waitForFailure(20000));
+    EXPECT_EQ(failure(), PlaybackFailure::StreamUnavailable);
+    EXPECT_EQ(listener.count(EngineEvent::Opened), 0);
+}
+
+}  // namespace
+}  // namespace wavelon::enginetest
