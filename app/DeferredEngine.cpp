@@ -94,6 +94,8 @@ std::string DeferredEngine::clipAuthor() const { return engine_ ? engine_->clipA
 
 std::string DeferredEngine::clipRights() const { return engine_ ? engine_->clipRights() : ""; }
 
+std::string DeferredEngine::stationName() const { return engine_ ? engine_->stationName() : ""; }
+
 int32_t DeferredEngine::bitRate() const { return engine_ ? engine_->bitRate() : 0; }
 
 bool DeferredEngine::isStereo() const { return engine_ && engine_->isStereo(); }

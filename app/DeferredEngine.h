@@ -45,6 +45,7 @@ public:
     std::string clipTitle() const override;
     std::string clipAuthor() const override;
     std::string clipRights() const override;
+    std::string stationName() const override;
     int32_t bitRate() const override;
     bool isStereo() const override;
     bool isMuted() const override;
