@@ -15,6 +15,7 @@ namespace wavelon {
 PlayInfo::PlayInfo(const PlayInfoLinks& links) : links_(links) {
     links_.engine.setListener(this);
     links_.playlist.setClickHandler(this);
+    listWatch_ = links_.playlist.subscribe(*this);
 }
 
 PlayInfo::~PlayInfo() {
@@ -22,23 +23,115 @@ PlayInfo::~PlayInfo() {
     links_.playlist.setClickHandler(nullptr);
 }
 
+void PlayInfo::stopEngine() {
+    if (run_ != Run::Live) return;
+    pick_.reset();  // the engine forgets it
+    links_.engine.stop();
+}
+
+void PlayInfo::setEnginePath(const std::string& path) {
+    if (run_ != Run::Live) {
+        recorded_.path = path;
+        return;
+    }
+    links_.engine.setPath(path);
+}
+
+void PlayInfo::startEngine() {
+    if (run_ != Run::Live) {
+        recorded_.started = true;
+        return;
+    }
+    pick_.reset();
+    links_.engine.start();
+}
+
+void PlayInfo::selectEntry(int index) {
+    if (run_ != Run::Rehearsal) {
+        links_.playlist.selectEntry(index);
+    } else if (index >= 0 && index < links_.playlist.count()) {
+        state_.nextIndex = index;  // what the lists' Click would do
+    }
+}
+
+void PlayInfo::enableTimer(PlayerTimer timer) {
+    if (run_ != Run::Rehearsal) links_.timers.enable(timer);
+}
+
+void PlayInfo::disableTimer(PlayerTimer timer) {
+    if (run_ != Run::Rehearsal) links_.timers.disable(timer);
+}
+
+double PlayInfo::draw() {
+    if (run_ == Run::Rehearsal) {
+        if (peeked_ == drawnAhead_.size()) drawnAhead_.push_back(links_.random.next());
+        return drawnAhead_[peeked_++];
+    }
+    if (drawnAhead_.empty()) return links_.random.next();
+    const double d = drawnAhead_.front();
+    drawnAhead_.pop_front();
+    return d;
+}
+
+void PlayInfo::dropPick() {
+    if (!pick_) return;
+    pick_.reset();
+    links_.engine.dropPathAfterClip();
+}
+
+std::string PlayInfo::pathAfterClip() {
+    if (halted_ || !state_.clipOpen || run_ != Run::Live) return {};
+    const State saved = state_;
+    run_ = Run::Rehearsal;
+    recorded_ = {};
+    peeked_ = 0;
+    clipClosed();
+    advanceTick();
+    run_ = Run::Live;
+    state_ = saved;
+    if (!recorded_.started || recorded_.path.empty()) return {};
+    pick_ = recorded_.path;
+    return *pick_;
+}
+
+void PlayInfo::clipFollowed(const std::string& path) {
+    const bool picked = pick_ == path;
+    pick_.reset();
+    run_ = Run::Follow;
+    recorded_ = {};
+    advanceTick();  // the tick that the clip's end armed, without waiting for it
+    run_ = Run::Live;
+    if (picked && recorded_.started && recorded_.path == path) return;
+    // the rules chose otherwise than the engine went on with
+    links_.engine.stop();
+    if (recorded_.path.empty()) return;
+    links_.engine.setPath(recorded_.path);
+    if (recorded_.started) links_.engine.start();
+}
+
+void PlayInfo::entryAppended(int /*index*/) { dropPick(); }
+void PlayInfo::entryRemoved(int /*index*/) { dropPick(); }
+void PlayInfo::entriesCleared() { dropPick(); }
+void PlayInfo::entriesReset() { dropPick(); }
+void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
+
 void PlayInfo::startNext() {
-    if (clipOpen_ || links_.playlist.count() == 0) {
+    if (state_.clipOpen || links_.playlist.count() == 0) {
         return;
     }
     PlayMode mode = currentPlayMode(links_.toggles);
-    if (mode == PlayMode::RepeatOne && passOverRepeat_) {
+    if (mode == PlayMode::RepeatOne && state_.passOverRepeat) {
         mode = PlayMode::Sequential;
     }
-    passOverRepeat_ = false;
+    state_.passOverRepeat = false;
     switch (mode) {
         case PlayMode::Random:
             randomStart();
-            links_.engine.start();
+            startEngine();
             break;
         case PlayMode::RepeatOne:
             repeatStart();
-            links_.engine.start();
+            startEngine();
             break;
         case PlayMode::Sequential:
             sequentialStart();
@@ -48,33 +141,33 @@ void PlayInfo::startNext() {
 
 void PlayInfo::randomStart() {
     const int count = links_.playlist.count();
-    links_.random.next();  // the first draw is discarded
-    const double r = links_.random.next();
+    draw();  // the first draw is discarded
+    const double r = draw();
     // over all entries; the clamp guards count * r rounding up to count
     int i = std::clamp(static_cast<int>(std::floor(count * r)), 0, count - 1);
-    if (i == lastRandomIndex_) {
+    if (i == state_.lastRandomIndex) {
         ++i;
     } else {
-        lastRandomIndex_ = i;
+        state_.lastRandomIndex = i;
     }
     if (i > count - 1) {
         i = 0;
     }
     i = firstNotFailedFrom(i);
-    playCursor_ = i;
-    lastStartedIndex_ = i;
-    sourceIndex_ = i;
-    links_.playlist.selectEntry(i);
-    links_.engine.setPath(links_.playlist.fullPath(i));
-    links_.timers.disable(PlayerTimer::Timer1);
-    links_.engine.stop();
+    state_.playCursor = i;
+    state_.lastStartedIndex = i;
+    state_.sourceIndex = i;
+    selectEntry(i);
+    setEnginePath(links_.playlist.fullPath(i));
+    disableTimer(PlayerTimer::Timer1);
+    stopEngine();
 }
 
 int PlayInfo::firstNotFailedFrom(int index) const {
     const int count = links_.playlist.count();
     for (int step = 0; step < count; ++step) {
         const int candidate = (index + step) % count;
-        if (failedInRow_.count(candidate) == 0) {
+        if (state_.failedInRow.count(candidate) == 0) {
             return candidate;
         }
     }
@@ -83,41 +176,41 @@ int PlayInfo::firstNotFailedFrom(int index) const {
 
 int PlayInfo::entryInEngine() const {
     const int count = links_.playlist.count();
-    const int wanted = lastStartedIndex_ >= 0 ? lastStartedIndex_ : nextIndex_;
+    const int wanted = state_.lastStartedIndex >= 0 ? state_.lastStartedIndex : state_.nextIndex;
     // entries may have been removed since; never hand the engine a path past the end
     return wanted < count ? wanted : 0;
 }
 
 void PlayInfo::repeatStart() {
-    advancePending_ = true;
-    links_.engine.stop();
-    sourceIndex_ = entryInEngine();
-    links_.engine.setPath(links_.playlist.fullPath(sourceIndex_));
+    state_.advancePending = true;
+    stopEngine();
+    state_.sourceIndex = entryInEngine();
+    setEnginePath(links_.playlist.fullPath(state_.sourceIndex));
 }
 
 void PlayInfo::sequentialStart() {
     const int count = links_.playlist.count();
-    links_.timers.enable(PlayerTimer::TmrPlay);
-    playCursor_ = nextIndex_;
-    if (playCursor_ > count - 1) {
-        nextIndex_ = 0;
+    enableTimer(PlayerTimer::TmrPlay);
+    state_.playCursor = state_.nextIndex;
+    if (state_.playCursor > count - 1) {
+        state_.nextIndex = 0;
         return;
     }
-    if (entryStarted_) {
+    if (state_.entryStarted) {
         return;
     }
-    const int started = playCursor_;
-    links_.playlist.selectEntry(started);
-    links_.engine.stop();
-    links_.engine.setPath(links_.playlist.fullPath(started));
-    lastStartedIndex_ = started;
-    sourceIndex_ = started;
-    links_.engine.start();
-    entryStarted_ = true;
-    playCursor_ = started + 1;
-    nextIndex_ = playCursor_;
-    if (playCursor_ > count - 1) {
-        nextIndex_ = 0;
+    const int started = state_.playCursor;
+    selectEntry(started);
+    stopEngine();
+    setEnginePath(links_.playlist.fullPath(started));
+    state_.lastStartedIndex = started;
+    state_.sourceIndex = started;
+    startEngine();
+    state_.entryStarted = true;
+    state_.playCursor = started + 1;
+    state_.nextIndex = state_.playCursor;
+    if (state_.playCursor > count - 1) {
+        state_.nextIndex = 0;
     }
 }
 
@@ -147,6 +240,7 @@ void PlayInfo::pause() {
 }
 
 void PlayInfo::stop() {
+    pick_.reset();
     links_.engine.stop();
     disableDisplayTimers();
     links_.display.setWindowCaption(std::string(texts::kStoppedCaption));
@@ -158,24 +252,26 @@ void PlayInfo::stop() {
 }
 
 void PlayInfo::next() {
-    if (nextIndex_ == links_.playlist.count() + 1) {
-        nextIndex_ = 0;
+    if (state_.nextIndex == links_.playlist.count() + 1) {
+        state_.nextIndex = 0;
     }
+    pick_.reset();
     links_.engine.stop();
-    clipOpen_ = false;
-    entryStarted_ = false;
+    state_.clipOpen = false;
+    state_.entryStarted = false;
     links_.timers.enable(PlayerTimer::TmrPlay);
     startNext();
 }
 
 void PlayInfo::previous() {
     const int count = links_.playlist.count();
-    nextIndex_ = nextIndex_ == 1 ? count - 1 : playCursor_ - 2;
-    if (nextIndex_ < 0) {
-        nextIndex_ = count > 0 ? count - 1 : 0;
+    state_.nextIndex = state_.nextIndex == 1 ? count - 1 : state_.playCursor - 2;
+    if (state_.nextIndex < 0) {
+        state_.nextIndex = count > 0 ? count - 1 : 0;
     }
-    clipOpen_ = false;
-    entryStarted_ = false;
+    dropPick();
+    state_.clipOpen = false;
+    state_.entryStarted = false;
     startNext();
 }
 
@@ -189,6 +285,7 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
     if (toggle == PlayToggle::ImgMute) {
         return;
     }
+    dropPick();  // the mode is read when the start is made
     if (links_.toggles.isOn(toggle)) {
         links_.toggles.setOn(toggle, false);
         return;
@@ -200,50 +297,53 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
 }
 
 void PlayInfo::advanceTick() {
-    if (advancePending_) {
+    if (state_.advancePending) {
         startNext();
         // cleared after the call: a repeat start made from this tick is undone at once
-        advancePending_ = false;
+        state_.advancePending = false;
     }
 }
 
 void PlayInfo::albumLoaded() {
-    nextIndex_ = 0;
-    clipOpen_ = false;
-    entryStarted_ = false;
-    lastStartedIndex_ = -1;
-    sourceIndex_ = -1;
-    failedInRow_.clear();
-    passOverRepeat_ = false;
+    dropPick();
+    state_.nextIndex = 0;
+    state_.clipOpen = false;
+    state_.entryStarted = false;
+    state_.lastStartedIndex = -1;
+    state_.sourceIndex = -1;
+    state_.failedInRow.clear();
+    state_.passOverRepeat = false;
 }
 
 void PlayInfo::playEntry(int index) {
     if (halted_ || index < 0 || index >= links_.playlist.count()) {
         return;
     }
-    nextIndex_ = index;
-    clipOpen_ = false;
-    entryStarted_ = false;
+    dropPick();
+    state_.nextIndex = index;
+    state_.clipOpen = false;
+    state_.entryStarted = false;
     sequentialStart();
 }
 
 void PlayInfo::haltForShutdown() {
-    if (!halted_) halted_ = HaltedFlags{clipOpen_, entryStarted_};
-    advancePending_ = false;
-    clipOpen_ = true;
-    entryStarted_ = true;
+    dropPick();
+    if (!halted_) halted_ = HaltedFlags{state_.clipOpen, state_.entryStarted};
+    state_.advancePending = false;
+    state_.clipOpen = true;
+    state_.entryStarted = true;
 }
 
 void PlayInfo::resumeAfterRefusedShutdown() {
     if (!halted_) return;
-    clipOpen_ = halted_->clipOpen;
-    entryStarted_ = halted_->entryStarted;
+    state_.clipOpen = halted_->clipOpen;
+    state_.entryStarted = halted_->entryStarted;
     halted_.reset();
 }
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {
-    clipOpen_ = true;
-    failedInRow_.clear();
+    state_.clipOpen = true;
+    state_.failedInRow.clear();
     links_.marquee.composeInfoLine();
     links_.timers.enable(PlayerTimer::TmrPlay);
     links_.timers.enable(PlayerTimer::Timer1);
@@ -251,17 +351,17 @@ void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*
 }
 
 void PlayInfo::clipClosed() {
-    if (!clipOpen_) {
+    if (!state_.clipOpen) {
         return;
     }
-    clipOpen_ = false;
-    entryStarted_ = false;
-    advancePending_ = true;
+    state_.clipOpen = false;
+    state_.entryStarted = false;
+    state_.advancePending = true;
 }
 
 bool PlayInfo::everyEntryFailedInRow() const {
     for (int i = 0; i < links_.playlist.count(); ++i) {
-        if (failedInRow_.count(i) == 0) {
+        if (state_.failedInRow.count(i) == 0) {
             return false;
         }
     }
@@ -272,24 +372,25 @@ void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
     if (halted_) {
         return;  // halted for the shutdown: nothing may start any more
     }
-    clipOpen_ = false;  // a stream that dropped fails after it opened
-    entryStarted_ = false;
+    state_.clipOpen = false;  // a stream that dropped fails after it opened
+    state_.entryStarted = false;
     links_.marquee.showFailure(location, cause);
     links_.timers.enable(PlayerTimer::Timer1);
-    failedInRow_.insert(sourceIndex_);
+    state_.failedInRow.insert(state_.sourceIndex);
     if (everyEntryFailedInRow()) {
         // one round and no more; a later play starts the next round
-        failedInRow_.clear();
-        advancePending_ = false;
+        state_.failedInRow.clear();
+        state_.advancePending = false;
         links_.timers.disable(PlayerTimer::TmrPlay);
         links_.timers.disable(PlayerTimer::tmrisplay);
         return;
     }
     if (currentPlayMode(links_.toggles) == PlayMode::RepeatOne) {
-        passOverRepeat_ = true;
-        nextIndex_ = sourceIndex_ + 1 < links_.playlist.count() ? sourceIndex_ + 1 : 0;
+        state_.passOverRepeat = true;
+        state_.nextIndex =
+            state_.sourceIndex + 1 < links_.playlist.count() ? state_.sourceIndex + 1 : 0;
     }
-    advancePending_ = true;
+    state_.advancePending = true;
     links_.timers.enable(PlayerTimer::tmrisplay);
 }
 
@@ -299,7 +400,10 @@ void PlayInfo::muteChanged(bool /*muted*/) {
     links_.toggles.setOn(PlayToggle::ImgMute, links_.engine.isMuted());
 }
 
-void PlayInfo::listClicked(PlaylistView /*view*/, int index) { nextIndex_ = index; }
+void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
+    if (run_ == Run::Live) dropPick();  // the start made by a follow selects too
+    state_.nextIndex = index;
+}
 
 void PlayInfo::listDoubleClicked(PlaylistView /*view*/) { play(); }
 

@@ -23,20 +23,29 @@
 //     files is tried once, not for ever.
 //  7. next and previous clear the open and started marks, so their startNext always
 //     starts something; stop and pause leave the sequencer state alone.
+//  8. Gapless advance: when the engine asks for the path after the open clip, the
+//     clip's end and the advance tick are rehearsed on a copy of the state (random
+//     draws are drawn ahead and kept for the real start); when the engine then follows
+//     the clip with that path, the tick runs at once, for real, without the engine's
+//     stop, setPath and start. A list change, a mode switch, a click, stop, next,
+//     previous or a shutdown drops the path, and the clip ends as before.
 
+#include <deque>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "core/PlayToggles.h"
+#include "core/PlayerTimers.h"
+#include "core/Playlist.h"
 #include "core/PlaylistEvents.h"
+#include "core/PlaylistObserver.h"
 #include "engine/PlaybackEngine.h"
 
 namespace wavelon {
 
 class MainDisplay;
 class Marquee;
-class Playlist;
-class PlayerTimers;
 class RandomSource;
 
 // What the sequencer reaches; the main window provides the toggles, timers and display.
@@ -54,7 +63,9 @@ struct PlayInfoLinks {
 // click handler (it attaches itself on construction and detaches on destruction), so
 // engine events and list clicks reach it without further wiring. Every link must
 // outlive it.
-class PlayInfo final : public PlaybackListener, public PlaylistClickHandler {
+class PlayInfo final : public PlaybackListener,
+                       public PlaylistClickHandler,
+                       private PlaylistObserver {
 public:
     explicit PlayInfo(const PlayInfoLinks& links);
     ~PlayInfo() override;
@@ -118,25 +129,76 @@ public:
     void clipTextsChanged() override;
     // Shows the engine's mute state on ImgMute.
     void muteChanged(bool muted) override;
+    // The path the advance after the open clip's end would start, "" when it would
+    // start none; nothing of the sequencer changes yet.
+    std::string pathAfterClip() override;
+    // The engine followed the clip that just closed with `path`: the armed advance runs
+    // now; the engine is only stopped and given a path when the rules chose another.
+    void clipFollowed(const std::string& path) override;
 
     // PlaylistClickHandler: nextIndex = index.
     void listClicked(PlaylistView view, int index) override;
     // The play command.
     void listDoubleClicked(PlaylistView view) override;
 
-    int nextIndex() const { return nextIndex_; }
-    int playCursor() const { return playCursor_; }
-    bool clipOpen() const { return clipOpen_; }
-    bool advancePending() const { return advancePending_; }
-    bool entryStarted() const { return entryStarted_; }
-    int lastRandomIndex() const { return lastRandomIndex_; }
+    int nextIndex() const { return state_.nextIndex; }
+    int playCursor() const { return state_.playCursor; }
+    bool clipOpen() const { return state_.clipOpen; }
+    bool advancePending() const { return state_.advancePending; }
+    bool entryStarted() const { return state_.entryStarted; }
+    int lastRandomIndex() const { return state_.lastRandomIndex; }
     // The entry that the last random or sequential start began; -1 before any.
-    int lastStartedIndex() const { return lastStartedIndex_; }
+    int lastStartedIndex() const { return state_.lastStartedIndex; }
     // The entry the engine holds, and the one a repeat start hands it: the entry started
     // last, or nextIndex before any; entry 0 when that lies past the end of the list.
     int entryInEngine() const;
 
 private:
+    // How the engine, list, timer and random calls of a start are carried out.
+    enum class Run {
+        Live,       // as they come
+        Rehearsal,  // state only; draws are peeked; nothing outside changes
+        Follow,     // the engine plays already: its calls are only recorded
+    };
+    struct EngineCalls {
+        std::string path;
+        bool started = false;
+    };
+    struct State {
+        int nextIndex = 0;
+        int playCursor = 0;
+        bool clipOpen = false;
+        bool advancePending = false;
+        bool entryStarted = false;
+        int lastRandomIndex = 0;
+        // the entry that the last random or sequential start began; -1 before any
+        int lastStartedIndex = -1;
+        // the entry handed to the engine by the last start of any mode; -1 before any
+        int sourceIndex = -1;
+        // entries that failed since a clip last opened
+        std::set<int> failedInRow;
+        // the next start is sequential whatever the mode: repeat one must not retry a
+        // failed entry
+        bool passOverRepeat = false;
+    };
+
+    void stopEngine();
+    void setEnginePath(const std::string& path);
+    void startEngine();
+    void selectEntry(int index);
+    void enableTimer(PlayerTimer timer);
+    void disableTimer(PlayerTimer timer);
+    double draw();
+    // The engine forgets the path it was given for after the clip.
+    void dropPick();
+
+    // PlaylistObserver: any change of the list drops the pick.
+    void entryAppended(int index) override;
+    void entryRemoved(int index) override;
+    void entriesCleared() override;
+    void entriesReset() override;
+    void selectionChanged(PlaylistView view, int index) override;
+
     void randomStart();
     void repeatStart();
     void sequentialStart();
@@ -145,21 +207,15 @@ private:
     int firstNotFailedFrom(int index) const;
 
     PlayInfoLinks links_;
-    int nextIndex_ = 0;
-    int playCursor_ = 0;
-    bool clipOpen_ = false;
-    bool advancePending_ = false;
-    bool entryStarted_ = false;
-    int lastRandomIndex_ = 0;
-    // the entry that the last random or sequential start began; -1 before any
-    int lastStartedIndex_ = -1;
-    // the entry handed to the engine by the last start of any mode; -1 before any
-    int sourceIndex_ = -1;
-    // entries that failed since a clip last opened
-    std::set<int> failedInRow_;
-    // the next start is sequential whatever the mode: repeat one must not retry a
-    // failed entry
-    bool passOverRepeat_ = false;
+    State state_;
+    Run run_ = Run::Live;
+    EngineCalls recorded_;
+    // draws taken by a rehearsal, handed out first by the following real draws
+    std::deque<double> drawnAhead_;
+    std::size_t peeked_ = 0;
+    // the path given to the engine for after the open clip
+    std::optional<std::string> pick_;
+    PlaylistSubscription listWatch_;
     struct HaltedFlags {
         bool clipOpen;
         bool entryStarted;

@@ -44,6 +44,16 @@ public:
 
     // The mute state changed, by setMuted or through the engine's own volume control.
     virtual void muteChanged(bool muted) = 0;
+
+    // The open clip's stream is about to finish (its last sound is still to be heard):
+    // the path to play straight after it, or "" to let it end as usual. A path taken
+    // stays wanted until the engine's dropPathAfterClip, stop or start.
+    virtual std::string pathAfterClip() { return {}; }
+
+    // Raised right after the clipClosed of a clip that the engine followed with the
+    // path from pathAfterClip: that path is now the engine's, set and started, with no
+    // gap where the two sources join seamlessly; its clipOpened or clipFailed follows.
+    virtual void clipFollowed(const std::string& /*path*/) {}
 };
 
 // One clip at a time: decoding, output and volume are the engine's. Texts are UTF-8.
@@ -83,6 +93,10 @@ public:
 
     // Halts at the current position; playState stays nonzero.
     virtual void pause() = 0;
+
+    // Forgets the path taken from the listener's pathAfterClip: the open clip then
+    // ends with clipClosed alone. Does nothing when no path was taken.
+    virtual void dropPathAfterClip() = 0;
 
     // Play position in ms; 0 while unknown or stopped.
     virtual int32_t positionMs() const = 0;

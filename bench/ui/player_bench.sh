@@ -6,11 +6,12 @@
 #     start-up phases (WAVELON_STARTUP_TRACE), and the bare playbin's exec to its stream
 #     reaching the sound server;
 #   - CPU (% of one core over BENCH_SECONDS, default 20) and peak resident memory
-#     (VmHWM) while playing MP3, WMA and MIDI;
+#     (VmHWM) while playing MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid");
 #   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
 #     second;
-#   - the silent gap between two clips of an album (WAV, MP3), recorded from the null
+#   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
 #     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
+# BENCH_PARTS picks the parts to run (default "startup play idle gap").
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
@@ -19,6 +20,8 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
 seconds=${BENCH_SECONDS:-20}
 runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-5}
+gap_types=${BENCH_GAP_TYPES:-wav mp3 mid}
+types=${BENCH_TYPES:-mp3 wma mid}
 results=${WAVELON_BENCH_RESULTS:-$WAVELON_BUILD_DIR/bench-results}
 player="$WAVELON_BUILD_DIR/app/wavelon"
 first_paint="$WAVELON_BUILD_DIR/bench/ui/bench_first_paint"
@@ -32,10 +35,10 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 media="$SESSION_DIR/media"
 mkdir -p "$media"
-for type in mp3 wma mid; do
+for type in $types; do
     media_tone "$media/song.$type" $((seconds + 20)) 440 || session_fail "no $type media"
 done
-for type in wav mp3; do
+for type in $gap_types; do
     media_tone "$media/first.$type" 2 440 || session_fail "no $type media"
     media_tone "$media/second.$type" 2 660 || session_fail "no $type media"
 done
@@ -57,6 +60,7 @@ cpu_and_wakeups() {
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+part() { [[ " ${BENCH_PARTS:-startup play idle gap} " == *" $1 "* ]]; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 sink_input() { [[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]]; }
 wait_silent_sink() { session_wait_for 5 bash -c '[[ -z "$(pactl list short sink-inputs 2>/dev/null)" ]]'; }
@@ -87,6 +91,7 @@ start_player_with() {
     echo "$pid"
 }
 
+if part startup; then
 # --- start-up --------------------------------------------------------------------
 mapped_all=() painted_all=() playbin_all=()
 trace="$SESSION_DIR/startup-trace.txt"
@@ -111,9 +116,12 @@ for phase in $(awk '$1 == "startup" && !seen[$2]++ { print $2 }' "$trace"); do
     phases+=$(printf '  %-28s %s ms' "$phase" "$(median $(awk -v p="$phase" '$1 == "startup" && $2 == p { print $3 }' "$trace"))")$'\n'
 done
 
+fi
+
+if part play; then
 # --- playing, pair by pair ------------------------------------------------------
 declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
-for type in mp3 wma mid; do
+for type in $types; do
     album=$(album_of "$media/song.$type")
     for ((i = 0; i < runs; i++)); do
         pid=$(start_player_with "$album")
@@ -135,6 +143,9 @@ for type in mp3 wma mid; do
     done
 done
 
+fi
+
+if part idle; then
 # --- idle with the window shown ---------------------------------------------------
 idle_cpu=() idle_wakeups=()
 for ((i = 0; i < runs; i++)); do
@@ -145,6 +156,9 @@ for ((i = 0; i < runs; i++)); do
     stop_pid "$pid"
 done
 
+fi
+
+if part gap; then
 # --- silent gap between two clips ------------------------------------------------
 # longest run under 1 % of full scale between the first and the last sound, in ms
 longest_gap_ms() {
@@ -156,7 +170,7 @@ longest_gap_ms() {
         END { printf "%.1f", 1000 * longest / 44100 }'
 }
 declare -A player_gap bare_gap
-for type in wav mp3; do
+for type in $gap_types; do
     album=$(album_of "$media/first.$type" "$media/second.$type")
     for ((i = 0; i < runs; i++)); do
         session_record_start "$SESSION_DIR/gap-player.wav"
@@ -176,8 +190,11 @@ for type in wav mp3; do
     done
 done
 
+fi
+
 # shellcheck disable=SC2086 # the lists are space-separated numbers
 {
+    if part startup; then
     echo "start-up, $starts starts (s from exec, median): mapped $(median "${mapped_all[@]}") painted $(median "${painted_all[@]}")"
     echo "  painted: ${painted_all[*]}"
     echo "  bare playbin to the sound server: $(median "${playbin_all[@]}") (${playbin_all[*]})"
@@ -185,15 +202,20 @@ done
         echo "  the player's phases (ms from exec, median):"
         echo "$phases"
     fi
-    for type in mp3 wma mid; do
+    fi
+    if part play; then
+    for type in $types; do
         echo "$type playing, $runs pairs of $seconds s:"
         echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
             "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
         echo "  peak MiB: player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")" \
             "ratio $(median ${peak_ratios[$type]}) (pairs: ${peak_ratios[$type]})"
     done
+    fi
+    part idle &&
     echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
-    for type in wav mp3; do
+    part gap &&
+    for type in $gap_types; do
         echo "gap between two $type clips, ms (median): player $(median ${player_gap[$type]}) (${player_gap[$type]})" \
             "gst-play --gapless $(median ${bare_gap[$type]:-n/a}) (${bare_gap[$type]:-not installed})"
     done

@@ -9,6 +9,8 @@
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
+#include "engine/gst/StreamEndHandshake.h"
+#include "engine/gst/WmaDecoderElement.h"
 
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -37,6 +40,16 @@ constexpr int kStreamRetryDelayMs = 2000;
 constexpr int32_t kStreamSteadyMs = 10000;
 // how long a stream's server may take until the stream plays
 constexpr int kStreamAnswerMs = 15000;
+
+// posted by the sink's probe when the following source's stream begins there, and when
+// its first buffer arrives
+constexpr const char* kFollowingBegins = "wavelon-following-begins";
+constexpr const char* kFollowingPlays = "wavelon-following-plays";
+
+void postFollowing(GstElement* playbin, const char* name) {
+    gst_element_post_message(
+        playbin, gst_message_new_application(GST_OBJECT(playbin), gst_structure_new_empty(name)));
+}
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -130,6 +143,7 @@ void preferKoreanTagEncoding() {
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     registerMidiSynthElement();
+    registerWmaDecoderElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
     gst_object_ref_sink(playbin_);
@@ -149,12 +163,23 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
                      this);
+    g_signal_connect(playbin_, "about-to-finish", G_CALLBACK(&GstPlaybackEngine::onAboutToFinish),
+                     this);
+    if (GstPad* pad = audioSink_ ? gst_element_get_static_pad(audioSink_, "sink") : nullptr) {
+        gst_pad_add_probe(
+            pad,
+            GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                            GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+            &GstPlaybackEngine::onSinkData, this, nullptr);
+        gst_object_unref(pad);
+    }
 
     GstBus* bus = gst_element_get_bus(playbin_);
     relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
         handleMessage(generation, message);
     });
     gst_object_unref(bus);
+    handshake_ = std::make_unique<StreamEndHandshake>(relay_.get());
     applyVolume();
 
     retryTimer_ = std::make_unique<QTimer>();
@@ -173,6 +198,7 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
+    handshake_->cancel();  // a streaming thread waiting for an answer must not hold up NULL
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
@@ -202,7 +228,7 @@ void GstPlaybackEngine::start() {
         }
         return;
     }
-    openSource();
+    openSource(resolveSource(path_));
 }
 
 void GstPlaybackEngine::pause() {
@@ -216,6 +242,12 @@ void GstPlaybackEngine::pause() {
         return;
     }
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
+}
+
+void GstPlaybackEngine::dropPathAfterClip() {
+    if (!following_) return;
+    following_->dropped = true;
+    followDropped_ = true;
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
@@ -262,12 +294,35 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
     if (phase_ == Phase::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
+    if (following_ && following_->seamless) {
+        // playbin would seek in the source it was given to play next
+        reopenAt(timeMs);
+        return;
+    }
     if (!prerolled_) {
         pendingSeekMs_ = timeMs;
         seekingToMs_ = timeMs;
         return;
     }
     seekPipeline(timeMs);
+}
+
+// The open clip again, from timeMs, raising no second clipOpened; the path after it is
+// asked for anew.
+void GstPlaybackEngine::reopenAt(int32_t timeMs) {
+    const bool paused = phase_ == Phase::Paused;
+    const std::string wanted = path_;
+    path_ = sourcePath_;
+    openSource(resolveSource(sourcePath_));
+    path_ = wanted;
+    if (phase_ == Phase::Stopped) return;  // it failed
+    quietOpen_ = true;
+    pendingSeekMs_ = timeMs;
+    seekingToMs_ = timeMs;
+    if (paused) {
+        gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        phase_ = Phase::Paused;
+    }
 }
 
 void GstPlaybackEngine::setVolume(double volume) {
@@ -292,11 +347,11 @@ void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
                            volumeObservers_.end());
 }
 
-void GstPlaybackEngine::openSource() {
+void GstPlaybackEngine::openSource(SourceResolution resolution) {
     shutDownPipeline();
     lastError_.clear();
     sourcePath_ = path_;
-    SourceResolution resolution = resolveSource(path_);
+    sourceMidi_ = resolution.source && resolution.source->midi;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     stream_ = resolution.source && !resolution.source->streamUrl.empty();
@@ -355,7 +410,16 @@ bool GstPlaybackEngine::outputOpens() const {
 }
 
 void GstPlaybackEngine::restartPipeline() {
+    handshake_->cancel();
+    answerAtOpen_ = false;
+    quietOpen_ = false;
+    pathAsked_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
+    followArmed_ = false;
+    followStreamBegun_ = false;
+    followDropped_ = false;
+    followEnded_ = false;
+    following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
     prerolled_ = false;
@@ -442,6 +506,10 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
         case GST_MESSAGE_DURATION_CHANGED:
             lengthMs_ = 0;
             break;
+        case GST_MESSAGE_APPLICATION:
+            if (gst_message_has_name(message, kFollowingBegins)) takeFollowingFacts();
+            if (gst_message_has_name(message, kFollowingPlays)) followSeamlessly();
+            break;
         default:
             break;
     }
@@ -503,8 +571,102 @@ void GstPlaybackEngine::onEndOfStream() {
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
+    if (!following_ && !pathAsked_ && listener_) {
+        // about-to-finish did not ask, timed out or was cut short by a seek: the path
+        // after the clip is asked for now and opened at once
+        std::string path = listener_->pathAfterClip();
+        if (generation != generation_) return;
+        if (!path.empty()) following_ = Following{path, resolveSource(path), {}};
+    }
+    if (followAtEnd()) return;
     shutDownPipeline();
     if (listener_) listener_->clipClosed();
+}
+
+// UI thread, while the streaming thread of about-to-finish waits: the URI playbin is to
+// play after the clip, or "" where the path taken is opened at the clip's end instead;
+// nullopt before the clip opened.
+std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
+    // a short clip may end before the switch to it was seen: the listener would pick
+    // after the clip before it once more
+    if (following_) return "";
+    // a stream's end is most often a drop, tried again before anything follows
+    if (phase_ == Phase::Stopped || !listener_ || stream_) return "";
+    if (!opened_) {
+        // a short clip is read to its end before it plays: answered once it opens
+        answerAtOpen_ = true;
+        return std::nullopt;
+    }
+    const uint64_t generation = generation_;
+    std::string path = listener_->pathAfterClip();
+    if (generation != generation_) return "";
+    pathAsked_ = true;
+    if (path.empty()) return "";
+    Following next{path, resolveSource(path), {}};
+    const auto& source = next.resolution.source;
+    // the MIDI limiter and memory sources are set per pipeline start, not per source:
+    // only a clip of the same kind read from its file joins
+    if (source && source->midi == sourceMidi_ && source->memory.empty() &&
+        source->streamUrl.empty() && audioSink_ && gstreamerPlays(source->filePath)) {
+        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
+            next.uri = uri;
+            g_free(uri);
+        }
+    }
+    next.seamless = !next.uri.empty();
+    following_ = std::move(next);
+    return following_->uri;
+}
+
+// The following source's stream reaches the sink, its tags next: they are its own.
+void GstPlaybackEngine::takeFollowingFacts() {
+    if (!following_ || !following_->seamless || following_->dropped) return;
+    facts_.reset(following_->resolution.source->tags);
+    following_->factsTaken = true;
+}
+
+// The following source's first sound reaches the sink: the clip before it has ended.
+void GstPlaybackEngine::followSeamlessly() {
+    if (!following_ || !following_->seamless) return;
+    if (following_->dropped) {
+        shutDownPipeline();
+        if (listener_) listener_->clipClosed();
+        return;
+    }
+    Following next = std::move(*following_);
+    following_.reset();
+    pathAsked_ = false;
+    if (!next.factsTaken) facts_.reset(next.resolution.source->tags);
+    PlayableSource& source = *next.resolution.source;
+    path_ = sourcePath_ = next.path;
+    sourceFile_ = source.filePath;
+    seekable_ = source.seekable;
+    lastError_.clear();
+    opened_ = false;
+    lengthMs_ = 0;
+    pendingSeekMs_.reset();
+    seekingToMs_.reset();
+    phase_ = Phase::Opening;
+    if (beginFollowing()) raiseClipOpened();
+}
+
+// At the clip's end: opens a path taken that could not join seamlessly.
+bool GstPlaybackEngine::followAtEnd() {
+    if (!following_ || following_->seamless || following_->dropped) return false;
+    Following next = std::move(*following_);
+    shutDownPipeline();
+    path_ = next.path;
+    if (beginFollowing()) openSource(std::move(next.resolution));
+    return true;
+}
+
+// False when the listener stopped or restarted the engine meanwhile.
+bool GstPlaybackEngine::beginFollowing() {
+    const uint64_t generation = generation_;
+    if (listener_) listener_->clipClosed();
+    if (generation != generation_) return false;
+    if (listener_) listener_->clipFollowed(path_);
+    return generation == generation_;
 }
 
 void GstPlaybackEngine::raiseClipOpened() {
@@ -520,10 +682,17 @@ void GstPlaybackEngine::raiseClipOpened() {
         gst_object_unref(pad);
     }
     takeFileAverageBitRate();
-    if (listener_) listener_->clipOpened(sourcePath_, facts_.title());
+    const uint64_t generation = generation_;
+    if (listener_ && !std::exchange(quietOpen_, false))
+        listener_->clipOpened(sourcePath_, facts_.title());
+    if (answerAtOpen_ && generation == generation_) {
+        answerAtOpen_ = false;
+        handshake_->answer(takePathAfterClip().value_or(""));
+    }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
+    handshake_->cancel();  // the seek waits for the streaming thread that asks
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
         seekingToMs_ = timeMs;
@@ -654,6 +823,42 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
         memory = engine->memory_;
     }
     if (memory) feedMemorySource(source, memory);
+}
+
+void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
+    auto* engine = static_cast<GstPlaybackEngine*>(data);
+    const std::string uri =
+        engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
+    if (uri.empty()) return;
+    g_object_set(playbin, "uri", uri.c_str(), nullptr);
+    engine->followArmed_ = true;
+}
+
+GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
+    auto* engine = static_cast<GstPlaybackEngine*>(data);
+    if (!engine->followArmed_) return GST_PAD_PROBE_OK;
+    const bool event = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM;
+    if (engine->followEnded_) return GST_PAD_PROBE_DROP;
+    if (!engine->followStreamBegun_) {
+        if (!event || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_STREAM_START)
+            return GST_PAD_PROBE_OK;
+        engine->followStreamBegun_ = true;
+        if (engine->followDropped_) {
+            // the clip before plays out and ends as if nothing followed it
+            gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
+            GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_eos();
+            engine->followEnded_ = true;
+        } else {
+            postFollowing(engine->playbin_, kFollowingBegins);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    if (event) return GST_PAD_PROBE_OK;
+    // after the new stream's tags, so the listener sees its title with clipOpened
+    engine->followArmed_ = false;
+    engine->followStreamBegun_ = false;
+    postFollowing(engine->playbin_, kFollowingPlays);
+    return GST_PAD_PROBE_OK;
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {

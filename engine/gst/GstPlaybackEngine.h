@@ -2,7 +2,9 @@
 
 #include "engine/PlaybackEngine.h"
 #include "engine/gst/ClipFacts.h"
+#include "engine/gst/SourceResolver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -15,6 +17,7 @@ class QTimer;
 namespace wavelon {
 
 class BusRelay;
+class StreamEndHandshake;
 struct StreamAnswer;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
@@ -45,6 +48,16 @@ void preferKoreanTagEncoding();
 // fails it with StreamUnavailable.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
+// When the stream is about to finish, playbin's about-to-finish asks the listener
+// (on the UI thread, the streaming thread waiting briefly) for the path to follow.
+// Two files of one kind (both MIDI or neither) read as they are join seamlessly:
+// playbin plays the second after the first, and when its first sound reaches the sink
+// the engine raises clipClosed, clipFollowed and clipOpened. Any other path is opened
+// at the first one's end, and so is the path asked for at the end when about-to-finish
+// had no answer (it timed out, a seek cut it short, or the clip before had not joined). A path
+// dropped before the join ends the clip with clipClosed alone; a seek after the join was prepared
+// reopens the clip at the target (playbin would seek in the next).
+//
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
 class GstPlaybackEngine final : public PlaybackEngine, public VolumeControl {
@@ -64,6 +77,7 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
+    void dropPathAfterClip() override;
     int32_t positionMs() const override;
     int32_t playState() const override;
     int32_t lengthMs() const override;
@@ -88,7 +102,7 @@ public:
 private:
     enum class Phase { Stopped, Opening, Playing, Paused };
 
-    void openSource();
+    void openSource(SourceResolution resolution);
     void restartPipeline();
     void shutDownPipeline();
     void fail(const std::string& reason);
@@ -113,6 +127,15 @@ private:
     GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
+    std::optional<std::string> takePathAfterClip();
+    void reopenAt(int32_t timeMs);
+    void takeFollowingFacts();
+    void followSeamlessly();
+    bool followAtEnd();
+    bool beginFollowing();
+
+    static void onAboutToFinish(GstElement* playbin, gpointer engine);
+    static GstPadProbeReturn onSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer engine);
 
     static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
@@ -147,6 +170,29 @@ private:
     std::unique_ptr<QTimer> retryTimer_;
     std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
+    bool sourceMidi_ = false;
+
+    // the path taken from pathAfterClip for the open clip
+    struct Following {
+        std::string path;
+        SourceResolution resolution;
+        std::string uri;        // handed to playbin, which plays it after the clip
+        bool seamless = false;  // the uri was handed
+        bool dropped = false;
+        bool factsTaken = false;  // facts_ are the following source's
+    };
+    std::optional<Following> following_;
+    std::unique_ptr<StreamEndHandshake> handshake_;
+    bool answerAtOpen_ = false;  // the question came before the clip opened
+    bool pathAsked_ = false;     // the listener answered it for the open clip
+    bool quietOpen_ = false;     // the open clip was reopened: its clipOpened was raised
+    // set by the streaming thread that handed playbin the following source; the sink's
+    // probe then posts when that source's first buffer arrives
+    std::atomic<bool> followArmed_{false};
+    std::atomic<bool> followStreamBegun_{false};
+    // the path was dropped: the sink gets an end in place of the following stream
+    std::atomic<bool> followDropped_{false};
+    std::atomic<bool> followEnded_{false};
 
     bool muted_ = false;
     double volume_ = 1.0;

@@ -23,7 +23,8 @@ player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.M
 root_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2 "string:$1"; }
 title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
 box_shown() { xdotool search --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
-windows_named_wavelon() { xdotool search --onlyvisible --name '^Wavelon' 2>/dev/null | wc -l; }
+# by class, not caption: the main window's caption scrolls while a clip plays
+player_windows() { xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null | wc -l; }
 
 # --help and --version need no display and no player
 help=$(DISPLAY= "$PLAYER" --help) || session_fail "--help failed"
@@ -50,14 +51,14 @@ session_wait_for 10 title_has "tone one" || session_fail "the command line's fil
 session_log "the command line's file plays"
 
 # a second start with files: handed over, ends at once with 0, shows nothing of its own
-before=$(windows_named_wavelon)
+before=$(player_windows)
 started=$SECONDS
 "$PLAYER" "file://$media/five.flac" "$media/no-extension" >"$SESSION_DIR/second.log" 2>&1
 status=$?
 ((status == 0)) || session_fail "second start ended with $status: $(cat "$SESSION_DIR/second.log")"
 ((SECONDS - started < 5)) || session_fail "second start took $((SECONDS - started)) s"
 box_shown && session_fail "a second start with files showed the message"
-[[ $(windows_named_wavelon) -eq $before ]] || session_fail "a second start with files opened a window"
+[[ $(player_windows) -eq $before ]] || session_fail "a second start with files opened a window"
 session_wait_for 10 title_has "tone flac" || session_fail "the handed file does not play: $(player_property Metadata)"
 player_property Metadata | grep -A2 '"xesam:artist"' | grep -q "flac artist" || session_fail "no FLAC artist"
 kill -0 "$player" || session_fail "the first player ended"
@@ -97,9 +98,15 @@ box_shown && session_fail "a missing file showed the message"
 third=$!
 session_track "$third"
 session_wait_for 10 box_shown || session_fail "no second-instance message"
-box=$(xdotool search --name '^Wavelon\(6\.1\.2\)$' | head -n1)
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool key Return
-session_wait_for 10 bash -c "! kill -0 $third 2>/dev/null" || session_fail "the start without arguments did not end"
+# a Return that reaches the box before it takes the focus is lost: press again until it ends
+for ((try = 0; try < 10; try++)); do
+    box=$(xdotool search --name '^Wavelon\(6\.1\.2\)$' | head -n1)
+    if [[ -n "$box" ]]; then
+        xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+        xdotool key Return
+    fi
+    session_wait_for 1 bash -c "! kill -0 $third 2>/dev/null" && break
+done
+kill -0 "$third" 2>/dev/null && session_fail "the start without arguments did not end"
 kill -0 "$player" || session_fail "the first player ended"
 session_log "a start without arguments still shows the message"

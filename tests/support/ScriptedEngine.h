@@ -44,10 +44,12 @@ public:
     void stop() override {
         calls.push_back("stop");
         state = kStopped;
+        following.clear();
     }
     bool canStart() const override { return !path.empty() && state != kPlaying; }
     void start() override {
         calls.push_back("start");
+        following.clear();
         if (!path.empty()) {
             const bool resumes = state == kPaused;
             state = kPlaying;
@@ -61,6 +63,10 @@ public:
         if (state != kStopped) {
             state = kPaused;
         }
+    }
+    void dropPathAfterClip() override {
+        calls.push_back("dropPathAfterClip");
+        following.clear();
     }
     std::int32_t positionMs() const override { return position; }
     std::int32_t playState() const override { return state; }
@@ -110,6 +116,31 @@ public:
             listener->clipTextsChanged();
         }
     }
+    // The open clip's stream is about to finish: asks the listener what follows.
+    std::string raiseAboutToFinish() {
+        following = listener != nullptr ? listener->pathAfterClip() : std::string();
+        return following;
+    }
+    // The open clip has played to its end: the path taken at about-to-finish follows it
+    // (clipClosed, clipFollowed; its clipOpened is the test's to raise), or, when none
+    // was taken or it was dropped, the clip closes alone.
+    void raiseClipEndFollowed() {
+        const std::string next = following;
+        following.clear();
+        if (next.empty()) {
+            raiseClipClosed();
+            return;
+        }
+        path = next;
+        state = kOpening;
+        if (listener != nullptr) {
+            listener->clipClosed();
+            listener->clipFollowed(next);
+        }
+    }
+    // The path taken from pathAfterClip and not dropped since; "" for none.
+    std::string following;
+
     // The mute state changed through the engine's own control.
     void raiseMuteChanged(bool m) {
         muted = m;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace wavelon {
+
+// Lets a streaming thread ask the UI thread a question and wait briefly for the answer
+// (the pipeline's about-to-finish must be answered before its handler returns).
+// cancel() wakes a waiting ask at once, so a stop that joins the streaming threads
+// never waits on a question the UI thread is not going to answer.
+class StreamEndHandshake {
+public:
+    // uiContext: an object living on the UI thread; questions run there.
+    explicit StreamEndHandshake(QObject* uiContext) : context_(uiContext) {}
+
+    // Any thread. Runs `question` on the UI thread (directly when called there) and
+    // returns its answer; "" when the UI thread did not take the question up within
+    // the wait, or when cancel() came first. A question taken up is waited for; one
+    // that gives no answer yet (nullopt) is waited for until answer() or kLaterWait.
+    std::string ask(std::function<std::optional<std::string>()> question);
+
+    // UI thread: gives the answer a question put off; does nothing when none waits.
+    void answer(const std::string& answer);
+
+    // UI thread: a waiting ask returns "", and an answer still being made is dropped.
+    void cancel();
+
+private:
+    struct Exchange {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool takenUp = false;
+        bool done = false;
+        std::string answer;
+    };
+    static constexpr std::chrono::milliseconds kWait{500};
+    static constexpr std::chrono::milliseconds kLaterWait{3000};
+
+    void finish(const std::string& answer);
+
+    QObject* context_;
+    std::mutex mutex_;
+    std::shared_ptr<Exchange> current_;
+};
+
+}  // namespace wavelon

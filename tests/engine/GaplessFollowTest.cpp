@@ -1,0 +1,198 @@
+#include "EngineFixture.h"
+#include "TestHttpServer.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace wavelon::enginetest {
+namespace {
+
+// Answers the question for the path after the clip once, and writes down every event
+// in one line: "open <path>", "close", "follow <path>", "fail <path>".
+class FollowingListener : public PlaybackListener {
+public:
+    void clipOpened(const std::string& location, const std::string&) override {
+        log.push_back("open " + location);
+    }
+    void clipClosed() override { log.push_back("close"); }
+    void clipFailed(const std::string& location, PlaybackFailure) override {
+        log.push_back("fail " + location);
+    }
+    void muteChanged(bool) override {}
+    void clipTextsChanged() override {}
+    std::string pathAfterClip() override {
+        ++asked;
+        return std::exchange(next, {});
+    }
+    void clipFollowed(const std::string& path) override { log.push_back("follow " + path); }
+
+    std::string next;
+    int asked = 0;
+    std::vector<std::string> log;
+};
+
+class GaplessFollowTest : public EngineTest {
+protected:
+    GaplessFollowTest() { engine.setListener(&following); }
+    ~GaplessFollowTest() override { engine.setListener(nullptr); }
+
+    bool logEnds(const std::string& last, int timeoutMs = 8000) {
+        return runUntil([&] { return !following.log.empty() && following.log.back() == last; },
+                        timeoutMs);
+    }
+
+    FollowingListener following;
+    const std::string first = mediaFile("wav", 1.0);
+    const std::string second = mediaFile("wav", 1.5);
+};
+
+TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEnds) {
+    following.next = second;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                                       "open " + second}));
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
+    EXPECT_LT(engine.positionMs(), 1000);
+    EXPECT_EQ(engine.clipTitle(), kTags.title);
+
+    ASSERT_TRUE(logEnds("close"));
+    EXPECT_EQ(following.asked, 2);  // the second clip was asked about too, and nothing followed
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+}
+
+TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlayed) {
+    following.next = second;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
+    engine.dropPathAfterClip();
+    ASSERT_TRUE(logEnds("close"));
+    runFor(300);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"}));
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+}
+
+TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
+    const std::string missing = scratchDir() + "/gone.wav";
+    following.next = missing;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(logEnds("fail " + missing));
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close",
+                                                       "follow " + missing, "fail " + missing}));
+}
+
+TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
+    following.next = second;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
+    engine.stop();
+    runFor(1500);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+}
+
+// playbin given the next source would seek in that one
+TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFollowedStill) {
+    following.next = second;
+    engine.setPath(first);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log.empty(); }));
+    following.next = second;  // asked anew
+    engine.seekMs(100);
+    runFor(300);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_NEAR(engine.lengthMs(), 1000, 100);
+    EXPECT_GT(engine.positionMs(), 100);
+    ASSERT_TRUE(logEnds("open " + second));
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                                       "open " + second}));
+}
+
+// A stream's end is a drop to try again, never the moment to follow it.
+TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
+    std::ifstream file(mediaFile("mp3", 1.5), std::ios::binary);
+    const std::string mp3(std::istreambuf_iterator<char>(file), {});
+    TestHttpServer server(
+        {TestHttpServer::stream("audio/mpeg", mp3), TestHttpServer::stream("audio/mpeg", mp3)});
+    const std::string url = server.url("/live.mp3");
+    following.next = second;
+    engine.setPath(url);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
+    runFor(300);
+    EXPECT_EQ(following.asked, 0);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + url}));
+}
+
+// What the engine hands its sink, decoded as fast as it goes, for a clip and the one
+// that followed it.
+struct JoinCase {
+    const char* first;
+    const char* second;
+};
+
+class DecodedJoinTest : public ::testing::TestWithParam<JoinCase> {
+protected:
+    std::vector<int16_t> playBoth(const std::string& first, const std::string& second) {
+        const std::string raw = dir_.filePath(QStringLiteral("out.raw")).toStdString();
+        GstPlaybackEngine engine(
+            "audioconvert ! audioresample ! "
+            "audio/x-raw,format=S16LE,channels=1,rate=44100 ! "
+            "filesink location=\"" +
+            raw + "\"");
+        FollowingListener listener;
+        listener.next = second;
+        engine.setListener(&listener);
+        engine.setPath(first);
+        engine.start();
+        EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 10000));
+        EXPECT_EQ(listener.log,
+                  (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                            "open " + second, "close"}));
+        engine.setListener(nullptr);
+        const testmedia::Bytes bytes = testmedia::readBytes(raw);
+        std::vector<int16_t> samples(bytes.size() / 2);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        return samples;
+    }
+    static double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(to - from)) / 32768.0;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Both clips reach the sink whole, the second one sounding to its end. (A pair that
+// cannot join restarts the pipeline, and with it the file sink.)
+TEST_P(DecodedJoinTest, BothClipsArePlayedWhole) {
+    const std::vector<int16_t> samples =
+        playBoth(mediaFile(GetParam().first, 1.0), mediaFile(GetParam().second, 1.5));
+    const size_t rate = 44100;
+    ASSERT_NEAR(double(samples.size()), 2.5 * rate, 0.15 * rate);
+    EXPECT_GT(rms(samples, samples.size() - rate, samples.size() - rate / 4), 0.05);
+    EXPECT_GT(rms(samples, rate / 4, rate * 3 / 4), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecodedJoinTest,
+                         ::testing::Values(JoinCase{"wav", "wav"}, JoinCase{"mp3", "wav"},
+                                           JoinCase{"mid", "mid"}, JoinCase{"wma", "mp3"}),
+                         [](const ::testing::TestParamInfo<JoinCase>& info) {
+                             return std::string(info.param.first) + "_" + info.param.second;
+                         });
+
+}  // namespace
+}  // namespace wavelon::enginetest
