@@ -30,17 +30,14 @@ bool DeferredEngine::prepare() {
         error_ = error.what();
         return false;
     }
-    engine_->setListener(listener_);
+    engine_->setListener(&clipChanges_);
     engine_->setPath(path_);
     for (VolumeObserver* observer : volumeObservers_) engine_->addVolumeObserver(observer);
     volumeObservers_.clear();
     return true;
 }
 
-void DeferredEngine::setListener(PlaybackListener* listener) {
-    listener_ = listener;
-    if (engine_) engine_->setListener(listener);
-}
+void DeferredEngine::setListener(PlaybackListener* listener) { listener_ = listener; }
 
 void DeferredEngine::setPath(const std::string& path) {
     path_ = path;
@@ -65,6 +62,10 @@ void DeferredEngine::start() {
 void DeferredEngine::pause() {
     recentPosition_.forget();
     if (engine_) engine_->pause();
+}
+
+void DeferredEngine::dropPathAfterClip() {
+    if (engine_) engine_->dropPathAfterClip();
 }
 
 int32_t DeferredEngine::positionMs() const {
@@ -129,6 +130,39 @@ void DeferredEngine::addVolumeObserver(VolumeObserver* observer) {
 void DeferredEngine::removeVolumeObserver(VolumeObserver* observer) {
     if (engine_) engine_->removeVolumeObserver(observer);
     std::erase(volumeObservers_, observer);
+}
+
+void DeferredEngine::ClipChanges::clipOpened(const std::string& location,
+                                             const std::string& title) {
+    owner_.recentPosition_.forget();
+    if (owner_.listener_) owner_.listener_->clipOpened(location, title);
+}
+
+void DeferredEngine::ClipChanges::clipClosed() {
+    owner_.recentPosition_.forget();
+    if (owner_.listener_) owner_.listener_->clipClosed();
+}
+
+void DeferredEngine::ClipChanges::clipFailed(const std::string& location, PlaybackFailure cause) {
+    owner_.recentPosition_.forget();
+    if (owner_.listener_) owner_.listener_->clipFailed(location, cause);
+}
+
+void DeferredEngine::ClipChanges::clipTextsChanged() {
+    if (owner_.listener_) owner_.listener_->clipTextsChanged();
+}
+
+void DeferredEngine::ClipChanges::muteChanged(bool muted) {
+    if (owner_.listener_) owner_.listener_->muteChanged(muted);
+}
+
+std::string DeferredEngine::ClipChanges::pathAfterClip() {
+    return owner_.listener_ ? owner_.listener_->pathAfterClip() : std::string();
+}
+
+void DeferredEngine::ClipChanges::clipFollowed(const std::string& path) {
+    owner_.recentPosition_.forget();
+    if (owner_.listener_) owner_.listener_->clipFollowed(path);
 }
 
 }  // namespace wavelon

@@ -39,6 +39,7 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
+    void dropPathAfterClip() override;
     int32_t positionMs() const override;
     int32_t playState() const override;
     int32_t lengthMs() const override;
@@ -58,7 +59,25 @@ public:
     void removeVolumeObserver(VolumeObserver* observer) override;
 
 private:
+    // Passes the engine's events on, and forgets the recent position at each change of
+    // clip: a clip followed without a gap starts again from 0.
+    class ClipChanges final : public PlaybackListener {
+    public:
+        explicit ClipChanges(DeferredEngine& owner) : owner_(owner) {}
+        void clipOpened(const std::string& location, const std::string& title) override;
+        void clipClosed() override;
+        void clipFailed(const std::string& location, PlaybackFailure cause) override;
+        void clipTextsChanged() override;
+        void muteChanged(bool muted) override;
+        std::string pathAfterClip() override;
+        void clipFollowed(const std::string& path) override;
+
+    private:
+        DeferredEngine& owner_;
+    };
+
     std::thread gstInit_;
+    ClipChanges clipChanges_{*this};
     std::unique_ptr<GstPlaybackEngine> engine_;
     bool failed_ = false;
     std::string error_;
