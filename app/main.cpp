@@ -1,16 +1,20 @@
 // The player's composition root: one instance, the engine, the play list, the
-// services, the windows, then the main window.
+// services, the windows, then the main window; after its first paint the pipeline,
+// the desktop's media controls and drops, the files of the command line and the
+// window icon.
 
-#include "app/DecoderPreference.h"
+#include "app/DeferredEngine.h"
 #include "app/DesktopIntegration.h"
+#include "app/FirstPaint.h"
 #include "app/Localization.h"
 #include "app/QtBeeper.h"
+#include "app/StartupTrace.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
-#include "engine/gst/MediaProbe.h"
 #include "platform/controls/FormFont.h"
+#include "platform/desktop/FontPages.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
@@ -22,22 +26,33 @@
 #include "platform/system/QtProcessRunner.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/SystemClock.h"
+#include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/FrmReal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
+#include <QIcon>
+#include <QPixmap>
+
+#include <malloc.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
-#include <stdexcept>
-#include <thread>
 
 using namespace wavelon;
 
 namespace {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const char* path : art::icon::wavelon)
+        icon.addPixmap(QPixmap::fromImage(art::image(path)));
+    return icon;
+}
 
 // a player that has only just started takes its bus name a moment after its lock
 constexpr int kHandOverWaitMs = 5000;
@@ -74,23 +89,31 @@ QStringList toQStrings(const std::vector<std::string>& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    traceStartup("main");
     preferKoreanTagEncoding();
     const StartArguments start =
         parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const std::optional<int> status = answerWithoutPlayer(start)) return *status;
 
+    // one malloc arena: the few streaming threads allocate little, and each arena of its
+    // own keeps its freed pages resident
+    mallopt(M_ARENA_MAX, 1);
     // windows must be placeable (docking): XWayland where there is one
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     useWholeScaleFactors();
+    // from here on nothing changes the environment: GStreamer reads it on its own thread
+    DeferredEngine engine;
     // every argument is the user's: Qt reads none of them as an option of its own
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    traceStartup("qt-app");
     app.setApplicationName(QStringLiteral("wavelon"));
     app.setDesktopFileName(QStringLiteral("wavelon"));
     // the exit sequence ends the program, not the last window closing
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
     applyKoreanLook(app);
+    FontPagesOnWindowClose fontPages;
 
     const std::vector<std::string> uris = commandLineUris(
         start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);
@@ -113,16 +136,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    preferLeanDecoders();
-    std::jthread probePreparation(prepareMediaProbe);
-    std::unique_ptr<GstPlaybackEngine> engine;
-    try {
-        engine = std::make_unique<GstPlaybackEngine>();
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "wavelon: %s\n", error.what());
-        return 1;
-    }
-
     QtBeeper beeper;
     Playlist playlist(beeper);
     QtProcessRunner runner;
@@ -132,14 +145,30 @@ int main(int argc, char** argv) {
     SystemClock clock;
     PosixFileStore files;
     WindowRegistry windows;
-    AppContext context(windows, *engine, *engine, playlist,
+    AppContext context(windows, engine, engine, playlist,
                        AppServices{messages, shell, power, mixer, clock, beeper, files});
     registerWindows(context);
-    DesktopIntegration desktop(context, desktopSessionBus());
+    QWidget& main = windows.window(WindowId::FrmReal);
+    traceStartup("main-window");
 
-    windows.window(WindowId::FrmReal).show();
-    if (!uris.empty())
-        QTimer::singleShot(0, &app, [&desktop, &uris] { desktop.opener().open(uris); });
+    std::unique_ptr<DesktopIntegration> desktop;
+    afterFirstPaint(main, [&] {
+        traceStartup("first-paint");
+        releaseFontFilePages();
+        if (!engine.prepare()) {
+            reportProblem(engine.error());
+            QCoreApplication::exit(1);
+            return;
+        }
+        traceStartup("engine-ready");
+        desktop = std::make_unique<DesktopIntegration>(context, desktopSessionBus());
+        traceStartup("media-controls");
+        if (!uris.empty()) desktop->opener().open(uris);
+        QApplication::setWindowIcon(programIcon());
+        traceStartup("window-icon");
+    });
+    main.show();
+    traceStartup("main-window-shown");
     const int status = app.exec();
     unloadWindows(context);
     return status;

@@ -76,6 +76,20 @@ std::int32_t progressPercent(std::int32_t positionMs, std::int32_t lengthMs) {
     return clampTo32(roundHalfEven(static_cast<std::int64_t>(positionMs) * 100, lengthMs));
 }
 
+std::int32_t msUntilPercentChanges(std::int32_t positionMs, std::int32_t lengthMs) {
+    if (lengthMs <= 0 || positionMs < 0 || positionMs >= lengthMs) return -1;
+    const std::int32_t percent = progressPercent(positionMs, lengthMs);
+    // the percent rounds up from (percent + 0.5) % of the length on, or at it exactly
+    const std::int64_t half = (std::int64_t{2} * percent + 1) * lengthMs / 200;
+    std::int64_t next =
+        half > positionMs && progressPercent(static_cast<std::int32_t>(half), lengthMs) != percent
+            ? half
+            : half + 1;
+    next = std::max<std::int64_t>(next, positionMs + 1);
+    if (next >= lengthMs && progressPercent(lengthMs, lengthMs) == percent) return -1;
+    return static_cast<std::int32_t>(next - positionMs);
+}
+
 std::int32_t seekPosition(double mouseX, double width) {
     if (!(width > 0.0) || !std::isfinite(mouseX)) {
         return 0;

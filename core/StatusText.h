@@ -34,6 +34,10 @@ std::string entryNumberText(int currentNumber, int count);
 // 0; results beyond the 32-bit range are clamped to it.
 std::int32_t progressPercent(std::int32_t positionMs, std::int32_t lengthMs);
 
+// The ms of playing from positionMs until progressPercent gives another value; -1 when
+// it gives no other before the clip's end (or for a length of 0 or less).
+std::int32_t msUntilPercentChanges(std::int32_t positionMs, std::int32_t lengthMs);
+
 // The progress tick draws nothing while the clip length in ms is below the percent.
 constexpr bool progressDrawsNothing(std::int32_t lengthMs, std::int32_t percent) {
     return lengthMs < percent;

@@ -25,8 +25,12 @@ ProgressTick progressTick(const PlaybackEngine& engine) {
         return {0, true};
     }
     const std::int32_t length = engine.lengthMs();
-    const std::int32_t percent = progressPercent(engine.positionMs(), length);
-    return {percent, !progressDrawsNothing(length, percent)};
+    const std::int32_t position = engine.positionMs();
+    const std::int32_t percent = progressPercent(position, length);
+    const std::int32_t nextStep = engine.playState() == PlaybackEngine::kPlaying
+                                      ? msUntilPercentChanges(position, length)
+                                      : -1;
+    return {percent, !progressDrawsNothing(length, percent), nextStep};
 }
 
 }  // namespace wavelon

@@ -28,6 +28,8 @@ StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now,
 struct ProgressTick {
     std::int32_t percent = 0;  // the new progressPercent
     bool draw = true;          // call UpDateProGress(Picstatus, percent)
+    // while playing, the ms until the percent changes; -1 otherwise or if it does not
+    std::int32_t nextStepMs = -1;
 };
 
 // While a clip is active: its progress percent, and no drawing while the clip length

@@ -105,8 +105,17 @@ LogindPowerService::LogindPowerService(const QDBusConnection& systemBus,
     : QObject(parent), systemBus_(systemBus), sessionBus_(sessionBus), callerPid_(callerPid) {}
 
 LogindPowerService::LogindPowerService(QObject* parent)
-    : LogindPowerService(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-                         quint32(::getpid()), parent) {}
+    : QObject(parent), callerPid_(quint32(::getpid())) {}
+
+const QDBusConnection& LogindPowerService::systemBus() {
+    if (!systemBus_) systemBus_ = QDBusConnection::systemBus();
+    return *systemBus_;
+}
+
+const QDBusConnection& LogindPowerService::sessionBus() {
+    if (!sessionBus_) sessionBus_ = QDBusConnection::sessionBus();
+    return *sessionBus_;
+}
 
 void LogindPowerService::powerOff(Done done) {
     callManager(QStringLiteral("PowerOff"), std::move(done));
@@ -123,7 +132,7 @@ void LogindPowerService::callManager(const QString& method, Done done) {
     message << true;  // interactive
     message.setInteractiveAuthorizationAllowed(true);
     send(
-        systemBus_, message, kInteractiveTimeoutMs,
+        systemBus(), message, kInteractiveTimeoutMs,
         [done](const QDBusMessage&) {
             finish(done, {true, {}});
         },
@@ -142,7 +151,7 @@ void LogindPowerService::logOffStep(int step, Done done) {
         QString::fromLatin1(call.interface), QString::fromLatin1(call.method));
     message.setArguments(call.arguments);
     send(
-        sessionBus_, message, kTimeoutMs,
+        sessionBus(), message, kTimeoutMs,
         [done](const QDBusMessage&) {
             finish(done, {true, {}});
         },
@@ -160,7 +169,7 @@ void LogindPowerService::terminateOwnSession(Done done) {
     lookup << callerPid_;
     const auto failed = [done](const QDBusError& error) { finish(done, refused(error)); };
     send(
-        systemBus_, lookup, kTimeoutMs,
+        systemBus(), lookup, kTimeoutMs,
         [this, done, failed](const QDBusMessage& reply) {
             const QString session = reply.arguments().value(0).value<QDBusObjectPath>().path();
             if (session.isEmpty()) {
@@ -170,7 +179,7 @@ void LogindPowerService::terminateOwnSession(Done done) {
             const QDBusMessage terminate = QDBusMessage::createMethodCall(
                 kLogind, session, kSession, QStringLiteral("Terminate"));
             send(
-                systemBus_, terminate, kTimeoutMs,
+                systemBus(), terminate, kTimeoutMs,
                 [done](const QDBusMessage&) {
                     finish(done, {true, {}});
                 },

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QDBusError;
 class QDBusMessage;
@@ -27,7 +28,8 @@ public:
     // private bus with a fake logind.
     LogindPowerService(const QDBusConnection& systemBus, const QDBusConnection& sessionBus,
                        quint32 callerPid, QObject* parent = nullptr);
-    // The real buses and this process.
+    // The real buses, reached at the first request (start-up needs neither), and this
+    // process.
     explicit LogindPowerService(QObject* parent = nullptr);
 
     void powerOff(Done done = {}) override;
@@ -44,8 +46,11 @@ private:
     void send(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs,
               OnReply onReply, OnError onError);
 
-    QDBusConnection systemBus_;
-    QDBusConnection sessionBus_;
+    const QDBusConnection& systemBus();
+    const QDBusConnection& sessionBus();
+
+    std::optional<QDBusConnection> systemBus_;
+    std::optional<QDBusConnection> sessionBus_;
     quint32 callerPid_;
 };
 

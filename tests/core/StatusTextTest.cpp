@@ -72,6 +72,33 @@ TEST(StatusText, ProgressPercentRoundsHalfToEven) {
     }
 }
 
+// The wait is exact: one ms sooner the percent is still the old one.
+TEST(StatusText, MsUntilPercentChangesIsTheFirstMsOfTheNextPercent) {
+    const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
+        {0, 241000, 1206},
+        {30500, 241000, 2035},
+        {2500, 20000, 1},
+        {2499, 20000, 2},
+        {0, 200, 2},
+        {1, 200, 1},
+        {0, 100, 1},
+        {99, 100, 1},
+        {100, 100, -1},
+        {5, 0, -1},
+        {-1, 100, -1},
+        {kMaxLong - 1, kMaxLong, -1},
+        {0, kMaxLong, 10737419},
+    };
+    for (const auto& [position, length, wait] : cases) {
+        EXPECT_EQ(msUntilPercentChanges(position, length), wait) << position << "/" << length;
+        if (wait <= 0) continue;
+        const std::int32_t percent = progressPercent(position, length);
+        EXPECT_NE(progressPercent(position + wait, length), percent) << position << "/" << length;
+        EXPECT_EQ(progressPercent(position + wait - 1, length), percent)
+            << position << "/" << length;
+    }
+}
+
 TEST(StatusText, DrawNothingOnlyForClipsShorterThanThePercent) {
     EXPECT_TRUE(progressDrawsNothing(50, 80));
     EXPECT_FALSE(progressDrawsNothing(80, 80));

@@ -37,3 +37,21 @@ session_log "a stale lock does not block"
 # neither a runtime nor a temporary directory that can hold a lock file
 start_and_expect_window /dev/null/runtime "no lock possible" /dev/null/tmp
 session_log "no lock file possible: starts anyway"
+
+# no trace unless asked for; asked for, one line per phase in the order they happen,
+# the pipeline after the first paint
+grep -q '^startup ' "$SESSION_DIR/player.log" && session_fail "start-up trace without WAVELON_STARTUP_TRACE"
+WAVELON_STARTUP_TRACE=1 "$PLAYER" >/dev/null 2>"$SESSION_DIR/trace.log" &
+traced=$!
+session_track "$traced"
+session_wait_for 10 grep -q '^startup media-controls ' "$SESSION_DIR/trace.log" ||
+    session_fail "no full start-up trace: $(cat "$SESSION_DIR/trace.log")"
+kill "$traced" && wait "$traced" 2>/dev/null
+grep '^startup ' "$SESSION_DIR/trace.log" | grep -Evq '^startup [a-z-]+ [0-9]+\.[0-9]$' &&
+    session_fail "malformed trace line: $(cat "$SESSION_DIR/trace.log")"
+order=$(awk '$1 == "startup" { print $2 }' "$SESSION_DIR/trace.log" | tr '\n' ' ')
+[[ "$order" == *"qt-app "*"main-window-shown "*"first-paint "*"engine-ready "*"media-controls "* ]] ||
+    session_fail "start-up phases out of order: $order"
+awk '$1 == "startup" { if ($3 < last) exit 1; last = $3 }' "$SESSION_DIR/trace.log" ||
+    session_fail "start-up times go back: $(cat "$SESSION_DIR/trace.log")"
+session_log "start-up trace: $order"

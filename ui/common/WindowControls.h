@@ -2,6 +2,7 @@
 
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Twips.h"
+#include "resources/ArtImage.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +23,7 @@ inline ImageControl* placeImage(QWidget* parent, const char* name, const char* p
                                 double top, double width, double height) {
     auto* control = placeControl(new ImageControl(parent), name, left, top, width, height);
     control->setUnitScale(twipsPerPixel);
-    control->setPicture(QImage(QString::fromLatin1(picture)));
+    control->setPicture(art::image(picture));
     return control;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/files/FileListBox.h"
 #include "platform/files/VolumeDirectories.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/AppContext.h"
 #include "ui/common/BrowserFileList.h"
 #include "ui/common/PlaylistAdds.h"
@@ -34,7 +35,7 @@ const QString kPattern = QStringLiteral("*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm");
 frmdir::frmdir(AppContext& context)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       context_(context),
-      background_(QString::fromLatin1(art::frmdir::Background)) {
+      background_(art::image(art::frmdir::Background)) {
     setObjectName(QStringLiteral("frmdir"));
     // no caption bar; the title strip's text names the window to the desktop
     setWindowTitle(QStringLiteral("디렉토리 추가하기"));

@@ -5,6 +5,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/system/MoShell.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/AppContext.h"
 #include "ui/info/InfoLinks.h"
 #include "ui/info/InfoTexts.h"
@@ -53,9 +54,9 @@ void setLinkLook(QLabel* label, std::uint32_t color, bool underline) {
 }
 
 QCursor linkCursor() {
-    const QPixmap art(QString::fromLatin1(art::frmaddinfo::LinkCursor));
-    if (art.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(art, art::frmaddinfo::LinkCursorHotX, art::frmaddinfo::LinkCursorHotY);
+    const QPixmap picture = QPixmap::fromImage(art::image(art::frmaddinfo::LinkCursor));
+    if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, art::frmaddinfo::LinkCursorHotX, art::frmaddinfo::LinkCursorHotY);
 }
 
 QPlainTextEdit* textBox(QWidget* parent, const char* name) {

@@ -4,19 +4,18 @@
 #include "engine/PlaybackEngine.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/system/Clock.h"
-#include "resources/Art.h"
 #include "skin/PaintSkin.h"
 #include "skin/SkinButtonList.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/StatusSchedule.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 
@@ -26,12 +25,6 @@ namespace {
 const SkinSet& skinSet() {
     static const SkinSet skins;
     return skins;
-}
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const char* path : art::icon::wavelon) icon.addFile(QString::fromLatin1(path));
-    return icon;
 }
 
 // Shut-down window, directory add, file registration, play list: the order of unloading.
@@ -46,14 +39,13 @@ FrmReal::FrmReal(AppContext& context)
       skins_(skinSet()),
       controls_(buildFrmRealControls(*this, context.volume())),
       toggles_(controls_),
-      timers_(tmrisplay_, TmrPlay_, Timer1_),
-      texts_(*this, controls_),
+      timers_(tmrisplay_, TmrPlay_, Timer1_, [this] { statusMayChange(); }),
+      texts_(*this, controls_, [this] { statusMayChange(); }),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
       designators_{context.services().clock.amText().toStdString(),
                    context.services().clock.pmText().toStdString()} {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
-    setWindowIcon(programIcon());
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     // the window itself takes the keys; none of its controls holds the focus
@@ -119,13 +111,21 @@ void FrmReal::connectTimers() {
     TmrPlayStatus_.setInterval(100);
     // about 30 frames a second looks continuous; the bar is redrawn only when it grows
     TmrPlay_.setInterval(ProgressPicture::kFastTickMs);
+    // it wakes for the bar's next step: a coarse timer may come early and find none
+    TmrPlay_.setTimerType(Qt::PreciseTimer);
     Timer1_.setInterval(400);
     connect(&tmrForm_, &QTimer::timeout, this, &FrmReal::tmrForm_Timer);
     connect(&tmrisplay_, &QTimer::timeout, this, &FrmReal::tmrisplay_Timer);
     connect(&TmrPlayStatus_, &QTimer::timeout, this, &FrmReal::TmrPlayStatus_Timer);
     connect(&TmrPlay_, &QTimer::timeout, this, &FrmReal::TmrPlay_Timer);
     connect(&Timer1_, &QTimer::timeout, this, &FrmReal::Timer1_Timer);
-    TmrPlayStatus_.start();
+    statusSchedule_ = std::make_unique<StatusSchedule>(TmrPlayStatus_, context_.playlist(),
+                                                       context_.volume(), context_.services().clock,
+                                                       [this] { TmrPlayStatus_Timer(); });
+}
+
+void FrmReal::statusMayChange() {
+    if (statusSchedule_) statusSchedule_->wake();
 }
 
 QTimer& FrmReal::playerTimer(PlayerTimer timer) { return timers_.timer(timer); }

@@ -26,6 +26,7 @@ namespace wavelon {
 class AppContext;
 class ProgressPicture;
 class SkinSet;
+class StatusSchedule;
 
 // The main window: the skinned frame, the transport, the status display and the
 // timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
@@ -104,6 +105,7 @@ private:
     void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
+    void statusMayChange();
     static void runExitSequence(AppContext& context, const std::function<void()>& endProcess);
 
     AppContext& context_;
@@ -120,6 +122,7 @@ private:
     UniformRandom random_;
     std::unique_ptr<Marquee> marquee_;
     std::unique_ptr<PlayInfo> player_;
+    std::unique_ptr<StatusSchedule> statusSchedule_;
     WindowCanvas canvas_;
     QImage picBuff_;
     SkinMouseState fpaint_;

@@ -53,6 +53,7 @@ void WindowTimers::enable(PlayerTimer which) {
     // start() on a running QTimer restarts its interval; an enabled timer keeps its phase
     QTimer& t = timer(which);
     if (!t.isActive()) t.start();
+    if (enabled_) enabled_();
 }
 
 void WindowTimers::disable(PlayerTimer which) { timer(which).stop(); }
@@ -71,6 +72,7 @@ void WindowTexts::setWindowCaption(const std::string& text) { window_.setWindowT
 
 void WindowTexts::setLblRealCaption(const std::string& text) {
     controls_.LblReal->setCaption(qt(text));
+    if (statusShown_) statusShown_();
 }
 
 void WindowTexts::clearPicstatus() { controls_.Picstatus->clear(); }

@@ -4,6 +4,8 @@
 #include "core/PlayToggles.h"
 #include "core/PlayerTimers.h"
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -25,8 +27,9 @@ private:
 // tmrisplay, TmrPlay and Timer1 as the sequencer switches them.
 class WindowTimers final : public PlayerTimers {
 public:
-    WindowTimers(QTimer& tmrisplay, QTimer& TmrPlay, QTimer& Timer1)
-        : tmrisplay_(tmrisplay), TmrPlay_(TmrPlay), Timer1_(Timer1) {}
+    // `enabled` runs after each enable: a clip may be starting
+    WindowTimers(QTimer& tmrisplay, QTimer& TmrPlay, QTimer& Timer1, std::function<void()> enabled)
+        : tmrisplay_(tmrisplay), TmrPlay_(TmrPlay), Timer1_(Timer1), enabled_(std::move(enabled)) {}
     void enable(PlayerTimer timer) override;
     void disable(PlayerTimer timer) override;
     bool isEnabled(PlayerTimer timer) const override;
@@ -36,13 +39,16 @@ private:
     QTimer& tmrisplay_;
     QTimer& TmrPlay_;
     QTimer& Timer1_;
+    std::function<void()> enabled_;
 };
 
 // The texts and the status picture that the sequencer and the marquee set.
 class WindowTexts final : public MainDisplay {
 public:
-    WindowTexts(QWidget& window, const FrmRealControls& controls)
-        : window_(window), controls_(controls) {}
+    // `statusShown` runs when a status text was set here (the stopped state), so the
+    // status tick replaces it as it does every text of its own
+    WindowTexts(QWidget& window, const FrmRealControls& controls, std::function<void()> statusShown)
+        : window_(window), controls_(controls), statusShown_(std::move(statusShown)) {}
     void setLblIndexCaption(const std::string& text) override;
     void setLblIndexToolTip(const std::string& text) override;
     void setWindowCaption(const std::string& text) override;
@@ -52,6 +58,7 @@ public:
 private:
     QWidget& window_;
     const FrmRealControls& controls_;
+    std::function<void()> statusShown_;
 };
 
 }  // namespace wavelon

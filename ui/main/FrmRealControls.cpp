@@ -7,6 +7,7 @@
 #include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/main/ProgressPicture.h"
 #include "ui/main/VolumeSlider.h"
 
@@ -57,7 +58,7 @@ ImageControl* image(QWidget& window, const char* name, const char* art, QRect tw
     auto* control = new ImageControl(&window);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twips);
-    if (art != nullptr) control->setPicture(QImage(QString::fromLatin1(art)));
+    if (art != nullptr) control->setPicture(art::image(art));
     if (toolTip != nullptr) control->setToolTip(QString::fromUtf8(toolTip));
     return control;
 }

@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "ui/AppContext.h"
 #include "ui/main/ProgressPicture.h"
+#include "ui/main/StatusSchedule.h"
 
 #include <QTime>
 
@@ -36,15 +37,26 @@ void FrmReal::TmrPlayStatus_Timer() {
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
     controls_.lblptime2->setCaption(QString::fromStdString(texts.total));
     controls_.LblCurrenti->setCaption(QString::fromStdString(texts.number));
+    // the progress tick waits for the bar's next step; a seek moves the bar sooner
+    if (TmrPlay_.isActive() && progressTick(context_.engine()).percent != progressPercent_)
+        TmrPlay_Timer();
     context_.statusTicked();
+    statusSchedule_->ticked(context_.engine().playState() != PlaybackEngine::kStopped);
 }
 
 void FrmReal::TmrPlay_Timer() {
     const ProgressTick tick = progressTick(context_.engine());
     progressPercent_ = tick.percent;
     if (tick.draw) UpDateProGress(*controls_.Picstatus, progressPercent_);
-    // a long clip's bar steps seldom: look at it with the status tick, not 30 times a second
-    const int interval = ProgressPicture::tickInterval(context_.engine().lengthMs());
+    // with nothing active the bar is clear and stays so; whatever starts a clip
+    // enables the timer again
+    if (context_.engine().playState() == PlaybackEngine::kStopped) {
+        TmrPlay_.stop();
+        return;
+    }
+    const int interval =
+        ProgressPicture::tickInterval(context_.engine().lengthMs(), tick.nextStepMs,
+                                      context_.engine().playState() == PlaybackEngine::kPaused);
     if (TmrPlay_.interval() != interval) TmrPlay_.setInterval(interval);
 }
 

@@ -71,7 +71,9 @@ ProgressPicture::ProgressPicture(QWidget* parent)
     std::call_once(once, [] { QAccessible::installFactory(progressFactory); });
 }
 
-int ProgressPicture::tickInterval(std::int32_t lengthMs) {
+int ProgressPicture::tickInterval(std::int32_t lengthMs, std::int32_t nextStepMs, bool paused) {
+    if (nextStepMs > 0) return std::clamp<int>(nextStepMs, kFastTickMs, kLongestTickMs);
+    if (paused) return kLongestTickMs;
     constexpr std::int32_t slowStepMs = 300;
     return lengthMs / 100 >= slowStepMs ? kSlowTickMs : kFastTickMs;
 }

@@ -23,12 +23,16 @@ public:
     // all). A bar of the length already shown is not drawn again, which looks the same.
     void updateProgress(std::int32_t percent);
 
-    // How often the progress timer looks at a clip `lengthMs` long: about 30 times a
-    // second while the bar can step faster than the eye follows a 100 ms tick, every
-    // 100 ms (with the status tick) when a step of one percent takes 300 ms or more.
-    static int tickInterval(std::int32_t lengthMs);
+    // How long the progress timer waits. While playing, until the bar's next step
+    // (`nextStepMs`, ProgressTick's), though no less than a frame and no more than a
+    // second; while paused a second; else (opening, at the end) by the clip's length
+    // `lengthMs`: about 30 times a second while the bar can step faster than the eye
+    // follows a 100 ms tick, every 100 ms when a step of one percent takes 300 ms or
+    // more. The status tick catches a seek in between.
+    static int tickInterval(std::int32_t lengthMs, std::int32_t nextStepMs, bool paused);
     static constexpr int kFastTickMs = 33;
     static constexpr int kSlowTickMs = 100;
+    static constexpr int kLongestTickMs = 1000;
 
     QColor backColor() const { return backColor_; }
     const QImage& image() const { return image_; }

@@ -7,6 +7,7 @@
 #include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/shutdown/ShutdownTexts.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void paint(QWidget* widget, std::optional<std::uint32_t> text, std::optional<std
 ImageControl* picture(QWidget* parent, const char* name, const char* art, int left, int top,
                       int width, int height) {
     auto* image = placed(new ImageControl(parent), name, left, top, width, height);
-    image->setPicture(QImage(QString::fromLatin1(art)));
+    image->setPicture(art::image(art));
     image->setUnitScale(twipsPerPixel);
     return image;
 }

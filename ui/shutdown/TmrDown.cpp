@@ -6,6 +6,7 @@
 #include "platform/controls/TextFit.h"
 #include "platform/controls/Twips.h"
 #include "resources/Art.h"
+#include "resources/ArtImage.h"
 #include "ui/shutdown/ShutdownTexts.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ TmrDown::TmrDown()
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(twipsRect(120, 0, 600, 480));
-    Image2->setPicture(QImage(QString::fromLatin1(art::tmrdown::Image2)));
+    Image2->setPicture(art::image(art::tmrdown::Image2));
 
     Label1 = label(this, "Label1", kNoticeLabel1, 480, 600, 3255, 255);
     Label2 = label(this, "Label2", kNoticeLabel2, 480, 960, 3255, 255);

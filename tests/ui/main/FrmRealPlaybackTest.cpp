@@ -70,6 +70,47 @@ TEST_F(FrmRealTest, PauseAndStop_ShowTheirTextsAndStopTheTimers) {
     EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
 }
 
+// With nothing active the status tick stops after showing it; whatever can change a
+// status text wakes it for the next tick, and it keeps ticking while a clip is active.
+// The progress timer rests once it has shown the empty bar of nothing active.
+TEST_F(FrmRealTest, StatusTimer_TicksWhileAClipIsActiveAndOnceAfterEachChange) {
+    QTimer& status = window->TmrPlayStatus();
+    QTimer& progress = window->playerTimer(PlayerTimer::TmrPlay);
+    window->TmrPlayStatus_Timer();
+    EXPECT_FALSE(status.isActive());
+
+    addEntries({"a.mp3", "b.mp3"});
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(c().LblCurrenti->text().toStdString(), "0 /2");
+    EXPECT_FALSE(status.isActive());
+    ui.volume.setVolume(0.5);
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+
+    click(c().ImgPlay);
+    ui.engine.raiseClipOpened();
+    EXPECT_TRUE(status.isActive());
+    window->TmrPlayStatus_Timer();
+    EXPECT_TRUE(status.isActive());
+    click(c().ImgPause);
+    window->TmrPlayStatus_Timer();
+    EXPECT_TRUE(status.isActive()) << "a paused clip is still active";
+
+    click(c().ImgS);
+    window->TmrPlayStatus_Timer();
+    EXPECT_FALSE(status.isActive());
+    // a clip that could not be opened: the bar stays empty and its timer rests
+    click(c().ImgN);
+    EXPECT_TRUE(progress.isActive());
+    ui.engine.state = PlaybackEngine::kStopped;
+    window->TmrPlay_Timer();
+    EXPECT_FALSE(progress.isActive());
+    EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
+    click(c().ImgN);
+    EXPECT_TRUE(progress.isActive());
+}
+
 TEST_F(FrmRealTest, Pause_WhileStoppedDoesNothing) {
     click(c().ImgPause);
     EXPECT_EQ(lblIndex(), "앨범을 여세요...!!");
@@ -146,16 +187,43 @@ INSTANTIATE_TEST_SUITE_P(FrmReal, ProgressTickTest,
                                            ProgressCase{5, 0, 0, 0},
                                            ProgressCase{500000, 200000, 250, 223}));
 
-// A bar that steps once in 300 ms or slower is looked at with the status tick.
-TEST_F(FrmRealTest, ProgressTick_LooksAtLongClipsLessOften) {
-    ui.engine.state = PlaybackEngine::kPlaying;
-    const std::pair<std::int32_t, int> cases[] = {
-        {241000, 100}, {30000, 100}, {29999, 33}, {5000, 33}, {0, 33}};
-    for (const auto& [length, interval] : cases) {
-        ui.engine.length = length;
+// While playing the progress timer sleeps until the bar's next step (a frame to a
+// second); paused a second; opening, by the clip's length.
+TEST_F(FrmRealTest, ProgressTick_WaitsForTheBarsNextStep) {
+    struct Case {
+        std::int32_t state, position, length;
+        int interval;
+    };
+    const Case cases[] = {
+        {PlaybackEngine::kPlaying, 0, 241000, 1000},
+        {PlaybackEngine::kPlaying, 30500, 60000, 400},
+        {PlaybackEngine::kPlaying, 0, 20000, 101},
+        {PlaybackEngine::kPlaying, 2500, 20000, 33},
+        {PlaybackEngine::kPlaying, 241000, 241000, 100},
+        {PlaybackEngine::kPaused, 0, 241000, 1000},
+        {PlaybackEngine::kOpening, 0, 241000, 100},
+        {PlaybackEngine::kOpening, 0, 0, 33},
+    };
+    for (const Case& c : cases) {
+        ui.engine.state = c.state;
+        ui.engine.position = c.position;
+        ui.engine.length = c.length;
         window->TmrPlay_Timer();
-        EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), interval) << length;
+        EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), c.interval)
+            << c.state << " " << c.position << "/" << c.length;
     }
+}
+
+// A seek between two progress ticks moves the bar at the next status tick.
+TEST_F(FrmRealTest, StatusTick_DrawsTheBarOfASeekBeforeTheProgressTick) {
+    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.length = 241000;
+    window->playerTimer(PlayerTimer::TmrPlay).start();
+    window->TmrPlay_Timer();
+    EXPECT_EQ(c().Picstatus->percent(), 0);
+    ui.engine.position = 120500;
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(c().Picstatus->percent(), 50);
 }
 
 TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing) {

@@ -1,0 +1,60 @@
+#include "app/DeferredEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wavelon {
+namespace {
+
+struct HeardVolumes final : VolumeObserver {
+    std::vector<double> heard;
+    void volumeChanged(double volume) override { heard.push_back(volume); }
+};
+
+// Before the pipeline exists the engine answers as a stopped one, and what it was
+// given (path, volume observers) reaches the real engine when that is made.
+TEST(DeferredEngine, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
+    DeferredEngine engine;
+    HeardVolumes observer;
+    engine.addVolumeObserver(&observer);
+    EXPECT_FALSE(engine.prepared());
+    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.positionMs(), 0);
+    EXPECT_EQ(engine.lengthMs(), 0);
+    EXPECT_EQ(engine.clipTitle(), "");
+    EXPECT_DOUBLE_EQ(engine.volume(), 1.0);
+    EXPECT_FALSE(engine.isMuted());
+    EXPECT_FALSE(engine.canStart());
+    engine.stop();  // nothing to stop: no pipeline made for it
+    engine.pause();
+    engine.seekMs(1000);
+    EXPECT_FALSE(engine.prepared());
+
+    engine.setPath("/nowhere/a.mp3");
+    EXPECT_TRUE(engine.canStart());
+    ASSERT_TRUE(engine.prepare()) << engine.error();
+    EXPECT_TRUE(engine.canStart());  // the path went over
+    engine.setVolume(0.5);
+    EXPECT_EQ(observer.heard, std::vector<double>{0.5});
+    engine.removeVolumeObserver(&observer);
+    engine.setVolume(0.25);
+    EXPECT_EQ(observer.heard.size(), 1u);
+}
+
+// A command that needs the pipeline makes it at once.
+TEST(DeferredEngine, StartOrVolumeBeforePrepare_MakesTheEngine) {
+    DeferredEngine started;
+    started.setPath("/nowhere/a.mp3");
+    started.start();
+    EXPECT_TRUE(started.prepared());
+    EXPECT_EQ(started.playState(), PlaybackEngine::kStopped);  // no such file
+
+    DeferredEngine muted;
+    muted.setMuted(true);
+    EXPECT_TRUE(muted.prepared());
+    EXPECT_TRUE(muted.isMuted());
+}
+
+}  // namespace
+}  // namespace wavelon
