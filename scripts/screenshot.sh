@@ -26,14 +26,8 @@ click_at 177 120  # 연주리스트 열기
 click_at 215 120  # 앨범 및 파일등록
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key --window "$wid" l
-session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' ||
-    session_fail "no album dialog"
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)"
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
-session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
-    session_fail "the album dialog stayed open"
+session_wait_for 10 has_album_dialog || session_fail "no album dialog"
+player_answer_album_dialog "$album"
 # some seconds in: the bar, the times and the title line have moved
 xdotool mousemove 1000 760
 sleep 6

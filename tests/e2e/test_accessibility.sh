@@ -43,14 +43,8 @@ session_log "pressed 연주리스트 열기, 음소거, 앨범 및 파일등록 
 # L on the main window opens the album dialog; the album then plays
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key --window "$wid" l
-session_wait_for 10 visible 'Wavelon 연주리스트 열기' || session_fail "L opened no album dialog"
-dialog=$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
-session_wait_for 10 bash -c "! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기'" ||
-    session_fail "the album dialog stayed open"
+session_wait_for 10 has_album_dialog || session_fail "L opened no album dialog"
+player_answer_album_dialog "$album"
 # the tree is read once the clip has played long enough to show a percent
 progress_shown() {
     atspi list >"$SESSION_DIR/all.txt" &&

@@ -15,13 +15,7 @@ not_album="$SESSION_DIR/song.wav"
 media_tone "$not_album" 1 440 || session_fail "no tone"
 
 player_start
-xdotool mousemove --window "$wid" 163 122 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-session_wait_for 10 xdotool search --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
-dialog=$(xdotool search --name 'Wavelon 연주리스트 열기' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool type --delay 5 "$not_album"
-xdotool key Return
+player_open_album "$not_album"
 
 box_shown() { xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 session_wait_for 10 box_shown || {

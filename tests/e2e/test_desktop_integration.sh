@@ -52,18 +52,8 @@ status_is Stopped || session_fail "not stopped at start: $(player_property Playb
 
 # the album image, in window pixels doubled, opens the dialog; type the album's path
 xdotool mousemove --window "$wid" 326 244 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
-dialog=$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
-dialog_gone() { ! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' >/dev/null 2>&1; }
-# on a slow build the name box's completion list may open late and take that Return
-if ! session_wait_for 3 dialog_gone; then
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
-    xdotool key Return
-fi
+session_wait_for 10 has_album_dialog || session_fail "no open dialog"
+player_answer_album_dialog "$album"
 
 session_wait_for 10 status_is Playing || session_fail "album not playing: $(player_property PlaybackStatus)"
 session_wait_for 5 title_has "tone one" || session_fail "title: $(player_property Metadata)"

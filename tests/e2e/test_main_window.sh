@@ -64,20 +64,8 @@ session_log "second start refused"
 # album image -> the real open dialog -> type the album's path into its name box
 session_record_start "$SESSION_DIR/play.wav"
 click_at "$wid" 163 122
-session_wait_for 10 xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' || session_fail "no open dialog"
-dialog=$(xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool type --delay 5 "$album"
-xdotool key Return
-dialog_gone() { ! xdotool search --onlyvisible --name 'Wavelon 연주리스트 열기' >/dev/null 2>&1; }
-# on a slow build the name box's completion list may open late and take that Return
-if ! session_wait_for 3 dialog_gone; then
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
-    xdotool key Return
-fi
-session_wait_for 10 dialog_gone || {
-    import -window root "$SESSION_DIR/dialog.png"; SESSION_KEEP=1; session_fail "dialog stayed open"; }
+session_wait_for 10 has_album_dialog || session_fail "no open dialog"
+player_answer_album_dialog "$album"
 
 # the caption scrolls while the album plays (a slow build takes a while to open it)
 playing_caption() { local c; c=$(window_name "$wid"); [[ "$c$c" == *"[만든이:"* ]]; }

@@ -46,6 +46,11 @@ player_open_album() {
         session_wait_for 3 has_album_dialog && break
     done
     has_album_dialog || session_fail "no open dialog"
+    player_answer_album_dialog "$1"
+}
+
+# Types an album's path into the shown album dialog and confirms it.
+player_answer_album_dialog() {
     xdotool windowfocus --sync "$(album_dialog)" 2>/dev/null
     sleep 0.3
     xdotool type --delay 5 "$1"
