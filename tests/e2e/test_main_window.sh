@@ -53,7 +53,7 @@ session_log "screenshots follow skins 2 and 0"
 second=$!
 session_track "$second"
 # only once it is shown can the box take the key: a slow build names it before that
-session_wait_for 10 xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
+session_wait_for 30 xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
 box=$(xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' | head -n1)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
