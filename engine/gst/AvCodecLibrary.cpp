@@ -1,17 +1,13 @@
 #include "engine/gst/AvCodecLibrary.h"
 
+#include "engine/gst/LibraryFunction.h"
+
 #include <dlfcn.h>
 
 #include <string>
 
 namespace wavelon {
 namespace {
-
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // the library the headers describe; its libavutil comes with it and answers through it
 const AvCodecLibrary* load() {
@@ -20,22 +16,23 @@ const AvCodecLibrary* load() {
     if (!library) return nullptr;
     auto* functions = new AvCodecLibrary{};
     AvCodecLibrary& api = *functions;
-    const bool complete = resolve(library, "avcodec_find_decoder", api.findDecoder) &&
-                          resolve(library, "avcodec_alloc_context3", api.allocContext) &&
-                          resolve(library, "avcodec_free_context", api.freeContext) &&
-                          resolve(library, "avcodec_open2", api.open) &&
-                          resolve(library, "avcodec_send_packet", api.sendPacket) &&
-                          resolve(library, "avcodec_receive_frame", api.receiveFrame) &&
-                          resolve(library, "avcodec_flush_buffers", api.flushBuffers) &&
-                          resolve(library, "av_packet_alloc", api.packetAlloc) &&
-                          resolve(library, "av_packet_free", api.packetFree) &&
-                          resolve(library, "av_new_packet", api.newPacket) &&
-                          resolve(library, "av_packet_unref", api.packetUnref) &&
-                          resolve(library, "av_frame_alloc", api.frameAlloc) &&
-                          resolve(library, "av_frame_free", api.frameFree) &&
-                          resolve(library, "av_frame_unref", api.frameUnref) &&
-                          resolve(library, "av_channel_layout_default", api.defaultChannelLayout) &&
-                          resolve(library, "av_mallocz", api.mallocZeroed);
+    const bool complete =
+        resolveFunction(library, "avcodec_find_decoder", api.findDecoder) &&
+        resolveFunction(library, "avcodec_alloc_context3", api.allocContext) &&
+        resolveFunction(library, "avcodec_free_context", api.freeContext) &&
+        resolveFunction(library, "avcodec_open2", api.open) &&
+        resolveFunction(library, "avcodec_send_packet", api.sendPacket) &&
+        resolveFunction(library, "avcodec_receive_frame", api.receiveFrame) &&
+        resolveFunction(library, "avcodec_flush_buffers", api.flushBuffers) &&
+        resolveFunction(library, "av_packet_alloc", api.packetAlloc) &&
+        resolveFunction(library, "av_packet_free", api.packetFree) &&
+        resolveFunction(library, "av_new_packet", api.newPacket) &&
+        resolveFunction(library, "av_packet_unref", api.packetUnref) &&
+        resolveFunction(library, "av_frame_alloc", api.frameAlloc) &&
+        resolveFunction(library, "av_frame_free", api.frameFree) &&
+        resolveFunction(library, "av_frame_unref", api.frameUnref) &&
+        resolveFunction(library, "av_channel_layout_default", api.defaultChannelLayout) &&
+        resolveFunction(library, "av_mallocz", api.mallocZeroed);
     if (!complete) {
         delete functions;
         dlclose(library);
