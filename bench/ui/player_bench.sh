@@ -11,6 +11,9 @@
 #     second;
 #   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
 #     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
+# Other players found installed (BENCH_PEERS, default "audacious qmmp mpv"; empty for none)
+# run in the same pairs: start-up to their first painted window, playing the same files,
+# idle and the same gap, each with its own fresh settings folder and the same sound font.
 # BENCH_PARTS picks the parts to run (default "startup play idle gap").
 # Figures go to $WAVELON_BENCH_RESULTS/ui_player.txt; nothing is asserted.
 set -u
@@ -42,6 +45,23 @@ for type in $gap_types; do
     media_tone "$media/first.$type" 2 440 || session_fail "no $type media"
     media_tone "$media/second.$type" 2 660 || session_fail "no $type media"
 done
+
+peers=()
+for peer in ${BENCH_PEERS-audacious qmmp mpv}; do command -v "$peer" >/dev/null && peers+=("$peer"); done
+peer_home="$SESSION_DIR/peer-home"
+mkdir -p "$peer_home/.config/audacious"
+# the synthesizer of the first peer is given the font the player uses
+printf '[amidiplug]\nfsyn_soundfont_file=%s\n' "$(ls /usr/share/sounds/sf2/FluidR3_GM.sf2 \
+    /usr/share/sounds/sf2/default-GM.sf2 2>/dev/null | head -n1)" >"$peer_home/.config/audacious/config"
+# Starts peer $1 on the files after it, in the background; $! is the peer
+start_peer() {
+    local peer=$1; shift
+    case "$peer" in
+        mpv) set -- --no-video --no-terminal --gapless-audio=yes "$@" ;;
+    esac
+    HOME="$peer_home" XDG_CONFIG_HOME="$peer_home/.config" "$peer" "$@" >>"$SESSION_DIR/peer.log" 2>&1 &
+}
+has_window() { [[ "$1" != mpv ]]; }
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -94,6 +114,7 @@ start_player_with() {
 if part startup; then
 # --- start-up --------------------------------------------------------------------
 mapped_all=() painted_all=() playbin_all=()
+declare -A peer_painted peer_start_ratio
 trace="$SESSION_DIR/startup-trace.txt"
 : >"$trace"
 for ((i = 0; i < starts; i++)); do
@@ -109,6 +130,15 @@ for ((i = 0; i < starts; i++)); do
     playbin_all+=("$(awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "%.4f", e - b }')")
     stop_pid "$bare"
     wait_silent_sink
+    for peer in "${peers[@]}"; do
+        has_window "$peer" || continue
+        read -r pid _ painted < <(HOME="$peer_home" XDG_CONFIG_HOME="$peer_home/.config" \
+            "$first_paint" "$peer" 2>/dev/null)
+        peer_painted[$peer]+="$painted " peer_start_ratio[$peer]+="$(ratio "${painted_all[-1]}" "$painted") "
+        sleep 1
+        stop_pid "$pid"
+        sleep 0.3
+    done
 done
 # phase lines look like "startup <phase> <ms>"; median of each phase over the starts
 phases=""
@@ -121,6 +151,7 @@ fi
 if part play; then
 # --- playing, pair by pair ------------------------------------------------------
 declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
+declare -A peer_cpu peer_peak peer_cpu_ratio
 for type in $types; do
     album=$(album_of "$media/song.$type")
     for ((i = 0; i < runs; i++)); do
@@ -140,6 +171,19 @@ for type in $types; do
         player_cpu[$type]+="$cpu " player_peak[$type]+="$peak "
         bare_cpu[$type]+="$bcpu " bare_peak[$type]+="$bpeak "
         cpu_ratios[$type]+="$(ratio "$cpu" "$bcpu") " peak_ratios[$type]+="$(ratio "$peak" "$bpeak") "
+        for peer in "${peers[@]}"; do
+            start_peer "$peer" "$media/song.$type"
+            bare=$!
+            sleep 3
+            if sink_input && kill -0 "$bare" 2>/dev/null; then
+                read -r pcpu _ < <(cpu_and_wakeups "$bare")
+                ppeak=$(peak_kib "$bare")
+                peer_cpu[$peer.$type]+="$pcpu " peer_peak[$peer.$type]+="$ppeak "
+                peer_cpu_ratio[$peer.$type]+="$(ratio "$pcpu" "$bcpu") "
+            fi
+            stop_pid "$bare"
+            wait_silent_sink
+        done
     done
 done
 
@@ -148,12 +192,22 @@ fi
 if part idle; then
 # --- idle with the window shown ---------------------------------------------------
 idle_cpu=() idle_wakeups=()
+declare -A peer_idle peer_idle_wakeups
 for ((i = 0; i < runs; i++)); do
     pid=$(start_player_with "")
     sleep 2
     read -r cpu wakeups < <(cpu_and_wakeups "$pid")
     idle_cpu+=("$cpu") idle_wakeups+=("$wakeups")
     stop_pid "$pid"
+    for peer in "${peers[@]}"; do
+        has_window "$peer" || continue
+        start_peer "$peer"
+        pid=$!
+        sleep 2
+        read -r cpu wakeups < <(cpu_and_wakeups "$pid")
+        peer_idle[$peer]+="$cpu " peer_idle_wakeups[$peer]+="$wakeups "
+        stop_pid "$pid"
+    done
 done
 
 fi
@@ -169,7 +223,7 @@ longest_gap_ms() {
           else if (heard) quiet++ }
         END { printf "%.1f", 1000 * longest / 44100 }'
 }
-declare -A player_gap bare_gap
+declare -A player_gap bare_gap peer_gap
 for type in $gap_types; do
     album=$(album_of "$media/first.$type" "$media/second.$type")
     for ((i = 0; i < runs; i++)); do
@@ -187,6 +241,17 @@ for type in $gap_types; do
             bare_gap[$type]+="$(longest_gap_ms "$SESSION_DIR/gap-bare.wav") "
         fi
         wait_silent_sink
+        for peer in "${peers[@]}"; do
+            session_record_start "$SESSION_DIR/gap-peer.wav"
+            start_peer "$peer" "$media/first.$type" "$media/second.$type"
+            pid=$!
+            sleep 6
+            stop_pid "$pid"
+            session_record_stop
+            session_wav_is_audible "$SESSION_DIR/gap-peer.wav" &&
+                peer_gap[$peer.$type]+="$(longest_gap_ms "$SESSION_DIR/gap-peer.wav") "
+            wait_silent_sink
+        done
     done
 done
 
@@ -202,6 +267,10 @@ fi
         echo "  the player's phases (ms from exec, median):"
         echo "$phases"
     fi
+    for peer in "${peers[@]}"; do
+        has_window "$peer" &&
+        echo "  $peer painted: $(median ${peer_painted[$peer]:-}) (${peer_painted[$peer]:-none}), player / $peer per start: $(median ${peer_start_ratio[$peer]:-}) (${peer_start_ratio[$peer]:-})"
+    done
     fi
     if part play; then
     for type in $types; do
@@ -210,13 +279,29 @@ fi
             "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
         echo "  peak MiB: player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")" \
             "ratio $(median ${peak_ratios[$type]}) (pairs: ${peak_ratios[$type]})"
+        for peer in "${peers[@]}"; do
+            if [[ -z "${peer_cpu[$peer.$type]:-}" ]]; then
+                echo "  $peer: did not play it"
+                continue
+            fi
+            echo "  $peer: CPU $(median ${peer_cpu[$peer.$type]}) ratio to playbin $(median ${peer_cpu_ratio[$peer.$type]})" \
+                "(pairs: ${peer_cpu_ratio[$peer.$type]}), peak MiB $(mib "$(median ${peer_peak[$peer.$type]})")"
+        done
     done
     fi
-    part idle &&
+    if part idle; then
     echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
+    for peer in "${peers[@]}"; do
+        has_window "$peer" &&
+        echo "  $peer: CPU $(median ${peer_idle[$peer]}) % (${peer_idle[$peer]}), wake-ups $(median ${peer_idle_wakeups[$peer]})/s"
+    done
+    fi
     part gap &&
     for type in $gap_types; do
         echo "gap between two $type clips, ms (median): player $(median ${player_gap[$type]}) (${player_gap[$type]})" \
             "gst-play --gapless $(median ${bare_gap[$type]:-n/a}) (${bare_gap[$type]:-not installed})"
+        for peer in "${peers[@]}"; do
+            echo "  $peer: $(median ${peer_gap[$peer.$type]:-n/a}) (${peer_gap[$peer.$type]:-did not play them})"
+        done
     done
 } | tee "$out"
