@@ -259,6 +259,14 @@ void writeVariableRateMp3(const std::string& path, double seconds) {
          source, "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3", path});
 }
 
+void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
+                  bool infoHeader) {
+    encodeWithFfmpeg(path,
+                     {"-c:a", "libmp3lame", "-b:a", channels == 1 ? "64k" : "128k", "-write_xing",
+                      infoHeader ? "1" : "0", "-f", "mp3"},
+                     seconds, 440, sampleRate, channels, {});
+}
+
 void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags) {
     const std::string extension = lowerExtension(path);
     if (extension == "mp3") {

@@ -22,6 +22,11 @@ struct ToneTags {
 void writeTone(const std::string& path, double seconds, double frequency = 440,
                const ToneTags& tags = {});
 
+// An MP3 of the tone as FFmpeg's LAME encoder makes it, mono or stereo at `sampleRate` (MPEG-2
+// below 32 kHz), with the Info header and its LAME tag unless `infoHeader` is false.
+void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
+                  bool infoHeader = true);
+
 // An MP3 of noise fading to silence at a variable rate, with LAME's Xing header.
 void writeVariableRateMp3(const std::string& path, double seconds);
 
