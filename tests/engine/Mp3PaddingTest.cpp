@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include "engine/gst/MpegPaddingTrim.h"
+
+#include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -142,6 +145,58 @@ TEST_P(Mp3PaddingTest, TwoClipsJoinWithoutAGap) {
     const Decoded decoded = decode(path("first.mp3"), path("second.mp3"));
     EXPECT_NEAR(double(decoded.left.size()), 2 * 44100, 4);
     EXPECT_LT(decoded.longestQuietRun(), 44u) << "under a millisecond";
+}
+
+// The stream time of the first sound in `uri` after an accurate seek to `seconds`, on
+// playbin with the engine's trim, in samples at 44.1 kHz.
+double onsetAfterSeek(const std::string& uri, double seconds) {
+    GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+    GstElement* sink = gst_parse_bin_from_description(
+        "audioconvert ! audio/x-raw,format=S16LE,channels=2 ! appsink name=out sync=false", TRUE,
+        nullptr);
+    g_object_set(playbin, "uri", uri.c_str(), "audio-sink", sink, nullptr);
+    g_signal_connect(
+        playbin, "element-setup",
+        G_CALLBACK(+[](GstElement*, GstElement* element, gpointer) { trimMpegPadding(element); }),
+        nullptr);
+    GstElement* out = gst_bin_get_by_name(GST_BIN(sink), "out");
+    gst_element_set_state(playbin, GST_STATE_PAUSED);
+    gst_element_get_state(playbin, nullptr, nullptr, 10 * GST_SECOND);
+    gst_element_seek_simple(playbin, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                            gint64(seconds * GST_SECOND));
+    gst_element_get_state(playbin, nullptr, nullptr, 10 * GST_SECOND);
+    gst_element_set_state(playbin, GST_STATE_PLAYING);
+    double onset = -1;
+    while (onset < 0) {
+        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(out), 10 * GST_SECOND);
+        if (!sample) break;
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        const guint64 start = gst_segment_to_stream_time(gst_sample_get_segment(sample),
+                                                         GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+        GstMapInfo map;
+        gst_buffer_map(buffer, &map, GST_MAP_READ);
+        const auto* samples = reinterpret_cast<const int16_t*>(map.data);
+        for (size_t i = 0; onset < 0 && i < map.size / 4; ++i) {
+            if (std::abs(samples[2 * i]) >= kQuiet) onset = double(start) * 44100 / GST_SECOND + i;
+        }
+        gst_buffer_unmap(buffer, &map);
+        gst_sample_unref(sample);
+    }
+    gst_element_set_state(playbin, GST_STATE_NULL);
+    gst_object_unref(out);
+    gst_object_unref(playbin);
+    return onset;
+}
+
+// Silence, then a sine from 1 s on: its first sample above 1 % is the 44101st, from the
+// start and after any seek before it.
+TEST_P(Mp3PaddingTest, SeeksLandOnTheSoundsOwnTime) {
+    testmedia::writeMp3Onset(path("onset.mp3"), 2.0, 1.0);
+    gchar* uri = gst_filename_to_uri(path("onset.mp3").c_str(), nullptr);
+    for (const double target : {0.0, 0.5, 0.9})
+        EXPECT_NEAR(onsetAfterSeek(uri, target), 44101, 1) << "after a seek to " << target;
+    g_free(uri);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoders, Mp3PaddingTest, ::testing::Values("mpg123audiodec", "avdec_mp3"),

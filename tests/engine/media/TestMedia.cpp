@@ -267,6 +267,16 @@ void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int c
                      seconds, 440, sampleRate, channels, {});
 }
 
+void writeMp3Onset(const std::string& path, double seconds, double onset) {
+    char channel[96];
+    std::snprintf(channel, sizeof channel, "if(gte(t\\,%g)\\,0.5*sin(2*PI*440*(t-%g))\\,0)", onset,
+                  onset);
+    char source[256];
+    std::snprintf(source, sizeof source, "aevalsrc=%s|%s:s=44100:d=%g", channel, channel, seconds);
+    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         source, "-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3", path});
+}
+
 void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags) {
     const std::string extension = lowerExtension(path);
     if (extension == "mp3") {

@@ -27,6 +27,9 @@ void writeTone(const std::string& path, double seconds, double frequency = 440,
 void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
                   bool infoHeader = true);
 
+// An MP3 of silence up to `onset` seconds, then the tone (stereo, 44.1 kHz).
+void writeMp3Onset(const std::string& path, double seconds, double onset);
+
 // An MP3 of noise fading to silence at a variable rate, with LAME's Xing header.
 void writeVariableRateMp3(const std::string& path, double seconds);
 
