@@ -129,6 +129,7 @@ std::optional<MpegPadding> mpegPadding(const std::vector<uint8_t>& frame) {
     MpegPadding padding;
     if (at + 4 > frame.size()) return std::nullopt;
     padding.frames = bigEndian32(frame, at);
+    if (padding.frames == 0) return std::nullopt;
     at += 4;
     if (flags & 2) at += 4;    // byte count
     if (flags & 4) at += 100;  // table of contents

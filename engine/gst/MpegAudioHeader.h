@@ -31,10 +31,11 @@ struct MpegPadding {
     bool lameId = false;  // the encoder is named "LAME...", which GStreamer's parser reads itself
 };
 
+// measured with mpg123 and FFmpeg alike
 constexpr uint32_t kMpegDecoderDelay = 529;
 
 // nullopt without a LAME tag: one is taken when it names LAME or FFmpeg, or when its
-// checksum holds; a Xing header without the frame count does not do either.
+// checksum holds; a Xing header without the frame count (or a count of 0) gives none.
 std::optional<MpegPadding> mpegPadding(const std::vector<uint8_t>& frame);
 
 // What of audio frame `frameNumber` (0: the first after the header frame) is padding.

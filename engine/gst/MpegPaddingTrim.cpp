@@ -45,9 +45,13 @@ GstPadProbeReturn onParsedFrame(GstPad*, GstPadProbeInfo* info, gpointer data) {
         return GST_PAD_PROBE_OK;
     }
     if (!state->padding || !GST_BUFFER_PTS_IS_VALID(buffer) ||
-        GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DECODE_ONLY) ||
-        gst_buffer_get_audio_clipping_meta(buffer))
+        GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DECODE_ONLY))
         return GST_PAD_PROBE_OK;
+    if (gst_buffer_get_audio_clipping_meta(buffer)) {
+        // a parser that reads this tag too has cut the first frame and moved the times
+        state->padding.reset();
+        return GST_PAD_PROBE_OK;
+    }
 
     const MpegPadding& padding = *state->padding;
     const GstClockTime frameTime = samplesToTime(padding.samplesPerFrame, padding.sampleRate);

@@ -168,6 +168,7 @@ struct TagFrame {
     Bytes header = {0xFF, 0xFB, 0x90, 0x64};  // MPEG-1 layer III, 44.1 kHz, joint stereo
     const char* id = "Info";
     uint32_t flags = 0xF;  // frames, bytes, table of contents, quality
+    uint32_t frames = 40;
     const char* encoder = "Lavc59.37";
     uint32_t delay = 576;
     uint32_t padding = 1404;
@@ -191,7 +192,7 @@ Bytes tagFrame(const TagFrame& f, size_t sideInfo = 32) {
         for (int i = 3; i >= 0; --i) frame.push_back(uint8_t(v >> (8 * i)));
     };
     put32(f.flags);
-    if (f.flags & 1) put32(40);  // frames
+    if (f.flags & 1) put32(f.frames);
     if (f.flags & 2) put32(17135);
     if (f.flags & 4) frame.resize(frame.size() + 100, 1);
     if (f.flags & 8) put32(0);
@@ -228,6 +229,8 @@ TEST(MpegAudioHeaderTest, PaddingFromTheLameTag) {
     noTag.checksum = false;
     TagFrame noCount;
     noCount.flags = 2;
+    TagFrame noFrames;
+    noFrames.frames = 0;
     TagFrame layer2;
     layer2.header = {0xFF, 0xFD, 0xA4, 0x00};
     const Bytes cbr = tagFrame(TagFrame{});
@@ -243,6 +246,7 @@ TEST(MpegAudioHeaderTest, PaddingFromTheLameTag) {
         {"unknown, bad checksum", tagFrame(unnamedBadSum), std::nullopt},
         {"no LAME tag", tagFrame(noTag), std::nullopt},
         {"no frame count", tagFrame(noCount), std::nullopt},
+        {"a count of 0", tagFrame(noFrames), std::nullopt},
         {"layer II", tagFrame(layer2), std::nullopt},
         {"header elsewhere", tagFrame(TagFrame{}, 17), std::nullopt},
         {"truncated", Bytes(cbr.begin(), cbr.begin() + 4 + 32 + 8 + 8 + 104 + 30), std::nullopt},
