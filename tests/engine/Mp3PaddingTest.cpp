@@ -132,7 +132,7 @@ TEST_P(Mp3PaddingTest, ATagNamingLame_IsCutOnce) {
 }
 
 TEST_P(Mp3PaddingTest, WithoutTheInfoHeader_TheFileStaysAsItIs) {
-    testmedia::writeMp3Tone(path("bare.mp3"), 1.0, 44100, 2, false);
+    testmedia::writeMp3Tone(path("bare.mp3"), 1.0, 44100, 2, testmedia::Mp3Kind::NoHeader);
     const Decoded decoded = decode(path("bare.mp3"));
     EXPECT_EQ(decoded.left.size(), 40u * 1152u) << "every frame, padding and all";
     EXPECT_GT(decoded.onset(), 1000u);

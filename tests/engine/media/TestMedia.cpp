@@ -260,11 +260,15 @@ void writeVariableRateMp3(const std::string& path, double seconds) {
 }
 
 void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
-                  bool infoHeader) {
-    encodeWithFfmpeg(path,
-                     {"-c:a", "libmp3lame", "-b:a", channels == 1 ? "64k" : "128k", "-write_xing",
-                      infoHeader ? "1" : "0", "-f", "mp3"},
-                     seconds, 440, sampleRate, channels, {});
+                  Mp3Kind kind) {
+    std::vector<std::string> codec = {"-c:a", "libmp3lame"};
+    if (kind == Mp3Kind::VariableRate) {
+        codec.insert(codec.end(), {"-q:a", "2"});
+    } else {
+        codec.insert(codec.end(), {"-b:a", channels == 1 ? "64k" : "128k"});
+    }
+    codec.insert(codec.end(), {"-write_xing", kind == Mp3Kind::NoHeader ? "0" : "1", "-f", "mp3"});
+    encodeWithFfmpeg(path, codec, seconds, 440, sampleRate, channels, {});
 }
 
 void writeMp3Onset(const std::string& path, double seconds, double onset) {
