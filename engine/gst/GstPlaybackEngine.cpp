@@ -6,6 +6,7 @@
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiLimiter.h"
 #include "engine/gst/MidiSynthElement.h"
+#include "engine/gst/MpegPaddingTrim.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
@@ -863,6 +864,7 @@ GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, 
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
     adaptRealMediaDemuxer(element);
+    trimMpegPadding(element);
 }
 
 }  // namespace wavelon

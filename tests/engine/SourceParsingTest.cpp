@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace wavelon {
 namespace {
@@ -159,6 +161,130 @@ TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage) {
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
     const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
+}
+
+// A first frame with a Xing or Info header and a LAME tag, as encoders write it.
+struct TagFrame {
+    Bytes header = {0xFF, 0xFB, 0x90, 0x64};  // MPEG-1 layer III, 44.1 kHz, joint stereo
+    const char* id = "Info";
+    uint32_t flags = 0xF;  // frames, bytes, table of contents, quality
+    uint32_t frames = 40;
+    const char* encoder = "Lavc59.37";
+    uint32_t delay = 576;
+    uint32_t padding = 1404;
+    bool checksum = true;
+};
+
+uint16_t arcCrc16(const Bytes& bytes) {
+    uint16_t crc = 0;
+    for (uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc;
+}
+
+Bytes tagFrame(const TagFrame& f, size_t sideInfo = 32) {
+    Bytes frame = f.header;
+    frame.resize(4 + sideInfo, 0);
+    frame.insert(frame.end(), f.id, f.id + 4);
+    const auto put32 = [&](uint32_t v) {
+        for (int i = 3; i >= 0; --i) frame.push_back(uint8_t(v >> (8 * i)));
+    };
+    put32(f.flags);
+    if (f.flags & 1) put32(f.frames);
+    if (f.flags & 2) put32(17135);
+    if (f.flags & 4) frame.resize(frame.size() + 100, 1);
+    if (f.flags & 8) put32(0);
+    const size_t tag = frame.size();
+    frame.insert(frame.end(), f.encoder, f.encoder + std::strlen(f.encoder));
+    frame.resize(tag + 21, 0);
+    frame.push_back(uint8_t(f.delay >> 4));
+    frame.push_back(uint8_t((f.delay & 0xF) << 4 | f.padding >> 8));
+    frame.push_back(uint8_t(f.padding));
+    frame.resize(tag + 34, 0);
+    const uint16_t crc = f.checksum ? arcCrc16(frame) : 0x1234;
+    frame.push_back(uint8_t(crc >> 8));
+    frame.push_back(uint8_t(crc));
+    frame.resize(418, 0);
+    return frame;
+}
+
+TEST(MpegAudioHeaderTest, PaddingFromTheLameTag) {
+    TagFrame mpeg2;
+    mpeg2.header = {0xFF, 0xF3, 0x80, 0xC0};  // MPEG-2 layer III, 22.05 kHz, mono
+    mpeg2.flags = 1;
+    mpeg2.encoder = "Lavf";
+    TagFrame unnamed;
+    unnamed.encoder = "Xyz 1.0";
+    TagFrame unnamedBadSum = unnamed;
+    unnamedBadSum.checksum = false;
+    TagFrame lame;
+    lame.id = "Xing";
+    lame.encoder = "LAME3.100";
+    lame.checksum = false;
+    TagFrame noTag;
+    noTag.encoder = "";
+    noTag.delay = noTag.padding = 0;
+    noTag.checksum = false;
+    TagFrame noCount;
+    noCount.flags = 2;
+    TagFrame noFrames;
+    noFrames.frames = 0;
+    TagFrame layer2;
+    layer2.header = {0xFF, 0xFD, 0xA4, 0x00};
+    const Bytes cbr = tagFrame(TagFrame{});
+    const struct {
+        const char* name;
+        Bytes frame;
+        std::optional<MpegPadding> expected;
+    } cases[] = {
+        {"FFmpeg's Info", cbr, MpegPadding{576, 1404, 40, 1152, 44100, false}},
+        {"LAME's Xing", tagFrame(lame), MpegPadding{576, 1404, 40, 1152, 44100, true}},
+        {"MPEG-2 mono", tagFrame(mpeg2, 9), MpegPadding{576, 1404, 40, 576, 22050, false}},
+        {"checksum holds", tagFrame(unnamed), MpegPadding{576, 1404, 40, 1152, 44100, false}},
+        {"unknown, bad checksum", tagFrame(unnamedBadSum), std::nullopt},
+        {"no LAME tag", tagFrame(noTag), std::nullopt},
+        {"no frame count", tagFrame(noCount), std::nullopt},
+        {"a count of 0", tagFrame(noFrames), std::nullopt},
+        {"layer II", tagFrame(layer2), std::nullopt},
+        {"header elsewhere", tagFrame(TagFrame{}, 17), std::nullopt},
+        {"truncated", Bytes(cbr.begin(), cbr.begin() + 4 + 32 + 8 + 8 + 104 + 30), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto padding = mpegPadding(c.frame);
+        ASSERT_EQ(padding.has_value(), c.expected.has_value()) << c.name;
+        if (!padding) continue;
+        EXPECT_EQ(std::make_tuple(padding->encoderDelay, padding->encoderPadding, padding->frames,
+                                  padding->samplesPerFrame, padding->sampleRate, padding->lameId),
+                  std::make_tuple(c.expected->encoderDelay, c.expected->encoderPadding,
+                                  c.expected->frames, c.expected->samplesPerFrame,
+                                  c.expected->sampleRate, c.expected->lameId))
+            << c.name;
+    }
+}
+
+// The sound lies at [delay + 529, frames * samples + 529 - padding) of the decoded samples.
+TEST(MpegAudioHeaderTest, FrameTrims) {
+    const MpegPadding mpeg1{576, 1404, 40, 1152, 44100, false};
+    const MpegPadding mpeg2{576, 1404, 40, 576, 22050, false};
+    const struct {
+        const MpegPadding* padding;
+        uint64_t frame;
+        uint32_t start, end;
+        uint64_t earlier;
+    } cases[] = {
+        {&mpeg1, 0, 1105, 0, 1105}, {&mpeg1, 1, 0, 0, 1105},   {&mpeg1, 39, 0, 875, 1105},
+        {&mpeg1, 40, 0, 0, 1980},  // beyond the count: joined files
+        {&mpeg2, 0, 576, 0, 1105},  {&mpeg2, 1, 529, 0, 1105}, {&mpeg2, 38, 0, 299, 1105},
+        {&mpeg2, 39, 0, 576, 1404},  // wholly padding, its time where the sound ends
+    };
+    for (const auto& c : cases) {
+        const MpegFrameTrim trim = mpegFrameTrim(*c.padding, c.frame);
+        EXPECT_EQ(std::make_tuple(trim.startSamples, trim.endSamples, trim.earlierSamples),
+                  std::make_tuple(c.start, c.end, c.earlier))
+            << c.padding->samplesPerFrame << " frame " << c.frame;
+    }
 }
 
 TEST(MpegAudioHeaderTest, Id3v2TagSize) {

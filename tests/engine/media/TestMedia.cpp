@@ -259,6 +259,28 @@ void writeVariableRateMp3(const std::string& path, double seconds) {
          source, "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3", path});
 }
 
+void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
+                  Mp3Kind kind) {
+    std::vector<std::string> codec = {"-c:a", "libmp3lame"};
+    if (kind == Mp3Kind::VariableRate) {
+        codec.insert(codec.end(), {"-q:a", "2"});
+    } else {
+        codec.insert(codec.end(), {"-b:a", channels == 1 ? "64k" : "128k"});
+    }
+    codec.insert(codec.end(), {"-write_xing", kind == Mp3Kind::NoHeader ? "0" : "1", "-f", "mp3"});
+    encodeWithFfmpeg(path, codec, seconds, 440, sampleRate, channels, {});
+}
+
+void writeMp3Onset(const std::string& path, double seconds, double onset) {
+    char channel[96];
+    std::snprintf(channel, sizeof channel, "if(gte(t\\,%g)\\,0.5*sin(2*PI*440*(t-%g))\\,0)", onset,
+                  onset);
+    char source[256];
+    std::snprintf(source, sizeof source, "aevalsrc=%s|%s:s=44100:d=%g", channel, channel, seconds);
+    run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         source, "-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3", path});
+}
+
 void writeTone(const std::string& path, double seconds, double frequency, const ToneTags& tags) {
     const std::string extension = lowerExtension(path);
     if (extension == "mp3") {

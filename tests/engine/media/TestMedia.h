@@ -22,6 +22,16 @@ struct ToneTags {
 void writeTone(const std::string& path, double seconds, double frequency = 440,
                const ToneTags& tags = {});
 
+// An MP3 of the tone as FFmpeg's LAME encoder makes it, mono or stereo at `sampleRate` (MPEG-2
+// below 32 kHz): at a constant rate with an Info header and its LAME tag, at a variable rate with
+// a Xing header and the tag, or at a constant rate with neither.
+enum class Mp3Kind { ConstantRate, VariableRate, NoHeader };
+void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
+                  Mp3Kind kind = Mp3Kind::ConstantRate);
+
+// An MP3 of silence up to `onset` seconds, then the tone (stereo, 44.1 kHz).
+void writeMp3Onset(const std::string& path, double seconds, double onset);
+
 // An MP3 of noise fading to silence at a variable rate, with LAME's Xing header.
 void writeVariableRateMp3(const std::string& path, double seconds);
 
