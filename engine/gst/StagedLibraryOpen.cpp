@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -76,13 +77,33 @@ bool hasTextRelocations(const dl_phdr_info& info) {
     return false;
 }
 
-// Code and read-only data of every library not in `kept`: private file pages that were
-// never written, so the kernel reads them again from the file when they are touched.
+// Whether a page of [begin, end) was written (a copy of the file's page of its own):
+// giving that back would bring the file's page back in its place. Unknown counts as yes.
+bool holdsWrittenPages(int pagemap, ElfW(Addr) begin, ElfW(Addr) end, ElfW(Addr) page) {
+    constexpr std::uint64_t kPresent = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kFileOrShared = std::uint64_t{1} << 61;
+    std::vector<std::uint64_t> entries((end - begin) / page);
+    if (pagemap < 0 || !readAt(pagemap, static_cast<off_t>(begin / page * sizeof(std::uint64_t)),
+                               entries.data(), entries.size()))
+        return true;
+    return std::any_of(entries.begin(), entries.end(), [](std::uint64_t entry) {
+        return (entry & kPresent) && !(entry & kFileOrShared);
+    });
+}
+
+struct Release {
+    const std::set<std::string>& kept;
+    int pagemap;
+};
+
+// Code and read-only data of every library file not in `kept`: private file pages never
+// written, so the kernel reads them again from the file when they are touched.
 void giveBackCleanPages(const std::set<std::string>& kept) {
+    Release release{kept, open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC)};
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
-            const auto& keep = *static_cast<const std::set<std::string>*>(data);
-            if (!info->dlpi_name || !*info->dlpi_name || keep.count(info->dlpi_name) ||
+            const auto& [keep, pagemap] = *static_cast<const Release*>(data);
+            if (!info->dlpi_name || info->dlpi_name[0] != '/' || keep.count(info->dlpi_name) ||
                 hasTextRelocations(*info))
                 return 0;
             const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
@@ -92,12 +113,13 @@ void giveBackCleanPages(const std::set<std::string>& kept) {
                 const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
                 const ElfW(Addr) begin = (start + page - 1) / page * page;
                 const ElfW(Addr) end = (start + segment.p_memsz) / page * page;
-                if (end > begin)
+                if (end > begin && !holdsWrittenPages(pagemap, begin, end, page))
                     madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
             }
             return 0;
         },
-        const_cast<std::set<std::string>*>(&kept));
+        &release);
+    if (release.pagemap >= 0) close(release.pagemap);
 }
 
 struct Stages {
@@ -176,6 +198,8 @@ std::vector<std::string> neededLibraries(const std::string& path) {
     }
     return needed;
 }
+
+void giveBackCleanLibraryPages() { giveBackCleanPages({}); }
 
 void* openLibraryInStages(const std::string& name, const std::function<void(void*)>& firstUse) {
     Stages stages;

@@ -24,4 +24,9 @@ std::vector<std::string> neededLibraries(const std::string& path);
 // no later call needs). Returns the handle, or null when the library cannot be opened.
 void* openLibraryInStages(const std::string& name, const std::function<void(void*)>& firstUse = {});
 
+// Gives back the clean pages of every loaded library, for one when the program has set
+// itself up: what it read only then (Unicode tables, bus and window system set-up, font
+// scanning) stays in the page cache, and what it reads on is read again on first use.
+void giveBackCleanLibraryPages();
+
 }  // namespace wavelon
