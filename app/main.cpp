@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
     applyKoreanLook(app);
-    FontPagesOnWindowClose fontPages;
+    PagesOnWindowClose pagesOnClose(giveBackCleanLibraryPages);
 
     const std::vector<std::string> uris = commandLineUris(
         start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);
