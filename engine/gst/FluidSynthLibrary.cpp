@@ -1,6 +1,7 @@
 #include "engine/gst/FluidSynthLibrary.h"
 
 #include "engine/gst/LibraryFunction.h"
+#include "engine/gst/StagedLibraryOpen.h"
 
 #include <dlfcn.h>
 
@@ -8,9 +9,10 @@ namespace wavelon {
 namespace {
 
 // The library and its functions stay for the rest of the run, past the static
-// destructors: the synthesizer kept between clips is freed among them.
+// destructors: the synthesizer kept between clips is freed among them. Its sound
+// servers' and line editor's libraries come along unused.
 const FluidSynthLibrary* load() {
-    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    void* library = openLibraryInStages("libfluidsynth.so.3");
     if (!library) return nullptr;
     auto* functions = new FluidSynthLibrary{};
     FluidSynthLibrary& api = *functions;

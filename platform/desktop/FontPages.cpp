@@ -13,6 +13,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -78,14 +79,17 @@ void releaseFontFilePages() {
         madvise(reinterpret_cast<void*>(range.begin), range.end - range.begin, MADV_DONTNEED);
 }
 
-FontPagesOnWindowClose::FontPagesOnWindowClose() {
+PagesOnWindowClose::PagesOnWindowClose(std::function<void()> alsoGiveBack)
+    : alsoGiveBack_(std::move(alsoGiveBack)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool FontPagesOnWindowClose::eventFilter(QObject* watched, QEvent* event) {
+bool PagesOnWindowClose::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
+        static_cast<QWidget*>(watched)->isWindow()) {
         releaseFontFilePages();
+        if (alsoGiveBack_) alsoGiveBack_();
+    }
     return false;
 }
 

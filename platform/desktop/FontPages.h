@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,11 +28,15 @@ std::vector<MappedRange> fontFileMappings(std::string_view maps);
 void releaseFontFilePages();
 
 // Releases the font pages whenever a window is hidden: a closed dialog's texts need
-// their glyphs no more. Watches the whole application from its construction on.
-class FontPagesOnWindowClose final : public QObject {
+// their glyphs no more, nor its code; `alsoGiveBack` then runs for other pages of that
+// kind. Watches the whole application from its construction on.
+class PagesOnWindowClose final : public QObject {
 public:
-    FontPagesOnWindowClose();
+    explicit PagesOnWindowClose(std::function<void()> alsoGiveBack = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> alsoGiveBack_;
 };
 
 }  // namespace wavelon

@@ -84,13 +84,15 @@ TEST(FontFilePages, ReleasedAndReadAgainOnUse) {
 }
 
 TEST(FontFilePages, ReleasedWhenAWindowIsHidden) {
-    FontPagesOnWindowClose release;
+    int alsoGivenBack = 0;
+    PagesOnWindowClose release([&] { ++alsoGivenBack; });
     QWidget window;
     window.show();
     drawn(QString::fromUtf8("연주리스트 열기"));
     if (residentFontKiB() == 0) GTEST_SKIP() << "no font file is mapped";
     window.hide();
     EXPECT_EQ(residentFontKiB(), 0);
+    EXPECT_EQ(alsoGivenBack, 1);
 }
 
 }  // namespace
