@@ -78,16 +78,18 @@ bool hasTextRelocations(const dl_phdr_info& info) {
 }
 
 // Whether a page of [begin, end) was written (a copy of the file's page of its own):
-// giving that back would bring the file's page back in its place. Unknown counts as yes.
+// giving that back would bring the file's page back in its place. Unknown counts as yes,
+// and so does a page in swap, which only a written copy can be.
 bool holdsWrittenPages(int pagemap, ElfW(Addr) begin, ElfW(Addr) end, ElfW(Addr) page) {
     constexpr std::uint64_t kPresent = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kSwapped = std::uint64_t{1} << 62;
     constexpr std::uint64_t kFileOrShared = std::uint64_t{1} << 61;
     std::vector<std::uint64_t> entries((end - begin) / page);
     if (pagemap < 0 || !readAt(pagemap, static_cast<off_t>(begin / page * sizeof(std::uint64_t)),
                                entries.data(), entries.size()))
         return true;
     return std::any_of(entries.begin(), entries.end(), [](std::uint64_t entry) {
-        return (entry & kPresent) && !(entry & kFileOrShared);
+        return (entry & kSwapped) || ((entry & kPresent) && !(entry & kFileOrShared));
     });
 }
 
