@@ -687,12 +687,21 @@ void GstPlaybackEngine::raiseClipOpened() {
         listener_->clipOpened(sourcePath_, facts_.title());
     if (answerAtOpen_ && generation == generation_) {
         answerAtOpen_ = false;
-        handshake_->answer(takePathAfterClip().value_or(""));
+        const std::string uri = takePathAfterClip().value_or("");
+        if (!handshake_->answer(uri) && !uri.empty()) {
+            // the asker gave up waiting, so playbin never got the uri: the path taken is
+            // opened at the clip's end instead
+            following_->uri.clear();
+            following_->seamless = false;
+        }
     }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
     handshake_->cancel();  // the seek waits for the streaming thread that asks
+    // nobody waits for the question put off any more; the about-to-finish after the seek
+    // asks anew, or the end does
+    answerAtOpen_ = false;
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
         seekingToMs_ = timeMs;

@@ -27,8 +27,10 @@ public:
     // that gives no answer yet (nullopt) is waited for until answer() or kLaterWait.
     std::string ask(std::function<std::optional<std::string>()> question);
 
-    // UI thread: gives the answer a question put off; does nothing when none waits.
-    void answer(const std::string& answer);
+    // UI thread: gives the answer to the question put off. False when none waits for it
+    // (it timed out or was cancelled): the answer reaches no streaming thread, not even
+    // one whose own question has not been taken up yet.
+    bool answer(const std::string& answer);
 
     // UI thread: a waiting ask returns "", and an answer still being made is dropped.
     void cancel();
@@ -44,7 +46,7 @@ private:
     static constexpr std::chrono::milliseconds kWait{500};
     static constexpr std::chrono::milliseconds kLaterWait{3000};
 
-    void finish(const std::string& answer);
+    bool finish(const std::string& answer, bool onlyPutOff);
 
     QObject* context_;
     std::mutex mutex_;
