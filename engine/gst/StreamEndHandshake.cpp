@@ -9,6 +9,7 @@ std::string StreamEndHandshake::ask(std::function<std::optional<std::string>()> 
     auto exchange = std::make_shared<Exchange>();
     {
         std::lock_guard lock(mutex_);
+        if (closed_) return {};
         current_ = exchange;
     }
     QMetaObject::invokeMethod(
@@ -60,6 +61,17 @@ bool StreamEndHandshake::finish(const std::string& answer, bool onlyPutOff) {
     return true;
 }
 
-void StreamEndHandshake::cancel() { finish({}, false); }
+void StreamEndHandshake::close() {
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    finish({}, false);
+}
+
+void StreamEndHandshake::open() {
+    std::lock_guard lock(mutex_);
+    closed_ = false;
+}
 
 }  // namespace wavelon

@@ -59,16 +59,27 @@ TEST_F(StreamEndHandshakeTest, AnAnswerNobodyWaitsFor_ReachesNoLaterAsker) {
     EXPECT_EQ(waitForAnswer(), "file:///own.wav");
 }
 
-TEST_F(StreamEndHandshakeTest, ACancelledQuestion_EndsTheAskEmptyAndTakesNoAnswer) {
+TEST_F(StreamEndHandshakeTest, Closed_AWaitingAskEndsEmpty_AndLaterOnesAtOnce) {
     bool putOff = false;
     askAside([&]() -> std::optional<std::string> {
         putOff = true;
         return std::nullopt;
     });
     ASSERT_TRUE(runUntil([&] { return putOff; }));
-    handshake_.cancel();
+    handshake_.close();
     EXPECT_EQ(waitForAnswer(), "");
     EXPECT_FALSE(handshake_.answer("file:///next.wav"));
+
+    // while the UI thread is away, waiting for the streaming threads itself
+    bool asked = false;
+    const auto question = [&] {
+        asked = true;
+        return std::optional<std::string>("file:///next.wav");
+    };
+    std::thread([&] { EXPECT_EQ(handshake_.ask(question), ""); }).join();
+    handshake_.open();
+    runFor(50);
+    EXPECT_FALSE(asked);
 }
 
 }  // namespace
