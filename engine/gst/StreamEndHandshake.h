@@ -25,8 +25,8 @@ public:
 
     // Any thread. Runs `question` on the UI thread (directly when called there) and
     // returns its answer; "" when the UI thread did not take the question up within
-    // the wait, or when closed. A question taken up is waited for; one
-    // that gives no answer yet (nullopt) is waited for until answer() or kLaterWait.
+    // the wait, or when closed. A question taken up is waited for; one that gives no
+    // answer yet (nullopt) is waited for until answer() or kLaterWait.
     std::string ask(std::function<std::optional<std::string>()> question);
 
     // UI thread: gives the answer to the question put off. False when none waits for it
