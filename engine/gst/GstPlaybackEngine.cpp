@@ -199,7 +199,7 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
-    handshake_->cancel();  // a streaming thread waiting for an answer must not hold up NULL
+    handshake_->close();  // a streaming thread waiting for an answer must not hold up NULL
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
@@ -411,11 +411,12 @@ bool GstPlaybackEngine::outputOpens() const {
 }
 
 void GstPlaybackEngine::restartPipeline() {
-    handshake_->cancel();
+    handshake_->close();
     answerAtOpen_ = false;
     quietOpen_ = false;
     pathAsked_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
+    handshake_->open();
     followArmed_ = false;
     followStreamBegun_ = false;
     followDropped_ = false;
@@ -688,14 +689,26 @@ void GstPlaybackEngine::raiseClipOpened() {
         listener_->clipOpened(sourcePath_, facts_.title());
     if (answerAtOpen_ && generation == generation_) {
         answerAtOpen_ = false;
-        handshake_->answer(takePathAfterClip().value_or(""));
+        const std::string uri = takePathAfterClip().value_or("");
+        if (!handshake_->answer(uri) && !uri.empty()) {
+            // the asker gave up waiting, so playbin never got the uri: the path taken is
+            // opened at the clip's end instead
+            following_->uri.clear();
+            following_->seamless = false;
+        }
     }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
-    handshake_->cancel();  // the seek waits for the streaming thread that asks
+    handshake_->close();  // the seek waits for the streaming thread that asks
+    // nobody waits for the question put off any more; the about-to-finish after the seek
+    // asks anew, or the end does
+    answerAtOpen_ = false;
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND)) {
+    const bool sought =
+        gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND);
+    handshake_->open();
+    if (sought) {
         seekingToMs_ = timeMs;
     } else {
         seekingToMs_.reset();

@@ -9,6 +9,7 @@ std::string StreamEndHandshake::ask(std::function<std::optional<std::string>()> 
     auto exchange = std::make_shared<Exchange>();
     {
         std::lock_guard lock(mutex_);
+        if (closed_) return {};
         current_ = exchange;
     }
     QMetaObject::invokeMethod(
@@ -20,7 +21,7 @@ std::string StreamEndHandshake::ask(std::function<std::optional<std::string>()> 
                 exchange->takenUp = true;
             }
             exchange->changed.notify_all();
-            if (std::optional<std::string> answer = question()) finish(*answer);
+            if (std::optional<std::string> answer = question()) finish(*answer, false);
         },
         Qt::QueuedConnection);
 
@@ -37,24 +38,40 @@ std::string StreamEndHandshake::ask(std::function<std::optional<std::string>()> 
     return exchange->answer;
 }
 
-void StreamEndHandshake::answer(const std::string& answer) { finish(answer); }
+bool StreamEndHandshake::answer(const std::string& answer) { return finish(answer, true); }
 
-void StreamEndHandshake::finish(const std::string& answer) {
+bool StreamEndHandshake::finish(const std::string& answer, bool onlyPutOff) {
     std::shared_ptr<Exchange> exchange;
     {
         std::lock_guard lock(mutex_);
+        if (!current_) return false;
+        if (onlyPutOff) {
+            std::lock_guard exchangeLock(current_->mutex);
+            if (!current_->takenUp) return false;  // its own question is still to come
+        }
         exchange.swap(current_);
     }
-    if (!exchange) return;
     {
         std::lock_guard lock(exchange->mutex);
-        if (exchange->done) return;
+        if (exchange->done) return false;  // the asker gave up
         exchange->answer = answer;
         exchange->done = true;
     }
     exchange->changed.notify_all();
+    return true;
 }
 
-void StreamEndHandshake::cancel() { finish({}); }
+void StreamEndHandshake::close() {
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    finish({}, false);
+}
+
+void StreamEndHandshake::open() {
+    std::lock_guard lock(mutex_);
+    closed_ = false;
+}
 
 }  // namespace wavelon

@@ -14,8 +14,10 @@ namespace wavelon {
 
 // Lets a streaming thread ask the UI thread a question and wait briefly for the answer
 // (the pipeline's about-to-finish must be answered before its handler returns).
-// cancel() wakes a waiting ask at once, so a stop that joins the streaming threads
-// never waits on a question the UI thread is not going to answer.
+// close() wakes a waiting ask at once and answers every later one at once, until
+// open(): a stop or seek that waits for the streaming threads never has one of them
+// wait on a question the UI thread cannot take up, which holds up both (and can leave
+// playbin's end-of-group handling waiting on a lock the stopping thread holds).
 class StreamEndHandshake {
 public:
     // uiContext: an object living on the UI thread; questions run there.
@@ -23,15 +25,19 @@ public:
 
     // Any thread. Runs `question` on the UI thread (directly when called there) and
     // returns its answer; "" when the UI thread did not take the question up within
-    // the wait, or when cancel() came first. A question taken up is waited for; one
-    // that gives no answer yet (nullopt) is waited for until answer() or kLaterWait.
+    // the wait, or when closed. A question taken up is waited for; one that gives no
+    // answer yet (nullopt) is waited for until answer() or kLaterWait.
     std::string ask(std::function<std::optional<std::string>()> question);
 
-    // UI thread: gives the answer a question put off; does nothing when none waits.
-    void answer(const std::string& answer);
+    // UI thread: gives the answer to the question put off. False when none waits for it
+    // (it timed out or was cancelled): the answer reaches no streaming thread, not even
+    // one whose own question has not been taken up yet.
+    bool answer(const std::string& answer);
 
-    // UI thread: a waiting ask returns "", and an answer still being made is dropped.
-    void cancel();
+    // UI thread: a waiting ask returns "", an answer still being made is dropped, and
+    // every ask returns "" at once until open().
+    void close();
+    void open();
 
 private:
     struct Exchange {
@@ -44,11 +50,12 @@ private:
     static constexpr std::chrono::milliseconds kWait{500};
     static constexpr std::chrono::milliseconds kLaterWait{3000};
 
-    void finish(const std::string& answer);
+    bool finish(const std::string& answer, bool onlyPutOff);
 
     QObject* context_;
     std::mutex mutex_;
     std::shared_ptr<Exchange> current_;
+    bool closed_ = false;
 };
 
 }  // namespace wavelon

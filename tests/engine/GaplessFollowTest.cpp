@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -105,9 +104,6 @@ TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
 
 // playbin given the next source would seek in that one
 TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFollowedStill) {
-    // Known fault, not mended yet: on a loaded machine the reopened clip is sometimes
-    // never followed (about one run in four on two busy cores under the sanitizers).
-    if (std::getenv("WAVELON_KNOWN_RACES") == nullptr) GTEST_SKIP() << "known race, see above";
     following.next = second;
     engine.setPath(first);
     engine.start();
