@@ -82,8 +82,8 @@ qsizetype VbLabel::paintedLength() const {
     const QList<quint32> glyphs = face_->glyphIndexesForString(shown);
     const QList<QPointF> advances = face_->advancesForGlyphIndexes(glyphs);
     if (glyphs.size() != shown.size() || advances.size() != shown.size()) return shown.size();
-    // past the edge by a few characters' widths: kerning and hinting move a glyph by far less
-    const qreal reach = contentsRect().width() + 4 * QFontMetricsF(font()).maxWidth();
+    // past the edge by two of the widest characters: kerning and hinting move a glyph by far less
+    const qreal reach = contentsRect().width() + 2 * QFontMetricsF(font()).maxWidth();
     qreal x = 0;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (glyphs[i] == 0 || !standsAlone(shown[i])) return shown.size();
