@@ -89,9 +89,9 @@ qsizetype VbLabel::paintedLength() const {
         if (glyphs[i] == 0 || !standsAlone(shown[i])) return shown.size();
         x += advances[i].x();
         if (x > reach && i + 1 < shown.size()) {
-            // the rest must not turn the line's direction either
+            // the rest must neither turn the line's direction nor need another face
             for (qsizetype j = i + 1; j < shown.size(); ++j)
-                if (!standsAlone(shown[j])) return shown.size();
+                if (glyphs[j] == 0 || !standsAlone(shown[j])) return shown.size();
             return i + 1;
         }
     }

@@ -45,6 +45,7 @@ TEST(VbLabel, LongText_DrawsTheHeadOnlyWhereThatChangesNoPixel) {
         {title + QStringLiteral("שלום"), false},
         {title + QStringLiteral("ひらがな"), false},
         {title + QStringLiteral("e\u0301"), false},
+        {title + QStringLiteral("\u2603"), false},  // a sign the face lacks: another face
     };
     for (const Case& k : cases) {
         VbLabel label;
