@@ -39,14 +39,19 @@ bool DeferredEngine::prepare() {
 
 void DeferredEngine::setListener(PlaybackListener* listener) { listener_ = listener; }
 
+void DeferredEngine::moved() {
+    recentPosition_.forget();
+    if (changed_) changed_();
+}
+
 void DeferredEngine::setPath(const std::string& path) {
     path_ = path;
-    recentPosition_.forget();
+    moved();
     if (engine_) engine_->setPath(path);
 }
 
 void DeferredEngine::stop() {
-    recentPosition_.forget();
+    moved();
     if (engine_) engine_->stop();
 }
 
@@ -55,12 +60,12 @@ bool DeferredEngine::canStart() const {
 }
 
 void DeferredEngine::start() {
-    recentPosition_.forget();
+    moved();
     if (prepare()) engine_->start();
 }
 
 void DeferredEngine::pause() {
-    recentPosition_.forget();
+    moved();
     if (engine_) engine_->pause();
 }
 
@@ -108,7 +113,7 @@ void DeferredEngine::setMuted(bool muted) {
 }
 
 void DeferredEngine::seekMs(int32_t timeMs) {
-    recentPosition_.forget();
+    moved();
     if (engine_) engine_->seekMs(timeMs);
 }
 
@@ -134,22 +139,23 @@ void DeferredEngine::removeVolumeObserver(VolumeObserver* observer) {
 
 void DeferredEngine::ClipChanges::clipOpened(const std::string& location,
                                              const std::string& title) {
-    owner_.recentPosition_.forget();
+    owner_.moved();
     if (owner_.listener_) owner_.listener_->clipOpened(location, title);
 }
 
 void DeferredEngine::ClipChanges::clipClosed() {
-    owner_.recentPosition_.forget();
+    owner_.moved();
     if (owner_.listener_) owner_.listener_->clipClosed();
 }
 
 void DeferredEngine::ClipChanges::clipFailed(const std::string& location, PlaybackFailure cause) {
-    owner_.recentPosition_.forget();
+    owner_.moved();
     if (owner_.listener_) owner_.listener_->clipFailed(location, cause);
 }
 
 void DeferredEngine::ClipChanges::clipTextsChanged() {
     if (owner_.listener_) owner_.listener_->clipTextsChanged();
+    if (owner_.changed_) owner_.changed_();
 }
 
 void DeferredEngine::ClipChanges::muteChanged(bool muted) {
@@ -161,7 +167,7 @@ std::string DeferredEngine::ClipChanges::pathAfterClip() {
 }
 
 void DeferredEngine::ClipChanges::clipFollowed(const std::string& path) {
-    owner_.recentPosition_.forget();
+    owner_.moved();
     if (owner_.listener_) owner_.listener_->clipFollowed(path);
 }
 

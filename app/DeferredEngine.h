@@ -3,6 +3,7 @@
 #include "app/RecentPosition.h"
 #include "engine/PlaybackEngine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,9 @@ public:
     bool prepare();
     bool prepared() const { return engine_ != nullptr; }
     const std::string& error() const { return error_; }
+    // Called after each command and event that may move the position, change the state or
+    // the clip's texts: what follows them from outside need not look more often.
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void setListener(PlaybackListener* listener) override;
     void setPath(const std::string& path) override;
@@ -76,6 +80,8 @@ private:
         DeferredEngine& owner_;
     };
 
+    void moved();
+
     std::thread gstInit_;
     ClipChanges clipChanges_{*this};
     std::unique_ptr<GstPlaybackEngine> engine_;
@@ -86,6 +92,7 @@ private:
     std::string path_;
     std::vector<VolumeObserver*> volumeObservers_;
     mutable RecentPosition recentPosition_;
+    std::function<void()> changed_;
 };
 
 }  // namespace wavelon

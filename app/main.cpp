@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
                        AppServices{messages, shell, power, mixer, clock, beeper, files});
     registerWindows(context);
     QWidget& main = windows.window(WindowId::FrmReal);
+    engine.setChangeListener([&windows] {
+        if (FrmReal* frm = windows.find<FrmReal>()) frm->statusMayChange();
+    });
     traceStartup("main-window");
 
     std::unique_ptr<DesktopIntegration> desktop;

@@ -19,6 +19,12 @@ struct DayDesignators {
 // time, which no clip has, shows as "00:00".
 std::string timeText(std::int64_t ms);
 
+// The ms of playing from positionMs until timeText shows another second (taken from 0
+// for a negative position).
+constexpr std::int32_t msUntilTimeTextChanges(std::int32_t positionMs) {
+    return 1000 - (positionMs < 0 ? 0 : positionMs % 1000);
+}
+
 // The designator, a blank and "hh:mm" on the 12-hour clock (12 for the hours 0 and 12).
 std::string clockText(ClockTime time, const DayDesignators& designators);
 

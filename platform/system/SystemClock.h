@@ -4,9 +4,11 @@
 
 #include <QLocale>
 
+#include <cstdint>
+
 namespace wavelon {
 
-// Clock over QTime::currentTime and a locale, by default the system's.
+// Clock over the system's wall clock and a locale, by default the system's.
 class SystemClock final : public Clock {
 public:
     explicit SystemClock(const QLocale& locale = QLocale::system());
@@ -17,6 +19,11 @@ public:
 
 private:
     QLocale locale_;
+    // The local time at the start of the last minute read (of UTC). Zones move only by
+    // whole minutes at a minute's start, so within that minute the local time is it
+    // moved on; the zone's rules are looked up once a minute, not at every reading.
+    mutable std::int64_t minute_ = -1;
+    mutable QTime minuteStart_;
 };
 
 }  // namespace wavelon

@@ -56,5 +56,23 @@ TEST(DeferredEngine, StartOrVolumeBeforePrepare_MakesTheEngine) {
     EXPECT_TRUE(muted.isMuted());
 }
 
+// Each command that may move the position or change the state tells the change
+// listener (the status tick wakes on it); asking does not.
+TEST(DeferredEngine, Commands_TellTheChangeListener) {
+    DeferredEngine engine;
+    int changes = 0;
+    engine.setChangeListener([&changes] { ++changes; });
+    engine.setPath("/nowhere/a.mp3");
+    engine.start();
+    engine.pause();
+    engine.seekMs(1000);
+    engine.stop();
+    EXPECT_EQ(changes, 5);
+    (void)engine.positionMs();
+    (void)engine.playState();
+    engine.setVolume(0.5);
+    EXPECT_EQ(changes, 5);
+}
+
 }  // namespace
 }  // namespace wavelon

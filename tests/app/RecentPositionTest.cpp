@@ -27,5 +27,30 @@ TEST(RecentPosition, MovesOnWhileFreshAndAsksAgainAfter) {
     EXPECT_FALSE(recent.at(t0));
 }
 
+// Two samples that agree with the steady clock keep the next fresh for a second; one
+// that strays (a clip only starting to sound, a stall) or a forget shortens it again.
+TEST(RecentPosition, StaysFreshLongerOnlyWhileSamplesKeepThePace) {
+    const RecentPosition::Clock::time_point t0{milliseconds(1'000'000)};
+    const milliseconds later = RecentPosition::kFresh + milliseconds(1);
+    RecentPosition recent;
+    recent.taken(0, t0);
+    recent.taken(0, t0 + milliseconds(150));
+    EXPECT_FALSE(recent.at(t0 + milliseconds(150) + later)) << "not yet sounding";
+
+    recent.taken(150, t0 + milliseconds(300));
+    recent.taken(300 + 10, t0 + milliseconds(450));
+    EXPECT_EQ(recent.at(t0 + milliseconds(450) + later), 310 + later.count());
+    EXPECT_EQ(recent.at(t0 + milliseconds(450) + RecentPosition::kSteadyFresh), 1310);
+    EXPECT_FALSE(recent.at(t0 + milliseconds(451) + RecentPosition::kSteadyFresh));
+
+    recent.taken(1250, t0 + milliseconds(1450));
+    EXPECT_FALSE(recent.at(t0 + milliseconds(1450) + later)) << "stalled: 1310 was foretold";
+
+    recent.taken(1400, t0 + milliseconds(1600));
+    recent.forget();
+    recent.taken(1550, t0 + milliseconds(1750));
+    EXPECT_FALSE(recent.at(t0 + milliseconds(1750) + later)) << "a forget starts over";
+}
+
 }  // namespace
 }  // namespace wavelon

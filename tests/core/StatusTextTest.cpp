@@ -99,6 +99,15 @@ TEST(StatusText, MsUntilPercentChangesIsTheFirstMsOfTheNextPercent) {
     }
 }
 
+TEST(StatusText, MsUntilTimeTextChanges_ReachesTheNextSecondExactly) {
+    for (const std::int32_t position : {0, 1, 999, 1000, 59'999, 6'000'000}) {
+        const std::int32_t wait = msUntilTimeTextChanges(position);
+        EXPECT_NE(timeText(position + wait), timeText(position)) << position;
+        EXPECT_EQ(timeText(position + wait - 1), timeText(position)) << position;
+    }
+    EXPECT_EQ(msUntilTimeTextChanges(-5), 1000);
+}
+
 TEST(StatusText, DrawNothingOnlyForClipsShorterThanThePercent) {
     EXPECT_TRUE(progressDrawsNothing(50, 80));
     EXPECT_FALSE(progressDrawsNothing(80, 80));

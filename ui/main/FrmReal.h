@@ -61,6 +61,9 @@ public:
     const SkinMouseState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }
     QTimer& TmrPlayStatus() { return TmrPlayStatus_; }
+    // Something a status text shows may have changed outside the window (the engine):
+    // the status tick runs soon.
+    void statusMayChange();
     // tmrisplay, TmrPlay or Timer1.
     QTimer& playerTimer(PlayerTimer timer);
 
@@ -105,7 +108,6 @@ private:
     void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
-    void statusMayChange();
     static void runExitSequence(AppContext& context, const std::function<void()>& endProcess);
 
     AppContext& context_;

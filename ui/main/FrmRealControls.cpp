@@ -11,9 +11,13 @@
 #include "ui/main/ProgressPicture.h"
 #include "ui/main/VolumeSlider.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 #include <cstdint>
@@ -34,6 +38,88 @@ void VbLabel::setCaption(const QString& text) {
         resize(contentsMargins().left() +
                    int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
                height());
+}
+
+namespace {
+
+// Characters whose advance does not hang on their neighbours or on the direction of the
+// line: Latin, Hangul and the common ones, no marks, joiners or controls.
+bool standsAlone(QChar ch) {
+    if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Format ||
+        ch.unicode() < 0x20)
+        return false;
+    if (ch.direction() != QChar::DirL && ch.direction() != QChar::DirEN &&
+        ch.direction() != QChar::DirES && ch.direction() != QChar::DirET &&
+        ch.direction() != QChar::DirCS && ch.direction() != QChar::DirWS &&
+        ch.direction() != QChar::DirON)
+        return false;
+    const QChar::Script script = ch.script();
+    return script == QChar::Script_Common || script == QChar::Script_Latin ||
+           script == QChar::Script_Hangul;
+}
+
+}  // namespace
+
+qsizetype VbLabel::paintedLength() const {
+    const QString shown = text();
+    // a head shorter than this is not worth the measuring
+    constexpr qsizetype shortText = 24;
+    if (shown.size() <= shortText || wordWrap() || frameWidth() != 0 || margin() != 0 ||
+        indent() > 0 || alignment() != (Qt::AlignLeft | Qt::AlignTop) ||
+        testAttribute(Qt::WA_StyleSheet) || layoutDirection() != Qt::LeftToRight)
+        return shown.size();
+    if (!faceLooked_) {
+        faceLooked_ = true;
+        // Latin and Hangul must come from the one face, so the line's height is its own
+        const QRawFont any = QRawFont::fromFont(font());
+        const QRawFont korean = QRawFont::fromFont(font(), QFontDatabase::Korean);
+        if (any.isValid() &&
+            any.familyName().compare(korean.familyName(), Qt::CaseInsensitive) == 0 &&
+            any.styleName() == korean.styleName())
+            face_ = any;
+    }
+    if (!face_) return shown.size();
+    const QList<quint32> glyphs = face_->glyphIndexesForString(shown);
+    const QList<QPointF> advances = face_->advancesForGlyphIndexes(glyphs);
+    if (glyphs.size() != shown.size() || advances.size() != shown.size()) return shown.size();
+    // past the edge by two of the widest characters: kerning and hinting move a glyph by far less
+    const qreal reach = contentsRect().width() + 2 * QFontMetricsF(font()).maxWidth();
+    qreal x = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (glyphs[i] == 0 || !standsAlone(shown[i])) return shown.size();
+        x += advances[i].x();
+        if (x > reach && i + 1 < shown.size()) {
+            // the rest must neither turn the line's direction nor need another face
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (glyphs[j] == 0 || !standsAlone(shown[j])) return shown.size();
+            return i + 1;
+        }
+    }
+    return shown.size();
+}
+
+void VbLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = text();
+    const qsizetype length = paintedLength();
+    if (length == shown.size()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // what QLabel draws for a plain left-to-right text, with only the head of it
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, option.palette,
+                          isEnabled(), shown.left(length), foregroundRole());
+}
+
+void VbLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        faceLooked_ = false;
+        face_.reset();
+    }
+    QLabel::changeEvent(event);
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -3,8 +3,10 @@
 #include "skin/HoverFrame.h"
 
 #include <QLabel>
+#include <QRawFont>
 
 #include <array>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -18,7 +20,8 @@ class VolumeControl;
 class VolumeSlider;
 
 // A label of the window designs: it takes its own mouse events (they never reach the
-// window beneath) and raises Click on a left release over it.
+// window beneath) and raises Click on a left release over it. A text far longer than
+// the label (the scrolling title) is laid out only as far as it shows.
 class VbLabel : public QLabel {
     Q_OBJECT
 public:
@@ -27,15 +30,24 @@ public:
     void setCaption(const QString& text);
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    // How many characters of the text paint draws: all, or a head that reaches well past
+    // the right edge where cutting the rest changes no pixel.
+    qsizetype paintedLength() const;
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool autoSize_ = false;
+    // the font's own face, when every script a head may be cut from draws with it
+    mutable std::optional<QRawFont> face_;
+    mutable bool faceLooked_ = false;
 };
 
 // Every control of the main window, created at its place in the window's stacking

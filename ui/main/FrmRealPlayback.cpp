@@ -41,7 +41,11 @@ void FrmReal::TmrPlayStatus_Timer() {
     if (TmrPlay_.isActive() && progressTick(context_.engine()).percent != progressPercent_)
         TmrPlay_Timer();
     context_.statusTicked();
-    statusSchedule_->ticked(context_.engine().playState() != PlaybackEngine::kStopped);
+    const std::int32_t state = context_.engine().playState();
+    statusSchedule_->ticked(state != PlaybackEngine::kStopped,
+                            state == PlaybackEngine::kPlaying
+                                ? msUntilTimeTextChanges(context_.engine().positionMs())
+                                : 0);
 }
 
 void FrmReal::TmrPlay_Timer() {

@@ -108,14 +108,19 @@ void ProgressPicture::clickAt(int percent) {
 void ProgressPicture::updateProgress(std::int32_t percent) {
     showPercent(std::clamp<std::int32_t>(percent, 0, 100));
     const int bar = barWidth(percent, width());
-    if (bar == shownBar_ && image_.size() == size()) return;
-    wipe();
-    const QRgb fill = notXor(foreColor_.rgb(), backColor_.rgb());
+    if (image_.size() != size()) wipe();
+    if (bar == shownBar_) return;
+    // only the columns between the old end and the new one change
+    const int from = std::min(bar, shownBar_);
+    const int to = std::max(bar, shownBar_);
+    const QRgb color =
+        bar > shownBar_ ? notXor(foreColor_.rgb(), backColor_.rgb()) : backColor_.rgb();
     for (int y = 0; y < image_.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row, row + bar, fill);
+        std::fill(row + from, row + to, color);
     }
     shownBar_ = bar;
+    update(QRect(from, 0, to - from, image_.height()));
 }
 
 void ProgressPicture::paintEvent(QPaintEvent* event) {

@@ -16,6 +16,8 @@ class Clock;
 // changes, and at the clock's minute; so the timer runs while a clip is active and
 // once more after each such change, and a timer of its own runs the tick at every
 // minute boundary. With nothing active the process sleeps from minute to minute.
+// While a clip plays undisturbed only its time moves: after the first second of
+// 100 ms ticks that follows each change, the tick waits for the time's next second.
 class StatusSchedule final : private PlaylistObserver, private VolumeObserver {
 public:
     // `tick` is the status tick; `statusTimer` is started here and stopped by ticked().
@@ -26,10 +28,14 @@ public:
     StatusSchedule(const StatusSchedule&) = delete;
     StatusSchedule& operator=(const StatusSchedule&) = delete;
 
-    // Something that a status text shows may change: tick within 100 ms.
+    // Something that a status text shows may change: tick within 100 ms, and every 100 ms
+    // for a second.
     void wake();
-    // After each tick: keep ticking only while a clip is active.
-    void ticked(bool clipActive);
+    // After each tick: keep ticking only while a clip is active; `msUntilChange` is when
+    // the texts would change next with nothing done (0 or less: not by themselves).
+    void ticked(bool clipActive, int msUntilChange = 0);
+    // The longest wait between two ticks while a clip is active.
+    static constexpr int kRestingMs = 1000;
 
 private:
     void entryAppended(int) override { wake(); }
@@ -45,6 +51,7 @@ private:
     const Clock& clock_;
     std::function<void()> tick_;
     QTimer minuteTimer_;
+    int quickTicksLeft_ = 0;
     PlaylistSubscription subscription_;
 };
 

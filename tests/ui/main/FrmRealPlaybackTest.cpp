@@ -111,6 +111,36 @@ TEST_F(FrmRealTest, StatusTimer_TicksWhileAClipIsActiveAndOnceAfterEachChange) {
     EXPECT_TRUE(progress.isActive());
 }
 
+// A playing clip's tick runs every 100 ms for a second after a change, then only when
+// the time is about to show its next second; a change brings the 100 ms back.
+TEST_F(FrmRealTest, StatusTimer_WaitsForTheNextSecondWhileAClipPlaysOn) {
+    QTimer& status = window->TmrPlayStatus();
+    addEntries({"a.mp3"});
+    click(c().ImgPlay);
+    ui.engine.raiseClipOpened();
+    ui.engine.position = 4300;
+    for (int tick = 0; tick < 10; ++tick) window->TmrPlayStatus_Timer();
+    EXPECT_EQ(status.interval(), 100) << "the first second after the start";
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(status.interval(), 700 + 2);
+    EXPECT_EQ(c().LblPTime->text().toStdString(), "00:04");
+    ui.engine.position = 5002;
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(status.interval(), 998 + 2);
+    EXPECT_EQ(c().LblPTime->text().toStdString(), "00:05");
+
+    ui.volume.setVolume(0.25);
+    EXPECT_TRUE(status.isActive());
+    EXPECT_LE(status.remainingTime(), 100);
+    window->TmrPlayStatus_Timer();
+    EXPECT_EQ(status.interval(), 100);
+
+    click(c().ImgPause);
+    for (int tick = 0; tick < 11; ++tick) window->TmrPlayStatus_Timer();
+    EXPECT_EQ(status.interval(), 1000) << "paused, nothing moves by itself";
+    EXPECT_TRUE(status.isActive());
+}
+
 TEST_F(FrmRealTest, Pause_WhileStoppedDoesNothing) {
     click(c().ImgPause);
     EXPECT_EQ(lblIndex(), "앨범을 여세요...!!");

@@ -1,0 +1,61 @@
+#include "platform/controls/FormColor.h"
+#include "platform/controls/FormFont.h"
+#include "ui/main/FrmRealControls.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace wavelon::testing {
+namespace {
+
+template <class Label>
+QImage drawn(const QString& text) {
+    Label label;
+    label.setTextFormat(Qt::PlainText);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setFont(formFont(gulimFamily, 9, true));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, formColor(0x00FFFFFF));
+    palette.setColor(QPalette::Window, formColor(0x00800080));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.resize(121, 12);
+    label.setText(text);
+    return label.grab().toImage();
+}
+
+// The scrolling title is laid out only as far as it shows, and draws the very pixels a
+// plain label draws; a text whose tail could move the head (a right-to-left script, a
+// face of another height) is laid out whole.
+TEST(VbLabel, LongText_DrawsTheHeadOnlyWhereThatChangesNoPixel) {
+    const QString title = QStringLiteral(
+        "곡 명 - 3. 봄날은 간다 Spring Days (작가: 정보가 없습니다..) "
+        "[저작권: 정보가 없습니다..] -- ");
+    struct Case {
+        QString text;
+        bool headOnly;
+    };
+    const Case cases[] = {
+        {title, true},
+        {title.mid(7) + title.left(7), true},
+        {QStringLiteral("일시정지..!!"), false},
+        {title + QStringLiteral("שלום"), false},
+        {title + QStringLiteral("ひらがな"), false},
+        {title + QStringLiteral("e\u0301"), false},
+        {title + QStringLiteral("\u2603"), false},  // a sign the face lacks: another face
+    };
+    for (const Case& k : cases) {
+        VbLabel label;
+        label.setFont(formFont(gulimFamily, 9, true));
+        label.resize(121, 12);
+        label.setText(k.text);
+        EXPECT_EQ(label.paintedLength() < k.text.size(), k.headOnly) << k.text.toStdString();
+        EXPECT_EQ(drawn<VbLabel>(k.text), drawn<QLabel>(k.text)) << k.text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace wavelon::testing
