@@ -135,6 +135,25 @@ TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + url}));
 }
 
+// A file served whole ends where its length says; the station after it opens.
+TEST_F(GaplessFollowTest, AServedFileEnds_AndTheStationAfterItOpens) {
+    std::ifstream file(mediaFile("mp3", 1.5), std::ios::binary);
+    const std::string mp3(std::istreambuf_iterator<char>(file), {});
+    std::ifstream longer(mediaFile("mp3", 8.0), std::ios::binary);
+    const std::string live(std::istreambuf_iterator<char>(longer), {});
+    TestHttpServer server({"HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: " +
+                               std::to_string(mp3.size()) + "\r\n\r\n" + mp3,
+                           TestHttpServer::stream("audio/mpeg", live)});
+    const std::string served = server.url("/served.mp3");
+    const std::string station = server.url("/live.mp3");
+    following.next = station;
+    engine.setPath(served);
+    engine.start();
+    ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + served, "close",
+                                                       "follow " + station, "open " + station}));
+}
+
 // What the engine hands its sink, decoded as fast as it goes, for a clip and the one
 // that followed it.
 struct JoinCase {
