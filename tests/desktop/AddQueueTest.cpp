@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/DesktopIntegration.h"
 #include "platform/controls/ImageControl.h"
@@ -89,14 +91,32 @@ TEST_F(AddQueueTest, Clear_DropsEveryQueuedJob_TheDirectoryAddStillCloses) {
     EXPECT_EQ(ui.windows.existing(WindowId::frmdir), nullptr);
 }
 
+// Does `then` once, when the first entry of an add lands: whether a turn of the queue
+// takes a few entries or all of them depends on the machine's speed, not on the queue.
+class FirstEntry final : public PlaylistObserver {
+public:
+    FirstEntry(Playlist& playlist, std::function<void()> then)
+        : then_(std::move(then)), subscription_(playlist.subscribe(*this)) {}
+
+private:
+    void entryAppended(int) override {
+        if (then_) std::exchange(then_, {})();
+    }
+    void entryRemoved(int) override {}
+    void entriesCleared() override {}
+    void entriesReset() override {}
+    void selectionChanged(PlaylistView, int) override {}
+
+    std::function<void()> then_;
+    PlaylistSubscription subscription_;
+};
+
 TEST_F(AddQueueTest, DropDuringALargeAdd_LandsAfterIt) {
     tree.dir("large");
     constexpr int kLarge = 10000;
     for (int i = 0; i < kLarge; ++i) tree.file("large/" + QByteArray::number(10000 + i) + ".mp3");
+    FirstEntry dropThen(ui.playlist, [this] { drops.add({tree.path("drop")}); });
     addAllOf("large");
-    while (ui.playlist.count() == 0) QCoreApplication::processEvents();
-    ASSERT_LT(ui.playlist.count(), kLarge) << "the drop must come while the add runs";
-    drops.add({tree.path("drop")});
     waitUntilDone();
     const std::vector<std::string> all = names();
     ASSERT_EQ(all.size(), std::size_t{kLarge + 2});
