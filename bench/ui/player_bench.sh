@@ -63,19 +63,27 @@ start_peer() {
 }
 has_window() { [[ "$1" != mpv ]]; }
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# per thread: its id and nanoseconds on a CPU (schedstat: clock ticks would round a 20 s run
+# of a player at 1 % to ±5 %)
+thread_times() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v t="${task##*/}" 'FNR == 1 { ns = $1 } END { print t, ns }' "$task/schedstat" 2>/dev/null
+    done
+}
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
-# CPU (% of one core) and wake-ups per second of process $1 over $seconds
+# CPU (% of one core) and wake-ups per second of process $1 over $seconds; a thread that
+# began meanwhile counts from its start, one that ended is left out
 cpu_and_wakeups() {
     local before after switched_before switched_after
-    before=$(cpu_ticks "$1") switched_before=$(switches "$1")
+    before=$(thread_times "$1") switched_before=$(switches "$1")
     sleep "$seconds"
-    after=$(cpu_ticks "$1") switched_after=$(switches "$1")
-    awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" \
-        -v sb="$switched_before" -v sa="$switched_after" \
-        'BEGIN { printf "%.3f %.1f\n", 100 * (a - b) / t / s, (sa - sb) / s }'
+    after=$(thread_times "$1") switched_after=$(switches "$1")
+    awk -v s="$seconds" -v sb="$switched_before" -v sa="$switched_after" \
+        'NR == FNR { b[$1] = $2; next } { ns += $2 - b[$1] }
+         END { printf "%.3f %.1f\n", 100 * ns / 1e9 / s, (sa - sb) / s }' \
+        <(printf '%s\n' "$before") <(printf '%s\n' "$after")
 }
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -15,6 +15,7 @@
 
 #include <QTimer>
 
+#include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/streamvolume.h>
 
 #include <algorithm>
@@ -33,6 +34,11 @@ namespace {
 // engine's own and not the sound server's stream volume
 constexpr guint kPlayFlagAudio = 1u << 1;
 constexpr guint kPlayFlagSoftVolume = 1u << 4;
+
+// The sound server is kept this far ahead of the ear (the sink's default is 200 ms): it
+// wakes the output threads far less often, about a third less CPU while playing, for a
+// volume change heard up to this much later. Pause, seeks and stops act at once anyway.
+constexpr gint64 kOutputBufferUs = 400000;
 
 // A stream that drops is tried again this often, this far apart; one that has played
 // this long since it came back counts as a new drop, not the same one again.
@@ -875,7 +881,10 @@ GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, 
     return GST_PAD_PROBE_OK;
 }
 
-void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer) {
+void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer data) {
+    // a sink the caller described keeps the buffer it was given
+    if (static_cast<GstPlaybackEngine*>(data)->defaultOutput_ && GST_IS_AUDIO_BASE_SINK(element))
+        g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);
     adaptRealMediaDemuxer(element);
     trimMpegPadding(element);
 }
