@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr gsize kFrameBytes = 2 * sizeof(float);
-constexpr guint64 kBlockFrames = 1024;
+// 100 ms: a whole number of the audio sink's segments (10 ms by default), so that it
+// passes each block on in whole segments, not in a part of one either side
+constexpr guint64 kBlockFrames = 4410;
 
 struct MidiSynth {
     GstElement parent;
