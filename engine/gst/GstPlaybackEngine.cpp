@@ -4,7 +4,6 @@
 #include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
-#include "engine/gst/MidiLimiter.h"
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/MpegPaddingTrim.h"
 #include "engine/gst/RealMediaCodecs.h"
@@ -358,7 +357,6 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
     shutDownPipeline();
     lastError_.clear();
     sourcePath_ = path_;
-    sourceMidi_ = resolution.source && resolution.source->midi;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     stream_ = resolution.source && !resolution.source->streamUrl.empty();
@@ -395,8 +393,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
         g_free(fileUri);
         sourceFile_ = resolution.source->filePath;
     }
-    g_object_set(playbin_, "uri", uri.c_str(), "audio-filter",
-                 resolution.source->midi ? makeMidiLimiter() : nullptr, nullptr);
+    g_object_set(playbin_, "uri", uri.c_str(), nullptr);
     phase_ = Phase::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
@@ -612,10 +609,10 @@ std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
     if (path.empty()) return "";
     Following next{path, resolveSource(path), {}};
     const auto& source = next.resolution.source;
-    // the MIDI limiter and memory sources are set per pipeline start, not per source:
-    // only a clip of the same kind read from its file joins
-    if (source && source->midi == sourceMidi_ && source->memory.empty() &&
-        source->streamUrl.empty() && audioSink_ && gstreamerPlays(source->filePath)) {
+    // memory sources are set per pipeline start, not per source: only a clip read from
+    // its file joins
+    if (source && source->memory.empty() && source->streamUrl.empty() && audioSink_ &&
+        gstreamerPlays(source->filePath)) {
         if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
             next.uri = uri;
             g_free(uri);

@@ -170,7 +170,6 @@ private:
     std::unique_ptr<QTimer> retryTimer_;
     std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
-    bool sourceMidi_ = false;
 
     // the path taken from pathAfterClip for the open clip
     struct Following {

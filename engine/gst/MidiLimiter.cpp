@@ -1,14 +1,24 @@
 #include "engine/gst/MidiLimiter.h"
 
 namespace wavelon {
+namespace {
 
-GstElement* makeMidiLimiter() {
-    GstElement* limiter = gst_element_factory_make("audiodynamic", nullptr);
-    if (!limiter) return nullptr;
-    // hard knee: the soft knee leaves negative peaks past full scale; above 0.7 a fifth
-    // of the excess remains, so the synthesizer may reach 2.2 before anything clips
-    g_object_set(limiter, "threshold", gfloat(0.7), "ratio", gfloat(0.2), nullptr);
-    return limiter;
+// hard knee: above 0.7 a fifth of the excess remains, so the synthesizer may reach 2.2
+// before anything clips; a soft knee would leave negative peaks past full scale
+constexpr double kThreshold = 0.7f;
+constexpr double kRatio = 0.2f;
+
+}  // namespace
+
+void limitMidiPeaks(float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const double value = samples[i];
+        if (value > kThreshold) {
+            samples[i] = float(kThreshold + (value - kThreshold) * kRatio);
+        } else if (value < -kThreshold) {
+            samples[i] = float(-kThreshold + (value + kThreshold) * kRatio);
+        }
+    }
 }
 
 }  // namespace wavelon

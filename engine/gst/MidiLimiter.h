@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gst/gst.h>
+#include <cstddef>
 
 namespace wavelon {
 
-// A new filter for the audio of a MIDI source: with the synthesizer's raised gain the
-// attacks of several notes would clip, so loud samples are pressed under full scale.
-GstElement* makeMidiLimiter();
+// With the synthesizer's raised gain the attacks of several notes would clip, so loud
+// samples are pressed under full scale, in place.
+void limitMidiPeaks(float* samples, size_t count);
 
 }  // namespace wavelon

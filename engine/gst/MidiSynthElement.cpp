@@ -1,10 +1,12 @@
 #include "engine/gst/MidiSynthElement.h"
 
+#include "engine/gst/MidiLimiter.h"
 #include "engine/gst/SynthPool.h"
 
 #include <gst/audio/audio.h>
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace wavelon {
@@ -12,14 +14,23 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr gsize kFrameBytes = 2 * sizeof(float);
+// 100 ms: a whole number of the audio sink's segments (10 ms by default), so that it
+// passes each block on in whole segments, not in a part of one either side
+constexpr guint64 kBlockFrames = 4410;
 
 struct MidiSynth {
     GstElement parent;
     GstPad* sinkPad;
     GstPad* srcPad;
     SoundFontSynth* synth;  // borrowed from the pool from READY to PAUSED and back
-    GstClockTime lastPts;
+    GstClockTime lastPts;   // the moment rendered up to, that of the last event
     guint64 lastSample;
+    GstClockTime originPts;  // the times of the samples count from here
+    guint64 originSample;
+    GstBuffer* block;  // rendered, not yet pushed; mapped while it fills
+    GstMapInfo blockMap;
+    guint64 blockSample;  // where the block starts
+    guint64 blockFrames;
     gboolean discont;
 };
 
@@ -44,32 +55,68 @@ GstStaticPadTemplate srcTemplate =
                                 F32) ", rate = (int) 44100, "
                                      "channels = (int) 2, layout = (string) interleaved"));
 
-// Renders the time from the last event up to `pts`, the moment of the next one.
-GstFlowReturn renderUntil(MidiSynth* self, GstClockTime pts) {
-    const guint64 sample = gst_util_uint64_scale_int(pts, kRate, GST_SECOND);
-    const guint64 frames = sample - self->lastSample;
-    const GstClockTime start = self->lastPts;
-    const guint64 offset = self->lastSample;
-    self->lastPts = pts;
-    self->lastSample = sample;
-    if (frames == 0) return GST_FLOW_OK;
+GstClockTime timeOfSample(const MidiSynth* self, guint64 sample) {
+    return self->originPts +
+           gst_util_uint64_scale_int(sample - self->originSample, GST_SECOND, kRate);
+}
 
-    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, frames * kFrameBytes, nullptr);
-    GstMapInfo map;
-    gst_buffer_map(buffer, &map, GST_MAP_WRITE);
-    self->synth->api().writeFloat(self->synth->synth(), int(frames), map.data, 0, 2, map.data, 1,
-                                  2);
-    gst_buffer_unmap(buffer, &map);
+void dropBlock(MidiSynth* self) {
+    if (!self->block) return;
+    gst_buffer_unmap(self->block, &self->blockMap);
+    gst_buffer_unref(self->block);
+    self->block = nullptr;
+}
+
+GstFlowReturn pushBlock(MidiSynth* self) {
+    GstBuffer* buffer = self->block;
+    if (!buffer) return GST_FLOW_OK;
+    self->block = nullptr;
+    gst_buffer_unmap(buffer, &self->blockMap);
+    gst_buffer_set_size(buffer, gssize(self->blockFrames * kFrameBytes));
+    const guint64 end = self->blockSample + self->blockFrames;
+    const GstClockTime start = timeOfSample(self, self->blockSample);
     GST_BUFFER_PTS(buffer) = start;
     GST_BUFFER_DTS(buffer) = start;
-    GST_BUFFER_DURATION(buffer) = pts - start;
-    GST_BUFFER_OFFSET(buffer) = offset;
-    GST_BUFFER_OFFSET_END(buffer) = sample;
+    GST_BUFFER_DURATION(buffer) = timeOfSample(self, end) - start;
+    GST_BUFFER_OFFSET(buffer) = self->blockSample;
+    GST_BUFFER_OFFSET_END(buffer) = end;
     if (self->discont) {
         GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DISCONT);
         self->discont = FALSE;
     }
     return gst_pad_push(self->srcPad, buffer);
+}
+
+// Renders the time from the last event up to `pts`, the moment of the next one, into
+// blocks of a fixed size: the events come every few milliseconds, and a buffer each
+// would cost every element downstream its per-buffer work that often.
+GstFlowReturn renderUntil(MidiSynth* self, GstClockTime pts) {
+    const guint64 sample =
+        self->originSample + gst_util_uint64_scale_int(pts - self->originPts, kRate, GST_SECOND);
+    self->lastPts = pts;
+    while (self->lastSample < sample) {
+        if (!self->block) {
+            self->block = gst_buffer_new_allocate(nullptr, kBlockFrames * kFrameBytes, nullptr);
+            gst_buffer_map(self->block, &self->blockMap, GST_MAP_WRITE);
+            self->blockSample = self->lastSample;
+            self->blockFrames = 0;
+        }
+        const guint64 frames =
+            std::min(sample - self->lastSample, kBlockFrames - self->blockFrames);
+        float* out = reinterpret_cast<float*>(self->blockMap.data) + 2 * self->blockFrames;
+        self->synth->api().writeFloat(self->synth->synth(), int(frames), out, 0, 2, out, 1, 2);
+        limitMidiPeaks(out, 2 * frames);
+        self->blockFrames += frames;
+        self->lastSample += frames;
+        if (self->blockFrames == kBlockFrames) {
+            const GstFlowReturn result = pushBlock(self);
+            if (result != GST_FLOW_OK) {
+                self->lastSample = sample;
+                return result;
+            }
+        }
+    }
+    return GST_FLOW_OK;
 }
 
 void playEvent(const SoundFontSynth& target, const guint8* data, gsize size) {
@@ -121,7 +168,9 @@ GstFlowReturn chain(GstPad*, GstObject* parent, GstBuffer* buffer) {
     if (GST_CLOCK_TIME_IS_VALID(pts)) {
         if (!GST_CLOCK_TIME_IS_VALID(self->lastPts)) {
             self->lastPts = pts;
-            self->lastSample = gst_util_uint64_scale_int(pts, kRate, GST_SECOND);
+            self->originPts = pts;
+            self->originSample = self->lastSample =
+                gst_util_uint64_scale_int(pts, kRate, GST_SECOND);
         } else if (self->lastPts < pts) {
             result = renderUntil(self, pts);
         }
@@ -149,10 +198,16 @@ gboolean sinkEvent(GstPad* pad, GstObject* parent, GstEvent* event) {
         }
         case GST_EVENT_FLUSH_STOP:
             // a seek: the parser sends the state of the tune at the new position
+            dropBlock(self);
             if (self->synth) self->synth->reset();
             self->lastPts = GST_CLOCK_TIME_NONE;
             break;
         default:
+            // what is rendered goes out ahead of the end and of a new segment
+            if (GST_EVENT_IS_SERIALIZED(event) && pushBlock(self) != GST_FLOW_OK) {
+                gst_event_unref(event);
+                return FALSE;
+            }
             break;
     }
     return gst_pad_event_default(pad, parent, event);
@@ -173,6 +228,7 @@ GstStateChangeReturn changeState(GstElement* element, GstStateChange transition)
     }
     const GstStateChangeReturn result = parentClass->change_state(element, transition);
     // the pads are inactive now, so no streaming thread touches the synthesizer
+    if (transition == GST_STATE_CHANGE_PAUSED_TO_READY) dropBlock(self);
     if (transition == GST_STATE_CHANGE_PAUSED_TO_READY && self->synth) {
         SynthPool::shared().release(std::unique_ptr<SoundFontSynth>(self->synth));
         self->synth = nullptr;
@@ -201,6 +257,7 @@ void instanceInit(GTypeInstance* instance, gpointer) {
     gst_pad_use_fixed_caps(self->srcPad);
     gst_element_add_pad(GST_ELEMENT(self), self->srcPad);
     self->synth = nullptr;
+    self->block = nullptr;
     self->lastPts = GST_CLOCK_TIME_NONE;
 }
 

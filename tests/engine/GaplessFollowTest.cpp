@@ -208,7 +208,8 @@ TEST_P(DecodedJoinTest, BothClipsArePlayedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DecodedJoinTest,
                          ::testing::Values(JoinCase{"wav", "wav"}, JoinCase{"mp3", "wav"},
-                                           JoinCase{"mid", "mid"}, JoinCase{"wma", "mp3"}),
+                                           JoinCase{"mid", "mid"}, JoinCase{"wma", "mp3"},
+                                           JoinCase{"mid", "wav"}, JoinCase{"wav", "mid"}),
                          [](const ::testing::TestParamInfo<JoinCase>& info) {
                              return std::string(info.param.first) + "_" + info.param.second;
                          });
