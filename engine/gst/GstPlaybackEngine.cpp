@@ -424,6 +424,7 @@ void GstPlaybackEngine::restartPipeline() {
     followStreamBegun_ = false;
     followDropped_ = false;
     followEnded_ = false;
+    sinkFed_ = false;
     following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
@@ -549,6 +550,10 @@ void GstPlaybackEngine::onAsyncDone() {
         prerolled_ = true;
         gint audioStreams = 0;
         g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
+        // playbin counts the streams linked when this message is handled, not when it was
+        // posted: a chained Ogg stream (a station whose song changed) can count none after
+        // its first chain, on a busy UI thread. A sink that was fed had a stream.
+        if (sinkFed_) audioStreams = std::max(audioStreams, 1);
         if (audioStreams == 0) {
             failSource(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
             return;
@@ -853,6 +858,7 @@ void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
 
 GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
+    engine->sinkFed_ = true;
     if (!engine->followArmed_) return GST_PAD_PROBE_OK;
     const bool event = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM;
     if (engine->followEnded_) return GST_PAD_PROBE_DROP;

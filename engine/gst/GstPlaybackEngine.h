@@ -192,6 +192,8 @@ private:
     // the path was dropped: the sink gets an end in place of the following stream
     std::atomic<bool> followDropped_{false};
     std::atomic<bool> followEnded_{false};
+    // set by the sink's probe when anything of the source reaches the audio sink
+    std::atomic<bool> sinkFed_{false};
 
     bool muted_ = false;
     double volume_ = 1.0;

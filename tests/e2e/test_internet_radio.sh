@@ -103,8 +103,8 @@ session_log "a missing URL fails and names itself"
 
 # a file from a plain HTTP server plays to its end, then the list goes on (to the first
 # entry, the MP3 station)
-mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$served" >/dev/null
 session_record_start "$SESSION_DIR/served.wav"
+mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$served" >/dev/null
 labels 10 "the served file does not play" "곡 명 - tone served"
 sleep 1.5
 session_record_stop

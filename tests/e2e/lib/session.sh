@@ -128,8 +128,11 @@ session_record_start() {
         --latency-msec=20 >"$SESSION_DIR/record.raw" 2>"$SESSION_DIR/parec.log" &
     SESSION_RECORD_PID=$!
     session_track "$SESSION_RECORD_PID"
-    # parec needs a moment to connect before sound is worth playing
+    # parec needs a moment to connect before sound is worth playing, and the null sink
+    # then hands its monitor nothing for up to two seconds: sound played meanwhile would
+    # be missing from the file
     session_wait_for 5 session_has_recorder || session_fail "parec did not connect"
+    session_wait_for 5 test -s "$SESSION_DIR/record.raw" || session_fail "parec records nothing"
 }
 
 session_has_recorder() { [[ -n "$(pactl list short source-outputs 2>/dev/null)" ]]; }
