@@ -79,11 +79,13 @@ qsizetype VbLabel::paintedLength() const {
             face_ = any;
     }
     if (!face_) return shown.size();
+    // past the edge by two of the widest characters: kerning and hinting move a glyph by far less
+    const qreal reach = contentsRect().width() + 2 * QFontMetricsF(font()).maxWidth();
+    rotation_.show(shown, font(), *face_, standsAlone);
+    if (rotation_.usable()) return rotation_.headLength(reach);
     const QList<quint32> glyphs = face_->glyphIndexesForString(shown);
     const QList<QPointF> advances = face_->advancesForGlyphIndexes(glyphs);
     if (glyphs.size() != shown.size() || advances.size() != shown.size()) return shown.size();
-    // past the edge by two of the widest characters: kerning and hinting move a glyph by far less
-    const qreal reach = contentsRect().width() + 2 * QFontMetricsF(font()).maxWidth();
     qreal x = 0;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (glyphs[i] == 0 || !standsAlone(shown[i])) return shown.size();
@@ -98,6 +100,10 @@ qsizetype VbLabel::paintedLength() const {
     return shown.size();
 }
 
+bool VbLabel::drawsFromGlyphs() const {
+    return paintedLength() < text().size() && rotation_.usable();
+}
+
 void VbLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
     const qsizetype length = paintedLength();
@@ -105,8 +111,14 @@ void VbLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // what QLabel draws for a plain left-to-right text, with only the head of it
     QPainter painter(this);
+    if (rotation_.usable() && isEnabled()) {
+        // the rotations of one scrolling line share its shaped glyphs
+        painter.setPen(palette().color(foregroundRole()));
+        rotation_.draw(painter, contentsRect().topLeft(), length);
+        return;
+    }
+    // what QLabel draws for a plain left-to-right text, with only the head of it
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(&painter, contentsRect(),
@@ -118,6 +130,7 @@ void VbLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         faceLooked_ = false;
         face_.reset();
+        rotation_.clear();
     }
     QLabel::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/HoverFrame.h"
+#include "ui/main/RotatingGlyphs.h"
 
 #include <QLabel>
 #include <QRawFont>
@@ -33,6 +34,8 @@ public:
     // How many characters of the text paint draws: all, or a head that reaches well past
     // the right edge where cutting the rest changes no pixel.
     qsizetype paintedLength() const;
+    // Whether paint draws the text from the glyphs shaped for an earlier rotation of it.
+    bool drawsFromGlyphs() const;
 
 signals:
     void clicked();
@@ -48,6 +51,7 @@ private:
     // the font's own face, when every script a head may be cut from draws with it
     mutable std::optional<QRawFont> face_;
     mutable bool faceLooked_ = false;
+    mutable RotatingGlyphs rotation_;
 };
 
 // Every control of the main window, created at its place in the window's stacking

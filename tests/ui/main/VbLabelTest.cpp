@@ -12,8 +12,7 @@ namespace wavelon::testing {
 namespace {
 
 template <class Label>
-QImage drawn(const QString& text) {
-    Label label;
+void dress(Label& label) {
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setFont(formFont(gulimFamily, 9, true));
@@ -23,6 +22,12 @@ QImage drawn(const QString& text) {
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.resize(121, 12);
+}
+
+template <class Label>
+QImage drawn(const QString& text) {
+    Label label;
+    dress(label);
     label.setText(text);
     return label.grab().toImage();
 }
@@ -54,6 +59,35 @@ TEST(VbLabel, LongText_DrawsTheHeadOnlyWhereThatChangesNoPixel) {
         label.setText(k.text);
         EXPECT_EQ(label.paintedLength() < k.text.size(), k.headOnly) << k.text.toStdString();
         EXPECT_EQ(drawn<VbLabel>(k.text), drawn<QLabel>(k.text)) << k.text.toStdString();
+    }
+}
+
+// The scrolling title rotates one character a step; one label shown every rotation in
+// turn draws each as a plain label given that rotation alone does, whether it draws from
+// the glyphs it shaped once (a Korean and Latin line) or shapes each rotation (pairs a
+// face may kern or join).
+TEST(VbLabel, RotatedText_DrawsEveryRotationAsAPlainLabel) {
+    struct Case {
+        QString line;
+        bool fromGlyphs;
+    };
+    const Case cases[] = {
+        {QStringLiteral("곡 명 - 봄날은 간다 Spring Days  [만든이:정보가 없습니다..]  "
+                        "[저작권:정보가 없습니다..]       "),
+         true},
+        {QStringLiteral("곡 명 - AVAWAY To Ta fi ffl office Yo  [만든이:Wavy]  [저작권:x]       "),
+         false},
+    };
+    for (const Case& k : cases) {
+        VbLabel label;
+        dress(label);
+        QString line = k.line;
+        for (qsizetype step = 0; step < line.size(); ++step) {
+            line = line.mid(1) + line.left(1);
+            label.setCaption(line);
+            EXPECT_EQ(label.grab().toImage(), drawn<QLabel>(line)) << line.toStdString();
+            if (step == 0) EXPECT_EQ(label.drawsFromGlyphs(), k.fromGlyphs) << line.toStdString();
+        }
     }
 }
 
