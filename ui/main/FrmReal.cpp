@@ -62,6 +62,10 @@ FrmReal::FrmReal(AppContext& context)
     connectTimers();
     connectControls();
 
+    for (VbLabel* label :
+         {controls_.LblIndex, controls_.LblNTime, controls_.LblPTime, controls_.lblptime2})
+        label->setBackdrop(&canvas_.image);
+
     // load step: topmost (the window flag), the first title text, skin 2, the skin
     // buttons, the caption, the frame
     controls_.LblIndex->setCaption(QStringLiteral("앨범을 여세요...!!"));

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -104,9 +105,19 @@ bool VbLabel::drawsFromGlyphs() const {
     return paintedLength() < text().size() && rotation_.usable();
 }
 
+void VbLabel::setBackdrop(const QImage* windowImage) {
+    backdrop_ = windowImage;
+    setAttribute(Qt::WA_OpaquePaintEvent, windowImage != nullptr);
+    update();
+}
+
 void VbLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
     const qsizetype length = paintedLength();
+    if (backdrop_ != nullptr) {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), *backdrop_, event->rect().translated(pos()));
+    }
     if (length == shown.size()) {
         QLabel::paintEvent(event);
         return;

@@ -3,6 +3,7 @@
 #include "skin/HoverFrame.h"
 #include "ui/main/RotatingGlyphs.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
 
@@ -30,6 +31,10 @@ public:
     // Sets the caption; a label that sizes to its text grows or shrinks to it.
     void setCaption(const QString& text);
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    // A label without a back colour shows the window's image beneath it: given that image
+    // (which lives as long as the label), it paints those pixels itself, so a new caption
+    // repaints the label alone and not the window behind it.
+    void setBackdrop(const QImage* windowImage);
 
     // How many characters of the text paint draws: all, or a head that reaches well past
     // the right edge where cutting the rest changes no pixel.
@@ -48,6 +53,7 @@ protected:
 
 private:
     bool autoSize_ = false;
+    const QImage* backdrop_ = nullptr;
     // the font's own face, when every script a head may be cut from draws with it
     mutable std::optional<QRawFont> face_;
     mutable bool faceLooked_ = false;

@@ -25,7 +25,6 @@ void RotatingGlyphs::show(const QString& text, const QFont& font, const QRawFont
     size_ = text.size();
     offset_ = 0;
     given_ = face;
-    face_ = face;
     usable_ = face.isValid() && std::all_of(text.begin(), text.end(), takes) && shape(font, face);
 }
 
@@ -52,28 +51,36 @@ bool RotatingGlyphs::shape(const QFont& font, const QRawFont& face) {
     if (!line.isValid()) return false;
     line.setLineWidth(x_.back() + 1000);
     layout.endLayout();
-    // runs of one face come merged, so each glyph is found by where it stands
+    // runs of one face come merged, so each glyph is found by where it stands; the face
+    // may be loaded twice (for Latin and for Hangul), and each draws its own glyphs
     constexpr qreal exact = 1.0 / 128;
-    QList<bool> seen(glyphs_.size(), false);
+    fonts_.clear();
+    fontOf_.fill(-1, glyphs_.size());
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        // the layout's own instance of the face draws, so the glyphs come from its cache
-        if (face_ == given_) face_ = run.rawFont();
-        if (run.rawFont() != face_ || face_.familyName() != face.familyName() ||
-            face_.styleName() != face.styleName() || face_.pixelSize() != face.pixelSize())
+        const QRawFont& runFont = run.rawFont();
+        if (runFont.familyName() != face.familyName() || runFont.styleName() != face.styleName() ||
+            runFont.pixelSize() != face.pixelSize())
             return false;
+        qsizetype font = fonts_.indexOf(runFont);
+        if (font < 0) {
+            font = fonts_.size();
+            fonts_.append(runFont);
+        }
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
             const auto at = std::lower_bound(x_.cbegin(), x_.cend() - 1, positions[i].x() - exact);
             const qsizetype j = at - x_.cbegin();
-            if (at == x_.cend() - 1 || std::abs(*at - positions[i].x()) > exact || seen[j] ||
-                indexes[i] != glyphs_[j] || std::abs(positions[i].y() - positions[0].y()) > exact)
+            if (at == x_.cend() - 1 || std::abs(*at - positions[i].x()) > exact ||
+                fontOf_[j] >= 0 || indexes[i] != glyphs_[j] ||
+                std::abs(positions[i].y() - positions[0].y()) > exact)
                 return false;
-            seen[j] = true;
+            fontOf_[j] = static_cast<qint8>(font);
             baseline_ = positions[i].y();
         }
     }
-    return std::all_of(seen.cbegin(), seen.cend(), [](bool b) { return b; });
+    return fonts_.size() < 128 &&
+           std::all_of(fontOf_.cbegin(), fontOf_.cend(), [](qint8 f) { return f >= 0; });
 }
 
 qsizetype RotatingGlyphs::headLength(qreal reach) const {
@@ -85,14 +92,21 @@ qsizetype RotatingGlyphs::headLength(qreal reach) const {
 void RotatingGlyphs::draw(QPainter& painter, const QPointF& topLeft, qsizetype length) const {
     length = std::min(length, size_);
     const qreal start = x_[offset_];
-    QList<QPointF> positions(length);
-    for (qsizetype i = 0; i < length; ++i)
-        positions[i] = QPointF(x_[offset_ + i] - start, baseline_);
-    QGlyphRun run;
-    run.setRawFont(face_);
-    run.setGlyphIndexes(glyphs_.mid(offset_, length));
-    run.setPositions(positions);
-    painter.drawGlyphRun(topLeft, run);
+    // glyphs of one font in a row are drawn together, in the order a layout draws them
+    for (qsizetype from = 0; from < length;) {
+        const qint8 font = fontOf_[offset_ + from];
+        qsizetype to = from;
+        while (to < length && fontOf_[offset_ + to] == font) ++to;
+        QList<QPointF> positions(to - from);
+        for (qsizetype i = from; i < to; ++i)
+            positions[i - from] = QPointF(x_[offset_ + i] - start, baseline_);
+        QGlyphRun run;
+        run.setRawFont(fonts_[font]);
+        run.setGlyphIndexes(glyphs_.mid(offset_ + from, to - from));
+        run.setPositions(positions);
+        painter.drawGlyphRun(topLeft, run);
+        from = to;
+    }
 }
 
 void RotatingGlyphs::clear() {
@@ -101,6 +115,8 @@ void RotatingGlyphs::clear() {
     offset_ = 0;
     glyphs_.clear();
     x_.clear();
+    fonts_.clear();
+    fontOf_.clear();
     usable_ = false;
 }
 

@@ -38,7 +38,8 @@ private:
     qsizetype size_ = 0;
     qsizetype offset_ = 0;
     QRawFont given_;         // the face the caller named
-    QRawFont face_;          // the layout's instance of it, which draws
+    QList<QRawFont> fonts_;  // the layout's instances of the face, which draw
+    QList<qint8> fontOf_;    // which of them draws each glyph
     QList<quint32> glyphs_;  // of the doubled text
     QList<qreal> x_;         // where each of its glyphs starts; one more for its end
     qreal baseline_ = 0;

@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace wavelon::testing {
 namespace {
@@ -86,8 +89,51 @@ TEST(VbLabel, RotatedText_DrawsEveryRotationAsAPlainLabel) {
             line = line.mid(1) + line.left(1);
             label.setCaption(line);
             EXPECT_EQ(label.grab().toImage(), drawn<QLabel>(line)) << line.toStdString();
-            if (step == 0) EXPECT_EQ(label.drawsFromGlyphs(), k.fromGlyphs) << line.toStdString();
+            if (step == 0) {
+                EXPECT_EQ(label.drawsFromGlyphs(), k.fromGlyphs) << line.toStdString();
+            }
         }
+    }
+}
+
+// A window that shows an image, as the main window shows its skin.
+class ImageWindow : public QWidget {
+public:
+    explicit ImageWindow(const QImage& image) : image_(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(image.size());
+    }
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).drawImage(event->rect(), image_, event->rect());
+    }
+
+private:
+    QImage image_;
+};
+
+// A label that paints the window's image beneath it itself shows what a transparent
+// label over that window shows, for a short caption and a scrolling one.
+TEST(VbLabel, Backdrop_ShowsTheWindowBeneathAsATransparentLabel) {
+    QImage skin(120, 40, QImage::Format_RGB32);
+    for (int y = 0; y < skin.height(); ++y)
+        for (int x = 0; x < skin.width(); ++x) skin.setPixel(x, y, qRgb(x * 2, y * 6, 90));
+    for (const QString& text :
+         {QStringLiteral("일시정지..!!"),
+          QStringLiteral("곡 명 - 봄날은 간다 Spring Days  [만든이:정보가 없습니다..]       ")}) {
+        QImage shown[2];
+        for (int withBackdrop = 0; withBackdrop < 2; ++withBackdrop) {
+            ImageWindow window(skin);
+            auto* label = new VbLabel(&window);
+            label->setFont(formFont(gulimFamily, 9, true));
+            label->setGeometry(7, 13, 90, 12);
+            if (withBackdrop == 1) label->setBackdrop(&window.image());
+            label->setCaption(text);
+            shown[withBackdrop] = window.grab().toImage();
+        }
+        EXPECT_EQ(shown[1], shown[0]) << text.toStdString();
     }
 }
 
