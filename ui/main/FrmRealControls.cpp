@@ -111,30 +111,45 @@ void VbLabel::setBackdrop(const QImage* windowImage) {
     update();
 }
 
+bool VbLabel::drawsItsOwnText() const {
+    // QLabel draws such a text with the one call below, after a frame of no width; other
+    // texts (a mnemonic, several lines, a margin or indent) are left to it
+    const QString shown = text();
+    return !wordWrap() && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           textFormat() == Qt::PlainText && !testAttribute(Qt::WA_StyleSheet) &&
+           !shown.contains(QLatin1Char('&')) && !shown.contains(QLatin1Char('\n'));
+}
+
 void VbLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
     const qsizetype length = paintedLength();
-    if (backdrop_ != nullptr) {
+    const bool ownText = length < shown.size() || drawsItsOwnText();
+    {
+        // one painter for the backdrop and the text
         QPainter painter(this);
-        painter.drawImage(event->rect(), *backdrop_, event->rect().translated(pos()));
+        if (backdrop_ != nullptr)
+            painter.drawImage(event->rect(), *backdrop_, event->rect().translated(pos()));
+        if (ownText && length < shown.size() && rotation_.usable() && isEnabled()) {
+            // the rotations of one scrolling line share its shaped glyphs
+            painter.setPen(palette().color(foregroundRole()));
+            rotation_.draw(painter, contentsRect().topLeft(), length);
+            return;
+        }
+        if (ownText) {
+            // what QLabel draws for a plain one-line text, with only the head of a long one
+            const Qt::LayoutDirection direction =
+                shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                              (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                            : Qt::TextForceRightToLeft);
+            QStyleOption option;
+            option.initFrom(this);
+            style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(),
+                                  shown.left(length), foregroundRole());
+            return;
+        }
     }
-    if (length == shown.size()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    if (rotation_.usable() && isEnabled()) {
-        // the rotations of one scrolling line share its shaped glyphs
-        painter.setPen(palette().color(foregroundRole()));
-        rotation_.draw(painter, contentsRect().topLeft(), length);
-        return;
-    }
-    // what QLabel draws for a plain left-to-right text, with only the head of it
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawItemText(&painter, contentsRect(),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, option.palette,
-                          isEnabled(), shown.left(length), foregroundRole());
+    QLabel::paintEvent(event);
 }
 
 void VbLabel::changeEvent(QEvent* event) {

@@ -52,6 +52,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool drawsItsOwnText() const;
+
     bool autoSize_ = false;
     const QImage* backdrop_ = nullptr;
     // the font's own face, when every script a head may be cut from draws with it
