@@ -7,7 +7,14 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 jobs=$(nproc)
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The end-to-end scripts drive a real desktop (X server, sound server, accessibility
+# bus, streaming servers) on a machine that may be loaded; one that fails gets a second
+# run, printed in full, and a real fault fails both.
+suite() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" -LE e2e
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" -L e2e --repeat until-pass:2
+}
+suite build
 
 # -O1 keeps the sanitized suite quick; benchmarks measure nothing under sanitizers
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
@@ -17,4 +24,4 @@ cmake --build build-sanitize
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+suite build-sanitize

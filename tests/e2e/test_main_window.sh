@@ -53,7 +53,12 @@ session_log "screenshots follow skins 2 and 0"
 second=$!
 session_track "$second"
 # only once it is shown can the box take the key: a slow build names it before that
-session_wait_for 30 xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' || session_fail "no second-instance message"
+if ! session_wait_for 30 xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$'; then
+    if kill -0 "$second" 2>/dev/null; then session_log "the second start still runs"; else session_log "the second start ended"; fi
+    session_log "its output: $(head -c 2000 "$SESSION_DIR/second.log")"
+    session_log "windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    session_fail "no second-instance message"
+fi
 box=$(xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' | head -n1)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return

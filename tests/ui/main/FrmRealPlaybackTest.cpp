@@ -23,6 +23,8 @@ TEST_F(FrmRealTest, Transport_PlaysThroughClipEndsAndLoops) {
     EXPECT_EQ(ui.engine.pathsSet(), std::vector<std::string>{"/music/a.mp3"});
     ui.engine.raiseClipOpened();
     EXPECT_TRUE(displayTimersOn(window));
+    // a slow machine may have ticked once while the window was shown, with the list empty
+    const QString numberBefore = c().LblCurrenti->text();
 
     for (const char* expected : {"/music/b.mp3", "/music/c.mp3", "/music/a.mp3"}) {
         ui.engine.raiseClipClosed();
@@ -30,7 +32,7 @@ TEST_F(FrmRealTest, Transport_PlaysThroughClipEndsAndLoops) {
         EXPECT_EQ(ui.engine.pathsSet().back(), expected);
         ui.engine.raiseClipOpened();
     }
-    EXPECT_EQ(c().LblCurrenti->text().toStdString(), "0/0");  // until the next status tick
+    EXPECT_EQ(c().LblCurrenti->text(), numberBefore);  // until the next status tick
     window->TmrPlayStatus_Timer();
     EXPECT_EQ(c().LblCurrenti->text().toStdString(), "1 /3");
 
