@@ -60,8 +60,9 @@ protected:
         engine.setListener(&listener);
     }
 
-    // Sets the path, starts and waits for clipOpened.
-    bool startAndOpen(const std::string& path, int timeoutMs = 5000);
+    // Sets the path, starts and waits for clipOpened. A sanitized build on two busy cores
+    // can take over 5 s to load a sound font, so the wait is long; nothing here is timed.
+    bool startAndOpen(const std::string& path, int timeoutMs = 20000);
     // Waits while the play position moves; fails when it stands still for stallMs.
     bool waitForClose(int stallMs = 5000);
 

@@ -175,7 +175,7 @@ protected:
         engine.setListener(&listener);
         engine.setPath(first);
         engine.start();
-        EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 10000));
+        EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 30000));
         EXPECT_EQ(listener.log,
                   (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                             "open " + second, "close"}));
