@@ -44,12 +44,28 @@ session_init() {
     trap 'exit 130' INT TERM
 }
 
+# Ends a started process: asked first, then forced if it is still there after 10 s (a
+# process stuck in its exit must not hold up the run).
+session_end_pid() {
+    local pid=$1 tries
+    kill "$pid" 2>/dev/null || return 0
+    for ((tries = 0; tries < 100; tries++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        session_log "process $pid outlived its end: killed"
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
 session_cleanup() {
     local pid report reported=0
     session_record_stop
     for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${SESSION_PIDS[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        session_end_pid "$pid"
     done
     SESSION_PIDS=()
     for report in "$SESSION_DIR"/sanitizer.*; do
