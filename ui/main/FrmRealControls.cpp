@@ -129,7 +129,7 @@ void VbLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         if (backdrop_ != nullptr)
             painter.drawImage(event->rect(), *backdrop_, event->rect().translated(pos()));
-        if (ownText && length < shown.size() && rotation_.usable() && isEnabled()) {
+        if (length < shown.size() && rotation_.usable() && isEnabled()) {
             // the rotations of one scrolling line share its shaped glyphs
             painter.setPen(palette().color(foregroundRole()));
             rotation_.draw(painter, contentsRect().topLeft(), length);
