@@ -105,9 +105,9 @@ protected:
     static std::set<std::string> generatedCaches() {
         std::set<std::string> caches = {"share/applications/mimeinfo.cache",
                                         "share/mime/application/x-wavelon-album.xml"};
-        for (const char* name : {"aliases", "generic-icons", "globs", "globs2", "icons", "magic",
-                                 "mime.cache", "subclasses", "treemagic", "types", "version",
-                                 "XMLnamespaces"})
+        for (const char* name :
+             {"aliases", "generic-icons", "globs", "globs2", "icons", "magic", "mime.cache",
+              "subclasses", "treemagic", "types", "version", "XMLnamespaces"})
             caches.insert(std::string("share/mime/") + name);
         return caches;
     }

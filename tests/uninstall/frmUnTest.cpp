@@ -183,14 +183,23 @@ TEST(frmUn, ToolEnded_NoticeSaysHowAndWaitsToBeClosed) {
         const char* report;  // nullptr: no report shown
     };
     const Case cases[] = {
-        {"done", {true, QString()}, "Wavelon 을 제거했습니다....", "이 창을 닫아 주십시오.......!",
+        {"done",
+         {true, QString()},
+         "Wavelon 을 제거했습니다....",
+         "이 창을 닫아 주십시오.......!",
          nullptr},
         {"failed",
-         {false, QStringLiteral("다음 항목을 제거하지 못했습니다:\n  /opt/음악/bin/wavelon (Permission denied)")},
-         "Wavelon 을 모두 제거하지 못했습니다....", "남은 항목은 아래와 같습니다.......!",
+         {false,
+          QStringLiteral(
+              "다음 항목을 제거하지 못했습니다:\n  /opt/음악/bin/wavelon (Permission denied)")},
+         "Wavelon 을 모두 제거하지 못했습니다....",
+         "남은 항목은 아래와 같습니다.......!",
          "다음 항목을 제거하지 못했습니다:\n  /opt/음악/bin/wavelon (Permission denied)"},
-        {"ended without a word", {false, QString()}, "Wavelon 을 모두 제거하지 못했습니다....",
-         "남은 항목은 아래와 같습니다.......!", "제거 도구가 도중에 끝났습니다."},
+        {"ended without a word",
+         {false, QString()},
+         "Wavelon 을 모두 제거하지 못했습니다....",
+         "남은 항목은 아래와 같습니다.......!",
+         "제거 도구가 도중에 끝났습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

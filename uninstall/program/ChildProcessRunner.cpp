@@ -14,11 +14,12 @@ bool ChildProcessRunner::start(const QString& program, const QStringList& argume
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(&process_, &QProcess::finished, &process_,
-                     [this, whenEnded = std::move(whenEnded)](int code, QProcess::ExitStatus status) {
-                         whenEnded({status == QProcess::NormalExit && code == 0,
-                                    QString::fromUtf8(process_.readAll()).trimmed()});
-                     });
+    QObject::connect(
+        &process_, &QProcess::finished, &process_,
+        [this, whenEnded = std::move(whenEnded)](int code, QProcess::ExitStatus status) {
+            whenEnded({status == QProcess::NormalExit && code == 0,
+                       QString::fromUtf8(process_.readAll()).trimmed()});
+        });
     process_.start(program, arguments);
     // only the start is waited for, a matter of milliseconds; the removal runs on
     return process_.waitForStarted();

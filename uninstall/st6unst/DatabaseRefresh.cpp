@@ -34,7 +34,8 @@ std::string runQuietly(const char* tool, const fs::path& folder) {
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return std::string(tool) + ": " + std::generic_category().message(errno);
+        if (errno != EINTR)
+            return std::string(tool) + ": " + std::generic_category().message(errno);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
     return std::string(tool) + " 이(가) 실패했습니다";
 }

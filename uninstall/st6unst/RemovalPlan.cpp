@@ -110,8 +110,9 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     };
     std::copy_if(folders.begin(), folders.end(), std::back_inserter(plan.folders),
                  realFolderInside);
-    std::copy_if(databases.begin(), databases.end(), std::back_inserter(plan.databases),
-                 [&](const DesktopDatabase& database) { return realFolderInside(database.folder); });
+    std::copy_if(
+        databases.begin(), databases.end(), std::back_inserter(plan.databases),
+        [&](const DesktopDatabase& database) { return realFolderInside(database.folder); });
     std::stable_sort(plan.folders.begin(), plan.folders.end(),
                      [](const fs::path& a, const fs::path& b) { return depth(a) > depth(b); });
     return plan;
