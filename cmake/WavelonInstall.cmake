@@ -12,6 +12,8 @@
 #
 # The generated icons are looked for in WAVELON_ICON_PNG_DIR (resources/ may set it;
 # by default <build>/resources/icons) as wavelon-<N>.png, N in 16 32 48 64 128 256.
+# The log lists as well the caches that update-mime-database and update-desktop-database
+# will generate, where the prefix has none yet (DesktopCacheFiles.cmake).
 
 if(WAVELON_CORE_ONLY)
   return()
@@ -30,6 +32,7 @@ endif()
 install(CODE "set(wavelon_icon_png_dir [==[${WAVELON_ICON_PNG_DIR}]==])
 set(wavelon_icon_svg [==[${PROJECT_SOURCE_DIR}/data/wavelon.svg]==])
 set(wavelon_datadir [==[${CMAKE_INSTALL_DATADIR}]==])
+set(wavelon_mime_package [==[${PROJECT_SOURCE_DIR}/data/mime/wavelon.xml]==])
 set(wavelon_bindir [==[${CMAKE_INSTALL_BINDIR}]==])")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallIcon.cmake)
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WriteInstallLog.cmake)

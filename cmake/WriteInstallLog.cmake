@@ -2,6 +2,7 @@
 # removal tool. Format (UTF-8, LF after every line):
 #   prefix=<absolute install prefix>
 #   <absolute path of one installed file>     one line each, the log itself included
+#   <absolute path of one generated cache>    those the desktop steps will add
 # Paths name the installed system: with DESTDIR the files are staged below it, but the
 # log (written there too) names them as they will lie once the staging is copied out.
 # Paths are normalised, so a prefix given with "." or ".." still yields plain paths.
@@ -24,8 +25,9 @@ if(prefix STREQUAL "/" OR NOT log_inside_prefix)
                   "and not a prefix of /: ${log} (prefix ${prefix}) would be refused.")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopCacheFiles.cmake)
 set(listed "")
-foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES log)
+foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES log wavelon_desktop_cache_files)
   cmake_path(ABSOLUTE_PATH file NORMALIZE)
   list(APPEND listed "${file}")
 endforeach()

@@ -19,7 +19,8 @@ packages=(
   pulseaudio pulseaudio-utils sox ffmpeg icecast2
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
   at-spi2-core python3-pyatspi
-  desktop-file-utils shared-mime-info glib-networking
+  desktop-file-utils shared-mime-info libglib2.0-bin glib-networking
+  openbox
 )
 
 missing=()

@@ -32,6 +32,7 @@ TEST(MessageBoxDialogs, Question_TitleTextNoIconYesNoWithYesDefault) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Wavelon 제거하기"));
         EXPECT_EQ(box.text(), QStringLiteral("Wavelon 을 삭제하시겠습니까..?"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
         QTest::keyClick(&box, Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wavelon {
@@ -100,6 +101,28 @@ protected:
         return runHeadless(q(prefix_ / "bin" / "st6unst"), {QStringLiteral("-n"), q(log_)});
     }
 
+    // what the two desktop update steps generate in a prefix that has no caches yet
+    static std::set<std::string> generatedCaches() {
+        std::set<std::string> caches = {"share/applications/mimeinfo.cache",
+                                        "share/mime/application/x-wavelon-album.xml"};
+        for (const char* name :
+             {"aliases", "generic-icons", "globs", "globs2", "icons", "magic", "mime.cache",
+              "subclasses", "treemagic", "types", "version", "XMLnamespaces"})
+            caches.insert(std::string("share/mime/") + name);
+        return caches;
+    }
+
+    // the README's steps after the install, as a user runs them
+    void updateDesktopDatabases() {
+        for (const auto& [tool, folder] :
+             {std::pair{"update-mime-database", "share/mime"},
+              std::pair{"update-desktop-database", "share/applications"}}) {
+            const ProcessRun run =
+                runHeadless(QString::fromLatin1(tool), {q(prefix_ / folder)}, 60000);
+            ASSERT_TRUE(run.finished && run.exitCode == 0) << tool << run.output.toStdString();
+        }
+    }
+
     QTemporaryDir temp_;
     fs::path root_;
     fs::path prefix_;
@@ -116,7 +139,7 @@ TEST_F(RemovalTool, InstallLog_NamesPrefixThenEveryInstalledFile) {
     std::set<std::string> listed;
     for (auto line = log.begin() + 1; line != log.end(); ++line)
         listed.insert(fs::path(*line).lexically_relative(prefix_).string());
-    std::set<std::string> installedFiles;
+    std::set<std::string> installedFiles = generatedCaches();
     for (const std::string& item : treeOf(prefix_))
         if (item.back() != '/') installedFiles.insert(item);
     EXPECT_EQ(listed, installedFiles);
@@ -143,7 +166,10 @@ TEST_F(RemovalTool, StagedInstall_LogNamesFilesWhereTheyWillLie) {
     EXPECT_EQ(log.front(), "prefix=" + prefix_.string());
     for (auto line = log.begin() + 1; line != log.end(); ++line) {
         EXPECT_TRUE(below(*line, prefix_)) << *line;
-        EXPECT_TRUE(fs::is_regular_file(stage / fs::path(*line).relative_path())) << *line;
+        const bool generatedLater =
+            generatedCaches().count(fs::path(*line).lexically_relative(prefix_).string()) > 0;
+        EXPECT_NE(fs::is_regular_file(stage / fs::path(*line).relative_path()), generatedLater)
+            << *line;
     }
 }
 
@@ -159,6 +185,48 @@ TEST_F(RemovalTool, InstallThenRemove_PrefixAsBefore) {
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
     EXPECT_EQ(treeOf(prefix_), before);
+}
+
+// The desktop steps' caches: those the install's steps brought go with it, those the
+// prefix had before stay without Wavelon in them, and still serve what else they held.
+TEST_F(RemovalTool, DesktopCaches_GoneOrRefreshedAsBeforeTheInstall) {
+    const std::string otherPackage =
+        "<?xml version=\"1.0\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-other-list\"><glob pattern=\"*.olst\"/></mime-type>\n"
+        "</mime-info>\n";
+    const std::string otherEntry =
+        "[Desktop Entry]\nType=Application\nName=Other\nExec=other %F\nMimeType=audio/mpeg;\n";
+    for (const bool cachesBefore : {false, true}) {
+        SCOPED_TRACE(cachesBefore ? "caches before" : "no caches before");
+        fs::remove_all(prefix_);
+        fs::create_directories(prefix_);
+        if (cachesBefore) {
+            writeFile(prefix_ / "share/mime/packages/other.xml", otherPackage);
+            writeFile(prefix_ / "share/applications/other.desktop", otherEntry);
+            updateDesktopDatabases();
+        }
+        const std::set<std::string> before = treeOf(prefix_);
+        install();
+        updateDesktopDatabases();
+        const fs::path desktopCache = prefix_ / "share/applications/mimeinfo.cache";
+        ASSERT_TRUE(readFile(desktopCache).find("wavelon.desktop") != std::string::npos);
+        ASSERT_TRUE(readFile(prefix_ / "share/mime/globs2").find("*.wvl") != std::string::npos);
+
+        const ProcessRun run = runInstalledTool();
+
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        EXPECT_EQ(treeOf(prefix_), before);
+        if (cachesBefore) {
+            EXPECT_EQ(readFile(desktopCache).find("wavelon"), std::string::npos);
+            EXPECT_NE(readFile(desktopCache).find("audio/mpeg=other.desktop"), std::string::npos);
+            const std::string globs = readFile(prefix_ / "share/mime/globs2");
+            EXPECT_EQ(globs.find("wavelon"), std::string::npos);
+            EXPECT_EQ(globs.find("*.wvl"), std::string::npos);
+            EXPECT_NE(globs.find("*.olst"), std::string::npos);
+        }
+    }
 }
 
 // A log that is not true to its own prefix was not written by the install: it is

@@ -1,14 +1,16 @@
-#include "uninstall/program/ProgramStarter.h"
+#include "uninstall/program/ToolRunner.h"
 #include "uninstall/program/UninstallDialogs.h"
 #include "uninstall/program/frmUn.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace wavelon {
@@ -29,19 +31,35 @@ struct ScriptedDialogs : UninstallDialogs {
     QStringList notStarted;
 };
 
-struct RecordingStarter : ProgramStarter {
+struct RecordingStarter : ToolRunner {
     struct Start {
         QString program;
         QStringList arguments;
     };
-    bool startDetached(const QString& program, const QStringList& arguments) override {
+    bool start(const QString& program, const QStringList& arguments, WhenEnded ended) override {
         starts.push_back({program, arguments});
+        whenEnded = std::move(ended);
         return succeeds;
+    }
+    bool running() const override { return whenEnded != nullptr; }
+    void end(const Ending& ending) {
+        const WhenEnded ended = std::exchange(whenEnded, nullptr);
+        ended(ending);
     }
 
     bool succeeds = true;
     std::vector<Start> starts;
+    WhenEnded whenEnded;
 };
+
+QString labelText(const frmUn& form, const char* name) {
+    const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+const QPlainTextEdit* reportBox(const frmUn& form) {
+    return form.findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
+}
 
 bool anyWindowVisible() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -122,6 +140,7 @@ TEST(frmUn, Shown_NoticeWithItsLabelsStaysUntilClosed) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));  // the player's windows are
 
     struct Expected {
         const char* name;
@@ -142,6 +161,9 @@ TEST(frmUn, Shown_NoticeWithItsLabelsStaysUntilClosed) {
         EXPECT_TRUE(label->isVisible());
     }
 
+    EXPECT_FALSE(reportBox(form)->isVisible());
+
+    starter.end({true, QString()});
     QTest::qWait(300);
     EXPECT_TRUE(form.isVisible());
 
@@ -150,6 +172,85 @@ TEST(frmUn, Shown_NoticeWithItsLabelsStaysUntilClosed) {
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(frmUn, ToolEnded_NoticeSaysHowAndWaitsToBeClosed) {
+    struct Case {
+        const char* name;
+        ToolRunner::Ending ending;
+        const char* label1;
+        const char* label2;
+        const char* report;  // nullptr: no report shown
+    };
+    const Case cases[] = {
+        {"done",
+         {true, QString()},
+         "Wavelon 을 제거했습니다....",
+         "이 창을 닫아 주십시오.......!",
+         nullptr},
+        {"failed",
+         {false,
+          QStringLiteral(
+              "다음 항목을 제거하지 못했습니다:\n  /opt/음악/bin/wavelon (Permission denied)")},
+         "Wavelon 을 모두 제거하지 못했습니다....",
+         "남은 항목은 아래와 같습니다.......!",
+         "다음 항목을 제거하지 못했습니다:\n  /opt/음악/bin/wavelon (Permission denied)"},
+        {"ended without a word",
+         {false, QString()},
+         "Wavelon 을 모두 제거하지 못했습니다....",
+         "남은 항목은 아래와 같습니다.......!",
+         "제거 도구가 도중에 끝났습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs(true);
+        RecordingStarter starter;
+        frmUn form(dialogs, starter, QStringLiteral("/opt/음악"));
+        ASSERT_EQ(form.Form_Load(), Outcome::Started);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+        starter.end(c.ending);
+
+        EXPECT_EQ(labelText(form, "Label1"), QString::fromUtf8(c.label1));
+        EXPECT_EQ(labelText(form, "Label2"), QString::fromUtf8(c.label2));
+        for (const char* name : {"Label1", "Label2"}) {
+            const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_EQ(label->size(), label->sizeHint()) << name;
+            EXPECT_TRUE(form.rect().contains(label->geometry())) << name;
+        }
+        const QPlainTextEdit* report = reportBox(form);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->isVisible(), c.report != nullptr);
+        if (c.report) {
+            EXPECT_EQ(report->toPlainText(), QString::fromUtf8(c.report));
+            EXPECT_TRUE(report->isReadOnly());
+            EXPECT_TRUE(form.rect().contains(report->geometry()));
+        }
+        EXPECT_TRUE(form.isVisible());
+        form.close();
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+// Closing the notice must not end the program while the tool runs: that would take the
+// tool down with it halfway. The window goes; the program ends once the tool has.
+TEST(frmUn, ClosedWhileToolRuns_HidesAndEndsWhenToolEnds) {
+    ScriptedDialogs dialogs(true);
+    RecordingStarter starter;
+    frmUn form(dialogs, starter, QStringLiteral("/opt/Wavelon"));
+    ASSERT_EQ(form.Form_Load(), Outcome::Started);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QTimer::singleShot(0, &form, [&form, &starter] {
+        form.close();
+        EXPECT_FALSE(form.isVisible());
+        QTimer::singleShot(200, &form, [&starter] { starter.end({true, QString()}); });
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(starter.running());  // the loop ended only once the tool had
 }
 
 }  // namespace

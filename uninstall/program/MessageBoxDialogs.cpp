@@ -10,6 +10,7 @@ bool MessageBoxDialogs::confirmRemoval() {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(uninstall_texts::kQuestionTitle),
                     QString::fromUtf8(uninstall_texts::kQuestion),
                     QMessageBox::Yes | QMessageBox::No);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -19,6 +20,7 @@ void MessageBoxDialogs::reportToolNotStarted(const QString& program) {
         QMessageBox::Warning, QString::fromUtf8(uninstall_texts::kQuestionTitle),
         QString::fromUtf8(uninstall_texts::kToolNotStarted) + QLatin1Char('\n') + program,
         QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 

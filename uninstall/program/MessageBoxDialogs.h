@@ -4,7 +4,7 @@
 
 namespace wavelon {
 
-// Message boxes on the screen.
+// Message boxes on the screen, on top: the player's windows stay on top of others.
 class MessageBoxDialogs : public UninstallDialogs {
 public:
     bool confirmRemoval() override;

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "uninstall/program/ToolRunner.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace wavelon {
 
-class ProgramStarter;
 class UninstallDialogs;
 
 // The notice window of the uninstaller, and its start-up window: its load step asks the
-// question and starts the removal tool; afterwards it only shows that the removal runs,
-// until the user closes it. It never learns how the removal ended.
+// question and starts the removal tool; afterwards it shows that the removal runs, then
+// that it is done or what it left, until the user closes it. Closed while the tool still
+// runs, it hides and the program ends when the tool has: the removal is never cut off.
 class frmUn : public QWidget {
     Q_OBJECT
 public:
@@ -24,17 +27,24 @@ public:
 
     // `programFolder` is the folder of the running uninstaller, where the removal tool
     // and the install log lie.
-    frmUn(UninstallDialogs& dialogs, ProgramStarter& starter, QString programFolder);
+    frmUn(UninstallDialogs& dialogs, ToolRunner& runner, QString programFolder);
 
     // Runs before the window is shown.
     LoadOutcome Form_Load();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void showEnding(const ToolRunner::Ending& ending);
+
     UninstallDialogs& dialogs_;
-    ProgramStarter& starter_;
+    ToolRunner& runner_;
     const QString programFolder_;
     QLabel* label1_;
     QLabel* label2_;
+    QPlainTextEdit* report_;  // what the tool left, shown only after a failed removal
+    bool closedWhileRunning_ = false;
 };
 
 }  // namespace wavelon

@@ -1,5 +1,5 @@
-// wavelon-uninstall: asks, then hands the removal to st6unst beside it.
-#include "uninstall/program/DetachedProcessStarter.h"
+// wavelon-uninstall: asks, then hands the removal to st6unst beside it and tells how it ended.
+#include "uninstall/program/ChildProcessRunner.h"
 #include "uninstall/program/MessageBoxDialogs.h"
 #include "uninstall/program/frmUn.h"
 
@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     MessageBoxDialogs dialogs;
-    DetachedProcessStarter starter;
-    frmUn form(dialogs, starter, QCoreApplication::applicationDirPath());
+    ChildProcessRunner runner;
+    frmUn form(dialogs, runner, QCoreApplication::applicationDirPath());
     switch (form.Form_Load()) {
         case frmUn::LoadOutcome::Declined:
             return 0;

@@ -63,6 +63,7 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     std::vector<fs::path> last(lastPlaces.size());
 
     std::set<fs::path> folders;
+    std::vector<DesktopDatabase> databases;
     std::set<fs::path> seen;
     for (const std::string& line : log.entries) {
         const fs::path entry = normalisedPath(line);
@@ -87,6 +88,9 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
             folders.insert(entry);
             continue;
         }
+        if (const auto database = databaseFedBy(entry);
+            database && std::find(databases.begin(), databases.end(), *database) == databases.end())
+            databases.push_back(*database);
         // a status that cannot be read still goes to removal, which then reports why
         const auto lastPlace = std::find(lastPlaces.begin(), lastPlaces.end(), place.path);
         if (lastPlace != lastPlaces.end())
@@ -98,12 +102,17 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     std::copy_if(last.begin(), last.end(), std::back_inserter(plan.last),
                  [](const fs::path& path) { return !path.empty(); });
     // a folder counts only where it really is one inside the prefix, not a link
-    for (const fs::path& folder : folders) {
+    const auto realFolderInside = [&plan](const fs::path& folder) {
+        std::error_code statusError;
         const ResolvedPlace place = resolveParent(folder);
-        if (!place.error && strictlyBelow(place.path, plan.canonicalPrefix) &&
-            fs::symlink_status(folder, error).type() == fs::file_type::directory)
-            plan.folders.push_back(folder);
-    }
+        return !place.error && strictlyBelow(place.path, plan.canonicalPrefix) &&
+               fs::symlink_status(folder, statusError).type() == fs::file_type::directory;
+    };
+    std::copy_if(folders.begin(), folders.end(), std::back_inserter(plan.folders),
+                 realFolderInside);
+    std::copy_if(
+        databases.begin(), databases.end(), std::back_inserter(plan.databases),
+        [&](const DesktopDatabase& database) { return realFolderInside(database.folder); });
     std::stable_sort(plan.folders.begin(), plan.folders.end(),
                      [](const fs::path& a, const fs::path& b) { return depth(a) > depth(b); });
     return plan;

@@ -19,6 +19,7 @@ std::string describeRemoval(const RemovalPlan& plan, const RemovalResult& result
     std::string text;
     appendProblems(text, "다음 항목을 확인하지 못했습니다:", plan.unchecked);
     appendProblems(text, "다음 항목을 제거하지 못했습니다:", result.failures);
+    appendProblems(text, "다음 목록을 새로 만들지 못했습니다:", result.notRefreshed);
     if (!plan.refused.empty()) {
         text += "설치 위치 밖을 가리키므로 건너뛴 항목:";
         for (const std::string& line : plan.refused) text += "\n  " + line;

@@ -1,5 +1,6 @@
 #include "uninstall/st6unst/RemovalRun.h"
 
+#include "uninstall/st6unst/DatabaseRefresh.h"
 #include "uninstall/st6unst/FolderHandle.h"
 
 #include <fcntl.h>
@@ -63,6 +64,9 @@ RemovalResult carryOut(const RemovalPlan& plan) {
         removeEach(remover, plan.last, result);
     else
         result.keptForRetry = !plan.last.empty();
+
+    // before the folders go: the MIME tool needs its packages folder, even an empty one
+    result.notRefreshed = refreshDatabases(plan.databases);
 
     // a folder that still holds something stays without a word
     for (const fs::path& folder : plan.folders) {

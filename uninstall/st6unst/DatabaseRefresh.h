@@ -1,0 +1,16 @@
+#pragma once
+
+#include "uninstall/st6unst/DesktopDatabase.h"
+#include "uninstall/st6unst/RemovalPlan.h"
+
+#include <vector>
+
+namespace wavelon {
+
+// Runs each database's tool again once the files that fed it are gone, so that its
+// cache no longer names them; only where the database is still built (a cache the
+// install's steps brought was listed in the log and is gone by then, and none is made
+// anew) and only where the tool is installed. A tool that fails is a problem to report.
+std::vector<RemovalProblem> refreshDatabases(const std::vector<DesktopDatabase>& databases);
+
+}  // namespace wavelon
