@@ -28,8 +28,8 @@ const std::array<Format, 7> kFormats = {{
 
 bool takesStreamTowardsSound(GstElementFactory* factory) {
     const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-    return klass != nullptr &&
-           (std::strstr(klass, "Demuxer") != nullptr || std::strstr(klass, "Decoder/Audio") != nullptr);
+    return klass != nullptr && (std::strstr(klass, "Demuxer") != nullptr ||
+                                std::strstr(klass, "Decoder/Audio") != nullptr);
 }
 
 bool hasElementTaking(GList* factories, const char* stream) {
@@ -52,8 +52,10 @@ std::vector<std::string> decodedFormatPatterns() {
     std::vector<std::string> patterns;
     for (const Format& format : kFormats) {
         bool decoded = true;
-        for (const char* stream : format.streams) decoded = decoded && hasElementTaking(factories, stream);
-        if (decoded) patterns.insert(patterns.end(), format.patterns.begin(), format.patterns.end());
+        for (const char* stream : format.streams)
+            decoded = decoded && hasElementTaking(factories, stream);
+        if (decoded)
+            patterns.insert(patterns.end(), format.patterns.begin(), format.patterns.end());
     }
     gst_plugin_feature_list_free(factories);
     return patterns;

@@ -1,8 +1,8 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
-#include "engine/gst/DecoderScan.h"
 #include "engine/gst/DecodedFormats.h"
+#include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"

@@ -57,8 +57,8 @@ DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern p
     : pattern_(std::move(pattern)), decodable_(std::move(decodable)) {
     for (const QByteArray& path : droppedPaths) {
         // cleaning would fold the "//" of a URL
-        pending_.push_back(Item{isStreamUrl(path.toStdString()) ? path : fspath::clean(path),
-                                Origin::Dropped});
+        pending_.push_back(
+            Item{isStreamUrl(path.toStdString()) ? path : fspath::clean(path), Origin::Dropped});
     }
 }
 

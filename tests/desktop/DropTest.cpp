@@ -107,7 +107,9 @@ TEST_F(DropTest, OrderGiven_HoldsWhateverEachTypeCheckTakes) {
          {"x.mp3", "z.opus", "w.wav", "a.flac", "c.ogg", "b.m4a", "d.dat"},
          {},
          {"x.mp3", "z.opus", "w.wav", "a.flac", "c.ogg", "b.m4a", "d.dat"}},
-        {"a quick drop behind a slow one", {"d.dat", "z.opus"}, {"w.wav", "b.m4a"},
+        {"a quick drop behind a slow one",
+         {"d.dat", "z.opus"},
+         {"w.wav", "b.m4a"},
          {"d.dat", "z.opus", "w.wav", "b.m4a"}},
     };
     tree.files({"x.mp3", "w.wav"});

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QList<QUrl> urls;
     for (int i = 1; i < argc; ++i)
-        urls.push_back(QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath()));
+        urls.push_back(
+            QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath()));
     DragSource source(std::move(urls));
     source.move(0, 0);
     source.show();

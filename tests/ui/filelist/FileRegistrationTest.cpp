@@ -50,7 +50,7 @@ TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles_ASecondTypeAddsW
               "*.rmi;*.rmm");
     const QString eightTypes = "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)";
     EXPECT_EQ(types.toolTip(), eightTypes);
-    const QStringList eightListed{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8),
+    const QStringList eightListed{"A.MP3", "b.mp3", "c.wma",     QString::fromUtf8(kNotUtf8),
                                   "d.rmm", "e.wav", "g.mp3.txt", "노래.mp3"};
     EXPECT_EQ(listed(), eightListed);
 
