@@ -1,6 +1,7 @@
 #include "app/DeferredEngine.h"
 
 #include "app/DecoderPreference.h"
+#include "engine/gst/DecodedFormats.h"
 #include "engine/gst/GstPlaybackEngine.h"
 #include "engine/gst/MediaProbe.h"
 
@@ -10,9 +11,10 @@
 namespace wavelon {
 
 DeferredEngine::DeferredEngine()
-    : gstInit_([] {
+    : gstInit_([this] {
           preferLeanDecoders();
           prepareMediaProbe();
+          decodedPatterns_ = wavelon::decodedFormatPatterns();
       }) {}
 
 DeferredEngine::~DeferredEngine() {
@@ -110,6 +112,11 @@ bool DeferredEngine::isMuted() const { return engine_ && engine_->isMuted(); }
 
 void DeferredEngine::setMuted(bool muted) {
     if (prepare()) engine_->setMuted(muted);
+}
+
+std::vector<std::string> DeferredEngine::decodedFormatPatterns() const {
+    if (gstInit_.joinable()) gstInit_.join();
+    return decodedPatterns_;
 }
 
 void DeferredEngine::seekMs(int32_t timeMs) {

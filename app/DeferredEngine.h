@@ -56,6 +56,8 @@ public:
     bool isMuted() const override;
     void setMuted(bool muted) override;
     void seekMs(int32_t timeMs) override;
+    // Waits for GStreamer's initialisation, not for the pipeline.
+    std::vector<std::string> decodedFormatPatterns() const override;
 
     double volume() const override;
     void setVolume(double volume) override;
@@ -82,7 +84,10 @@ private:
 
     void moved();
 
-    std::thread gstInit_;
+    // written by gstInit_, so made before it starts
+    std::vector<std::string> decodedPatterns_;
+    // joined by the first call that needs GStreamer
+    mutable std::thread gstInit_;
     ClipChanges clipChanges_{*this};
     std::unique_ptr<GstPlaybackEngine> engine_;
     bool failed_ = false;

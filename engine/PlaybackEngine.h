@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wavelon {
 
@@ -130,6 +131,10 @@ public:
     // nothing while stopped or for a clip that cannot seek; before the clip is ready
     // the move waits for it.
     virtual void seekMs(int32_t timeMs) = 0;
+
+    // File-name patterns ("*.flac") of the formats beyond the player's own types that
+    // this machine decodes, for the file browsers; empty when it decodes none of them.
+    virtual std::vector<std::string> decodedFormatPatterns() const = 0;
 };
 
 // Told of every change of the engine's volume, on the UI thread.

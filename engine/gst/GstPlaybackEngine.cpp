@@ -1,6 +1,7 @@
 #include "engine/gst/GstPlaybackEngine.h"
 
 #include "engine/gst/BusRelay.h"
+#include "engine/gst/DecodedFormats.h"
 #include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
@@ -294,6 +295,10 @@ void GstPlaybackEngine::setMuted(bool muted) {
     muted_ = muted;
     applyVolume();
     if (listener_) listener_->muteChanged(muted_);
+}
+
+std::vector<std::string> GstPlaybackEngine::decodedFormatPatterns() const {
+    return wavelon::decodedFormatPatterns();
 }
 
 void GstPlaybackEngine::seekMs(int32_t timeMs) {

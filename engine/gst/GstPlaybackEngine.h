@@ -90,6 +90,7 @@ public:
     bool isMuted() const override { return muted_; }
     void setMuted(bool muted) override;
     void seekMs(int32_t timeMs) override;
+    std::vector<std::string> decodedFormatPatterns() const override;
 
     double volume() const override { return volume_; }
     void setVolume(double volume) override;

@@ -55,13 +55,11 @@ EntryPath streamEntryOf(const QByteArray& url) {
 DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern,
                              MediaCheck decodable)
     : pattern_(std::move(pattern)), decodable_(std::move(decodable)) {
-    std::vector<ListedName> names;
     for (const QByteArray& path : droppedPaths) {
         // cleaning would fold the "//" of a URL
-        names.push_back(listedName(isStreamUrl(path.toStdString()) ? path : fspath::clean(path)));
+        pending_.push_back(
+            Item{isStreamUrl(path.toStdString()) ? path : fspath::clean(path), Origin::Dropped});
     }
-    sortNames(names);
-    for (const ListedName& name : names) pending_.push_back(Item{name.bytes, Origin::Dropped});
 }
 
 bool DropExpansion::step(std::vector<EntryPath>& out) {

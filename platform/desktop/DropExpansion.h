@@ -18,7 +18,8 @@ using MediaCheck = std::function<bool(const QByteArray& path)>;
 // Turns what was dropped on the player into play-list entries, a bounded piece of work
 // at a time, so a drop of a whole music collection never holds up the event loop.
 //
-//  1. The dropped paths are taken in name order (letter case ignored).
+//  1. The dropped paths are taken in the order given, as the file manager or the command
+//     line lists them.
 //  2. A folder gives its files that match the pattern and its sub-folders, merged in
 //     name order, each sub-folder taken in its place; hidden names are left out, as
 //     in the file browsers. A folder reached twice (through a link) is read once.

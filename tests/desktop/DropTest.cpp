@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/Playlist.h"
 #include "platform/desktop/DropTarget.h"
 #include "platform/desktop/PathAdder.h"
+#include "platform/files/FsPath.h"
 #include "tests/platform/TempTree.h"
 
 namespace wavelon {
@@ -78,12 +80,57 @@ TEST_F(DropTest, Folder_GivesItsMusicFilesRecursivelyInNameOrder) {
     EXPECT_EQ(playlist.displayText(5), "6. z.rm");
 }
 
-TEST_F(DropTest, DroppedItems_AreTakenInNameOrder_FilesByTheSamePatterns) {
+TEST_F(DropTest, DroppedItems_KeepTheOrderGiven_FilesByTheSamePatterns) {
     tree.dir("Beta");
     tree.files({"Beta/b.mp3", "alpha.mp3", "gamma.wav", "readme.txt", "missing-later.mp3"});
     ASSERT_EQ(::remove(tree.path("missing-later.mp3").constData()), 0);
     dropAndWait({"gamma.wav", "readme.txt", "Beta", "alpha.mp3", "missing-later.mp3"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{"alpha.mp3", "Beta/b.mp3", "gamma.wav"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"gamma.wav", "Beta/b.mp3", "alpha.mp3"}));
+}
+
+// The type finder may take long over one file and no time over the next; what it took
+// never changes the order, within one drop or between drops asked for one after another.
+TEST_F(DropTest, OrderGiven_HoldsWhateverEachTypeCheckTakes) {
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> first;   // one drop
+        std::vector<QByteArray> second;  // the drop right behind it
+        std::vector<std::string> expected;
+    };
+    // the check's time per file: slow ones take several turns of the add queue
+    const std::map<QByteArray, int> checkMs = {
+        {"z.opus", 60}, {"b.m4a", 0}, {"a.flac", 25}, {"c.ogg", 5}, {"d.dat", 40}};
+    const Case cases[] = {
+        {"slow first", {"z.opus", "b.m4a"}, {}, {"z.opus", "b.m4a"}},
+        {"fast first", {"b.m4a", "z.opus"}, {}, {"b.m4a", "z.opus"}},
+        {"probed between matched",
+         {"x.mp3", "z.opus", "w.wav", "a.flac", "c.ogg", "b.m4a", "d.dat"},
+         {},
+         {"x.mp3", "z.opus", "w.wav", "a.flac", "c.ogg", "b.m4a", "d.dat"}},
+        {"a quick drop behind a slow one",
+         {"d.dat", "z.opus"},
+         {"w.wav", "b.m4a"},
+         {"d.dat", "z.opus", "w.wav", "b.m4a"}},
+    };
+    tree.files({"x.mp3", "w.wav"});
+    for (const auto& [name, ms] : checkMs) writeFile(tree.path(name), "sound");
+    PathAdder probing{queue, playlist, {}, [&](const QByteArray& path) {
+                          const auto ms = checkMs.find(fspath::lastName(path));
+                          if (ms != checkMs.end()) QTest::qSleep(ms->second);
+                          return ms != checkMs.end();
+                      }};
+    const auto paths = [&](const std::vector<QByteArray>& names) {
+        std::vector<QByteArray> out;
+        for (const QByteArray& name : names) out.push_back(tree.path(name));
+        return out;
+    };
+    for (const Case& c : cases) {
+        playlist.clearEntries();
+        probing.add(paths(c.first));
+        probing.add(paths(c.second));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !probing.busy(); }, 5000)) << c.name;
+        EXPECT_EQ(entries(), c.expected) << c.name;
+    }
 }
 
 TEST_F(DropTest, FolderReachedAgainThroughALink_IsReadOnce) {
@@ -113,8 +160,8 @@ TEST_F(DropTest, M3uInTheKoreanCodePage_AndPls) {
     writeFile(tree.path("radio.pls"), "[playlist]\nFile2=second.mp3\nFile1=" +
                                           tree.path("first.mp3") + "\nNumberOfEntries=2\n");
     dropAndWait({"radio.pls", "korean.m3u"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{"\xEA\xB0\x80\xEC\x9A\x94.mp3", "first.mp3",
-                                                   "second.mp3"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"first.mp3", "second.mp3",
+                                                   "\xEA\xB0\x80\xEC\x9A\x94.mp3"}));
 }
 
 TEST_F(DropTest, ClearingThePlayList_DropsWhatIsStillToBeAdded) {
@@ -166,7 +213,7 @@ TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
     adder.add({tree.path("readme.txt")}, [&](int index) { firsts.push_back(-index); });
     waitUntilDone();
     EXPECT_EQ(firsts, std::vector<int>{1});
-    EXPECT_EQ(playlist.fileName(1), "a.mp3");
+    EXPECT_EQ(playlist.fileName(1), "b.mp3");
     EXPECT_EQ(playlist.count(), 3);
 }
 
@@ -223,7 +270,7 @@ TEST_F(DropTest, NamedWindows_AcceptDraggedFilesOnThemOrTheirControls_AndAppendT
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(prepared, 1);
     waitUntilDone();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"b.mp3", "a.mp3"}));
 }
 
 }  // namespace

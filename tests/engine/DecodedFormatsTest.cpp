@@ -3,7 +3,10 @@
 // a playable file.
 #include "EngineFixture.h"
 
+#include "engine/gst/DecodedFormats.h"
 #include "engine/gst/MediaProbe.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +65,19 @@ TEST(MediaProbeTest, TheContentDecides_NotTheName) {
     }
     EXPECT_FALSE(gstreamerPlays(dir + "/missing.flac"));
     EXPECT_FALSE(gstreamerPlays(dir));
+}
+
+// The file browsers offer what the plug-ins installed here decode: the four formats the
+// tests above play, and none that lacks its decoder.
+TEST(DecodedFormatPatternsTest, NameTheFormatsThatPlayHere) {
+    const std::vector<std::string> patterns = decodedFormatPatterns();
+    for (const char* played : {"*.flac", "*.ogg", "*.opus", "*.m4a"})
+        EXPECT_NE(std::find(patterns.begin(), patterns.end(), played), patterns.end()) << played;
+    GstRegistry* registry = gst_registry_get();
+    GstPluginFeature* wavpack = gst_registry_lookup_feature(registry, "wavpackdec");
+    const bool listsWavpack = std::find(patterns.begin(), patterns.end(), "*.wv") != patterns.end();
+    EXPECT_EQ(listsWavpack, wavpack != nullptr);
+    if (wavpack != nullptr) gst_object_unref(wavpack);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ public:
     std::int32_t rate = 0;
     bool stereo = false;
     bool muted = false;
+    std::vector<std::string> decodedPatterns;
     // When set, a start that is no resume raises clipOpened from inside the call, as
     // an engine may.
     bool opensDuringStart = false;
@@ -88,6 +89,7 @@ public:
         }
     }
     void seekMs(std::int32_t ms) override { calls.push_back("seekMs:" + std::to_string(ms)); }
+    std::vector<std::string> decodedFormatPatterns() const override { return decodedPatterns; }
 
     // The source set last has opened and plays.
     void raiseClipOpened() {

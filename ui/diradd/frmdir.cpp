@@ -1,7 +1,9 @@
 #include "ui/diradd/frmdir.h"
 
 #include "core/PlayInfo.h"
+#include "engine/PlaybackEngine.h"
 #include "platform/controls/Accessibility.h"
+#include "platform/controls/FittedComboBox.h"
 #include "platform/controls/FormColor.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/TextFit.h"
@@ -66,6 +68,15 @@ frmdir::frmdir(AppContext& context)
     Dir1_->setAccessibleName(QStringLiteral("디렉토리"));
     File1_->setAccessibleName(QStringLiteral("파일 목록"));
 
+    // beside the buttons: the window's own types, chosen at the start, or every type the
+    // player plays on this machine
+    Cbotype_ = placeControl(new FittedComboBox(this), "Cbotype", 120, 3278, 2280, 300);
+    nameComboBox(*Cbotype_, QStringLiteral("파일 형식"));
+    Cbotype_->addItem(fileTypeText(kPattern));
+    everyType_ = everyPlayedType(context_.engine().decodedFormatPatterns());
+    if (everyType_) Cbotype_->addItem(everyType_->text);
+    Cbotype_->setToolTip(Cbotype_->itemText(0));
+
     imgAll_ = placeImage(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
     imgExit_ = placeImage(this, "imgExit", art::frmdir::imgExit, 3120, 3240, 615, 375);
     attachPressedLook(*imgAll_);
@@ -77,6 +88,7 @@ frmdir::frmdir(AppContext& context)
     connect(Drive1_, &DriveListBox::Change, this,
             [this] { changeDrive(*Drive1_, *Dir1_, DriveChangeFailure::Ignore); });
     connect(Dir1_, &DirListBox::Change, this, [this] { File1_->setPathBytes(Dir1_->pathBytes()); });
+    connect(Cbotype_, &QComboBox::activated, this, &frmdir::Cbotype_Click);
     connect(imgAll_, &ImageControl::click, this, &frmdir::imgAll_Click);
     connect(imgExit_, &ImageControl::click, this, &frmdir::imgExit_Click);
 }
@@ -92,6 +104,12 @@ void frmdir::imgAll_Click() {
         if (context.hasPlayer()) context.player().startNext();
         if (self) self->close();
     });
+}
+
+void frmdir::Cbotype_Click() {
+    const bool every = everyType_ && Cbotype_->currentIndex() == 1;
+    File1_->setPattern(every ? everyType_->pattern : kPattern);
+    Cbotype_->setToolTip(Cbotype_->currentText());
 }
 
 void frmdir::imgExit_Click() { close(); }

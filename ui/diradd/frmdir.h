@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ui/WindowRegistry.h"
+#include "ui/common/FileTypes.h"
 
+#include <QComboBox>
 #include <QWidget>
+
+#include <optional>
 
 namespace wavelon {
 
@@ -25,6 +29,10 @@ public:
     DriveListBox& Drive1() { return *Drive1_; }
     DirListBox& Dir1() { return *Dir1_; }
     FileListBox& File1() { return *File1_; }
+    QComboBox& Cbotype() { return *Cbotype_; }
+
+    // sets the file list's pattern from the chosen file type
+    void Cbotype_Click();
 
     void imgAll_Click();
     void imgExit_Click();
@@ -38,6 +46,8 @@ private:
     DriveListBox* Drive1_ = nullptr;
     DirListBox* Dir1_ = nullptr;
     FileListBox* File1_ = nullptr;
+    QComboBox* Cbotype_ = nullptr;
+    std::optional<FileType> everyType_;
     ImageControl* imgAll_ = nullptr;
     ImageControl* imgExit_ = nullptr;
     bool adding_ = false;

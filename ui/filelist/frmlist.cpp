@@ -2,6 +2,7 @@
 
 #include "core/AlbumCommands.h"
 #include "core/Playlist.h"
+#include "engine/PlaybackEngine.h"
 #include "platform/controls/Accessibility.h"
 #include "platform/controls/FittedComboBox.h"
 #include "platform/controls/FormColor.h"
@@ -20,6 +21,7 @@
 #include "ui/AppContext.h"
 #include "ui/MainWindowLink.h"
 #include "ui/common/BrowserFileList.h"
+#include "ui/common/FileTypes.h"
 #include "ui/common/PlaylistAdds.h"
 #include "ui/common/PlaylistListView.h"
 #include "ui/common/PressedLook.h"
@@ -88,8 +90,11 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
     buildControls();
     wireHandlers();
 
-    // load step: the single file type, chosen at once (its Click sets the pattern)
+    // load step: the window's own file type, chosen at once (its Click sets the pattern),
+    // and after it one that also lists what else this machine plays
     Cbotype_->addItem(kTypeItem);
+    everyType_ = everyPlayedType(context_.engine().decodedFormatPatterns());
+    if (everyType_) Cbotype_->addItem(everyType_->text);
     Cbotype_->setCurrentIndex(0);
     Cbotype_Click();
 }
@@ -192,6 +197,11 @@ void frmlist::wireHandlers() {
 }
 
 void frmlist::Cbotype_Click() {
+    if (everyType_ && Cbotype_->currentIndex() == 1) {
+        Filelist_->setPattern(everyType_->pattern);
+        Cbotype_->setToolTip(everyType_->text);
+        return;
+    }
     Filelist_->setPattern(QString::fromLatin1(kRegistrationPattern));
     Cbotype_->setToolTip(kTypeToolTip);
 }

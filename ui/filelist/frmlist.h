@@ -2,11 +2,13 @@
 
 #include "skin/TitleDrag.h"
 #include "ui/WindowRegistry.h"
+#include "ui/common/FileTypes.h"
 #include "ui/filelist/AlbumDialog.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -64,6 +66,8 @@ private:
     DirListBox* Dir_ = nullptr;
     FileListBox* Filelist_ = nullptr;
     QComboBox* Cbotype_ = nullptr;
+    // the box's second item, after the specified one
+    std::optional<FileType> everyType_;
     ImageControl* ImgAll_ = nullptr;
     ImageControl* ImgOne_ = nullptr;
     PlaylistListView* ListInfo_ = nullptr;

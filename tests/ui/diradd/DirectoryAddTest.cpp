@@ -5,6 +5,7 @@
 #include "platform/files/FileListBox.h"
 #include "ui/diradd/DirectoryAdd.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 namespace wavelon::testing {
@@ -58,6 +59,31 @@ TEST_F(DirectoryAddTest, AddsTheSixTypesWithHiddenFilesThenStartsAndCloses) {
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(ui.windows.existing(WindowId::frmdir), nullptr);
     EXPECT_EQ(fspath::currentDirectory(), folder.root());
+}
+
+// The window's own six types come first and are chosen; the second also takes the
+// registration window's two further ones and whatever else this machine decodes.
+TEST_F(DirectoryAddTest, SecondFileType_AddsEveryTypeThatPlays) {
+    ui.engine.decodedPatterns = {"*.flac", "*.opus"};
+    folder.files({"song.flac", "live.opus", "cover.jpg"});
+    frmdir& window = openWindow();
+    window.Dir1().setPathBytes(folder.root());
+    QComboBox& types = window.Cbotype();
+    ASSERT_EQ(types.count(), 2);
+    EXPECT_EQ(types.currentIndex(), 0);
+    EXPECT_EQ(types.itemText(0), "Wavelon 지원파일(*.mp*;*.wav;*.mid;*.rmi;*.ra;*.rm)");
+    EXPECT_EQ(window.File1().ListCount(), 4);
+    EXPECT_EQ(types.itemText(1),
+              "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm;*.flac;*.opus)");
+    types.setCurrentIndex(1);
+    emit types.activated(1);
+    EXPECT_EQ(types.toolTip(), types.itemText(1));
+    window.imgAll_Click();
+    waitForAdds();
+    std::vector<std::string> names;
+    for (int i = 0; i < ui.playlist.count(); ++i) names.push_back(ui.playlist.fileName(i));
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden.wav", "live.opus", "song.flac", "song.mp3",
+                                               "song.rmm", "song.wma", "tune.MID", "x.rmi"}));
 }
 
 TEST_F(DirectoryAddTest, AnEmptyDirectoryStillClosesAndAFreshWindowOpensNext) {

@@ -17,6 +17,7 @@ const QByteArray kNotUtf8("caf\xe9 \xff.mp3");
 class FileRegistrationTest : public ListWindowsTest {
 protected:
     FileRegistrationTest() {
+        ui.engine.decodedPatterns = {"*.flac", "*.ogg"};
         folder.files({"b.mp3", "A.MP3", "c.wma", "d.rmm", "e.wav", "f.ogg", ".hidden.mp3",
                       "g.mp3.txt", "노래.mp3", kNotUtf8});
         folder.dir("sub");
@@ -39,16 +40,41 @@ protected:
     MusicFolder folder;
 };
 
-TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles) {
+TEST_F(FileRegistrationTest, ListsTheEightTypesButNoHiddenFiles_ASecondTypeAddsWhatElsePlays) {
     QComboBox& types = registration().Cbotype();
-    ASSERT_EQ(types.count(), 1);
+    ASSERT_EQ(types.count(), 2);
+    EXPECT_EQ(types.currentIndex(), 0);
     EXPECT_EQ(types.itemText(0),
               "Wavelon "
               "지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;"
               "*.rmi;*.rmm");
-    EXPECT_EQ(types.toolTip(), "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
+    const QString eightTypes = "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)";
+    EXPECT_EQ(types.toolTip(), eightTypes);
+    const QStringList eightListed{"A.MP3", "b.mp3", "c.wma",     QString::fromUtf8(kNotUtf8),
+                                  "d.rmm", "e.wav", "g.mp3.txt", "노래.mp3"};
+    EXPECT_EQ(listed(), eightListed);
+
+    const QString everyType =
+        "Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm;*.flac;*.ogg)";
+    EXPECT_EQ(types.itemText(1), everyType);
+    types.setCurrentIndex(1);
+    emit types.activated(1);
+    EXPECT_EQ(types.toolTip(), everyType);
     EXPECT_EQ(listed(), (QStringList{"A.MP3", "b.mp3", "c.wma", QString::fromUtf8(kNotUtf8),
-                                     "d.rmm", "e.wav", "g.mp3.txt", "노래.mp3"}));
+                                     "d.rmm", "e.wav", "f.ogg", "g.mp3.txt", "노래.mp3"}));
+    emit image("ImgAll").click();
+    waitForAdds();
+    EXPECT_EQ(ui.playlist.count(), 9);
+
+    types.setCurrentIndex(0);
+    emit types.activated(0);
+    EXPECT_EQ(types.toolTip(), eightTypes);
+    EXPECT_EQ(listed(), eightListed);
+}
+
+// An engine that decodes nothing beyond the listed types: the box keeps its one item.
+TEST_F(ListWindowsTest, FileTypeBox_HoldsOneItem_WhenNothingElsePlays) {
+    EXPECT_EQ(registration().Cbotype().count(), 1);
 }
 
 TEST_F(FileRegistrationTest, AddAllAddsEveryListedFileInOrder) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wavelon {
+
+// File-name patterns ("*.flac") of the formats beyond the player's own types whose
+// container and sound the installed plug-ins take apart and decode, in a fixed order.
+// Reads the plug-in registry (initialising GStreamer if need be); runs no pipeline.
+std::vector<std::string> decodedFormatPatterns();
+
+}  // namespace wavelon

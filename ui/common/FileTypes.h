@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wavelon {
+
+// A choice of a file browser's file-type box: the text it shows and the name patterns
+// it sets on the file list.
+struct FileType {
+    QString text;
+    QString pattern;
+};
+
+// Every type the player plays: the file registration window's eight patterns and then
+// `decodedPatterns`, the further formats the engine decodes on this machine. None when
+// it decodes none of them, so a box offers no second item that lists nothing more.
+std::optional<FileType> everyPlayedType(const std::vector<std::string>& decodedPatterns);
+
+// The file-type text of a pattern list, in the words of the registration window's type.
+QString fileTypeText(const QString& pattern);
+
+}  // namespace wavelon
