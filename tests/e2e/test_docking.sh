@@ -142,8 +142,16 @@ reopen_after() {
     expect_docked registration playlist
     drag_main registration playlist
 }
-close_shutdown() { click_at "$1" 210 8; }  # ImgExit
-close_diradd() { click_at "$1" 228 228; }  # imgExit
+# a window just shown may not take the first click yet: click again until it closes
+click_until_gone() {
+    local window=$1 name=$2 x=$3 y=$4 attempt
+    for attempt in 1 2 3; do
+        click_at "$window" "$x" "$y"
+        session_wait_for 2 is_gone "$name" && return 0
+    done
+}
+close_shutdown() { click_until_gone "$1" shutdown 210 8; }  # ImgExit
+close_diradd() { click_until_gone "$1" diradd 228 228; }    # imgExit
 reopen_after shutdown 3 close_shutdown
 reopen_after diradd 4 close_diradd
 reopen_after info 1 "$CLOSE_WINDOW"
