@@ -17,6 +17,7 @@
 #include "platform/controls/FormFont.h"
 #include "platform/desktop/FontPages.h"
 #include "platform/desktop/ScreenScaling.h"
+#include "platform/desktop/WindowPlaceCheck.h"
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
 #include "platform/storage/PosixFileStore.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     installFontFallbacks();
     applyKoreanLook(app);
     PagesOnWindowClose pagesOnClose(giveBackCleanLibraryPages);
+    WindowPlaceCheck placeCheck;
 
     const std::vector<std::string> uris = commandLineUris(
         start.locations, QFile::encodeName(QDir::currentPath()).toStdString(), reportProblem);

@@ -15,7 +15,7 @@ packages=(
   fonts-nanum fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox libxcb1-dev
   pulseaudio pulseaudio-utils sox ffmpeg icecast2
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
   at-spi2-core python3-pyatspi

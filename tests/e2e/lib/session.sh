@@ -6,6 +6,7 @@
 #                                # cleanup trap on EXIT
 #   session_start_xvfb           # exports DISPLAY
 #   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
+#   session_start_window_manager openbox   # optional: a reparenting window manager
 #   session_record_start out.wav # records the null sink's monitor
 #   ...play something...
 #   session_record_stop
@@ -104,6 +105,27 @@ session_start_xvfb() {
     session_wait_for 10 test -s "$fd_file" || session_fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fd_file")"
     session_log "Xvfb on $DISPLAY"
+}
+
+# Starts a window manager on $DISPLAY and waits until it has taken the screen. Its
+# settings, cache and log stay in the session's directory.
+session_start_window_manager() {
+    local home="$SESSION_DIR/wm"
+    mkdir -p "$home"
+    case "$1" in
+    openbox)
+        HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
+            openbox --sm-disable >"$SESSION_DIR/wm.log" 2>&1 &
+        ;;
+    *) session_fail "no such window manager: $1" ;;
+    esac
+    session_track $!
+    session_wait_for 10 session_has_window_manager || session_fail "$1 did not start"
+    session_log "window manager $1"
+}
+
+session_has_window_manager() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Starts a private PulseAudio with one null sink as the default and exports what its
