@@ -20,7 +20,6 @@ packages=(
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
   at-spi2-core python3-pyatspi
   desktop-file-utils shared-mime-info libglib2.0-bin glib-networking
-  openbox
 )
 
 missing=()
