@@ -41,9 +41,7 @@ FrmReal::FrmReal(AppContext& context)
       toggles_(controls_),
       timers_(tmrisplay_, TmrPlay_, Timer1_, [this] { statusMayChange(); }),
       texts_(*this, controls_, [this] { statusMayChange(); }),
-      canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
-      designators_{context.services().clock.amText().toStdString(),
-                   context.services().clock.pmText().toStdString()} {
+      canvas_(makeWindowCanvas(QSize(kWidth, kHeight))) {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
     setFixedSize(kWidth, kHeight);

@@ -129,8 +129,6 @@ private:
     QImage picBuff_;
     SkinMouseState fpaint_;
     TitleDrag imgMoveStart_;
-    // read once: the locale does not change while the player runs
-    DayDesignators designators_;
     int skin_ = 2;
     std::int32_t progressPercent_ = 0;
 };

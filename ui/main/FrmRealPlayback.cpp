@@ -29,9 +29,8 @@ void FrmReal::ImgAOpen_Click() {
 
 void FrmReal::TmrPlayStatus_Timer() {
     const QTime now = context_.services().clock.now();
-    const StatusTexts texts =
-        statusTick(context_.engine(), ClockTime{now.hour(), now.minute()}, designators_,
-                   marquee_->currentNumber(), context_.playlist().count());
+    const StatusTexts texts = statusTick(context_.engine(), ClockTime{now.hour(), now.minute()},
+                                         marquee_->currentNumber(), context_.playlist().count());
     controls_.LblNTime->setCaption(QString::fromStdString(texts.clock));
     controls_.LblReal->setCaption(QString::fromStdString(texts.rate));
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));
