@@ -167,10 +167,7 @@ void FrmReal::connectControls() {
         connect(image, &ImageControl::mouseUp, image, [image] { image->setBorderStyle(0); });
     }
     for (ImageControl* image : c.hoverImages()) {
-        connect(image, &ImageControl::mouseMove, this, [this, image] {
-            const QRect g = image->geometry();
-            Show3DFrame(controls_.lines, g.top(), g.left(), g.width(), g.height());
-        });
+        connect(image, &ImageControl::mouseMove, this, [this, image] { showHoverFrame(*image); });
     }
     connect(c.ImgMove, &ImageControl::mouseDown, this,
             [this](int, int, float x, float y) { imgMoveStart_.press(x, y); });

@@ -13,17 +13,33 @@
 
 namespace wavelon {
 
-void FrmReal::ImgPlay_Click() { player_->play(); }
-void FrmReal::ImgPause_Click() { player_->pause(); }
-void FrmReal::ImgS_Click() { player_->stop(); }
-void FrmReal::ImgN_Click() { player_->next(); }
-void FrmReal::ImgB_Click() { player_->previous(); }
+void FrmReal::ImgPlay_Click() {
+    showCommandLook(TransportCommand::Play);
+    player_->play();
+}
+void FrmReal::ImgPause_Click() {
+    showCommandLook(TransportCommand::Pause);
+    player_->pause();
+}
+void FrmReal::ImgS_Click() {
+    showCommandLook(TransportCommand::Stop);
+    player_->stop();
+}
+void FrmReal::ImgN_Click() {
+    showCommandLook(TransportCommand::Next);
+    player_->next();
+}
+void FrmReal::ImgB_Click() {
+    showCommandLook(TransportCommand::Previous);
+    player_->previous();
+}
 void FrmReal::ImgMute_Click() { player_->toggleMute(); }
 void FrmReal::LblIndex_Click() { marquee_->titleClicked(); }
 void FrmReal::Timer1_Timer() { marquee_->tick(); }
 void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
 
 void FrmReal::ImgAOpen_Click() {
+    showHoverFrame(*controls_.ImgAOpen);
     if (ListWindowLinks* lists = context_.listWindows()) lists->ImgAOpen_Click(*this);
 }
 
