@@ -116,9 +116,11 @@ protected:
     int raised = 0;
     int quits = 0;
     std::vector<std::vector<std::string>> opened;
+    std::vector<TransportCommand> commanded;
     SequencerMediaControl control{{engine, volume, playlist, [this] { return &sequencer; },
                                    [this] { ++quits; }, [this] { ++raised; },
-                                   [this](const auto& locations) { opened.push_back(locations); }}};
+                                   [this](const auto& locations) { opened.push_back(locations); },
+                                   [this](TransportCommand c) { commanded.push_back(c); }}};
     std::unique_ptr<MprisService> service;
     SignalRecorder recorder;
 };
@@ -162,6 +164,11 @@ TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands) {
     EXPECT_EQ(window.windowCaption, "Wavelon");
     call(kPlayer, QStringLiteral("Pause"));  // stopped: the sequencer's pause does nothing
     EXPECT_TRUE(takeCalls().empty());
+
+    // each shows on its image of the main window, PlayPause as what it ran
+    using T = TransportCommand;
+    EXPECT_EQ(commanded, (std::vector<T>{T::Play, T::Pause, T::Play, T::Next, T::Previous, T::Stop,
+                                         T::Pause}));
 }
 
 TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
@@ -419,7 +426,8 @@ TEST(MprisServiceWithoutBus, DoesNothing) {
     FakeVolume volume;
     FakeMainWindow window;
     Playlist playlist{window};
-    SequencerMediaControl control{{engine, volume, playlist, [] { return nullptr; }, {}, {}, {}}};
+    SequencerMediaControl control{
+        {engine, volume, playlist, [] { return nullptr; }, {}, {}, {}, {}}};
     MprisService service(control, QDBusConnection(QStringLiteral("never connected")));
     EXPECT_FALSE(service.isRegistered());
     service.tick();

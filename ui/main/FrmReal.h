@@ -54,6 +54,8 @@ public:
     const TitleDrag& imgMoveStart() const { return imgMoveStart_; }
     // Hides the hover frame (Hide3DFrames), as a move over frmlist's surface does.
     void hideHoverFrame() override;
+    // Frames the command's image as the hover frame does under the cursor.
+    void showCommandLook(TransportCommand command) override;
 
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }
@@ -70,7 +72,8 @@ public:
     // Draws the progress bar of `percent` into the status picture SPic.
     void UpDateProGress(ProgressPicture& SPic, std::int32_t percent);
 
-    // Handlers, one per control event.
+    // Handlers, one per control event. The transport and album clicks also show their
+    // image's look, for the keys and the menu that run them.
     void ImgPlay_Click();
     void ImgPause_Click();
     void ImgS_Click();
@@ -104,6 +107,8 @@ protected:
 private:
     void setSkin(int skin) override { skin_ = skin; }
     void hideMainWindow() override;
+    // Show3DFrame around one of the hover images.
+    void showHoverFrame(const ImageControl& image);
     void connectControls();
     void seekBy(std::int32_t stepMs);
     void connectTimers();
@@ -129,8 +134,6 @@ private:
     QImage picBuff_;
     SkinMouseState fpaint_;
     TitleDrag imgMoveStart_;
-    // read once: the locale does not change while the player runs
-    DayDesignators designators_;
     int skin_ = 2;
     std::int32_t progressPercent_ = 0;
 };

@@ -82,8 +82,6 @@ class FixedClock final : public Clock {
 public:
     QTime time{14, 5};
     QTime now() const override { return time; }
-    QString amText() const override { return QStringLiteral("오전"); }
-    QString pmText() const override { return QStringLiteral("오후"); }
 };
 
 class CountedBeeps final : public Beeper {
