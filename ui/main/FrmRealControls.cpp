@@ -176,6 +176,10 @@ std::array<ImageControl*, 8> FrmRealControls::hoverImages() const {
     return {ImgB, ImgS, ImgPlay, ImgPause, ImgN, ImgAOpen, ImgList2, ImgList};
 }
 
+std::array<VbLabel*, 4> FrmRealControls::transparentLabels() const {
+    return {LblIndex, LblNTime, LblPTime, lblptime2};
+}
+
 namespace {
 
 ImageControl* image(QWidget& window, const char* name, const char* art, QRect twips,
