@@ -4,11 +4,17 @@
 #include "ui/main/FrmRealControls.h"
 
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace wavelon::testing {
 namespace {
@@ -164,6 +170,66 @@ TEST(TextInk, FileTypeBox_KeepsItsTextInsideItsTextFieldAtEachFactor) {
         EXPECT_TRUE(QRectF(field).contains(ink)) << "at " << factor;
         EXPECT_LE(ink.right(), field.right() - 1.0) << "at " << factor;
     }
+}
+
+// A row of the box's open list as drawn, its text replaced by `text` for the time.
+QImage rowShowing(QComboBox& box, int row, const QString& text) {
+    const QString kept = box.itemText(row);
+    box.setItemText(row, text);
+    QAbstractItemView& view = *box.view();
+    const QRect place = view.visualRect(box.model()->index(row, 0)) & view.viewport()->rect();
+    const QImage image = view.viewport()->grab(place).toImage();
+    box.setItemText(row, kept);
+    return image;
+}
+
+// The columns of `with` where it differs from `without`: the text's ink.
+std::pair<int, int> inkColumns(const QImage& with, const QImage& without) {
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The open list of the file type box keeps to the window's columns, and each item far
+// wider than that shows its head as it stands and ends in an ellipsis, as the field does.
+TEST(TextInk, FileTypeList_KeepsToTheWindowAndCutsItsItemsAtTheEnd) {
+    PlayerWindows windows;
+    QWidget& window = windows.open(WindowId::frmlist);
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("Cbotype"));
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    // (where it lies the offscreen screen does not tell: it moves a popup by its own margins)
+    EXPECT_LE(popup->width(), window.width());
+    // the list takes the popup's width once its resize arrives
+    QTest::qWaitFor([&] { return box->view()->width() < popup->width(); });
+    const QFontMetrics metrics(box->view()->font());
+    for (int row = 0; row < box->count(); ++row) {
+        const QString text = box->itemText(row);
+        const QImage whole = rowShowing(*box, row, text);
+        const QImage none = rowShowing(*box, row, QString());
+        ASSERT_GT(metrics.horizontalAdvance(text), whole.width()) << row;
+        const auto [left, right] = inkColumns(whole, none);
+        // the ellipsis stands whole inside the row, near its end
+        EXPECT_LT(right, whole.width() - 1) << row;
+        EXPECT_GT(right, whole.width() - 3 * metrics.horizontalAdvance(QChar(0x2026))) << row;
+        // a head two thirds as wide as the row shows as it does on its own
+        qsizetype length = 0;
+        while (metrics.horizontalAdvance(text.left(length + 1)) < whole.width() * 2 / 3) ++length;
+        const QImage head = rowShowing(*box, row, text.left(length));
+        const int headRight = inkColumns(head, none).second;
+        ASSERT_GT(headRight, left) << row;
+        EXPECT_EQ(whole.copy(0, 0, headRight + 1, whole.height()),
+                  head.copy(0, 0, headRight + 1, head.height()))
+            << row;
+    }
+    box->hidePopup();
 }
 
 }  // namespace
