@@ -55,12 +55,11 @@ QImage textOnly(QLabel& label, int factor) {
 }
 
 void expectInkInside(const QLabel& label, const QRect& design, const std::string& name) {
-    // the control keeps its designed place; its height is the design's
+    // the control keeps its designed place and grows, never shrinks, to its text
     EXPECT_LE((label.pos() - design.topLeft()).manhattanLength(), 1) << name;
-    EXPECT_NEAR(label.height(), design.height(), 1) << name;
+    EXPECT_GE(label.height(), design.height() - 1) << name;
     // a hair of give for the sums of thirds at factor 3
-    const QRectF box =
-        QRectF(0, 0, design.width(), label.height()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    const QRectF box = QRectF(label.rect()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
     for (int factor : {1, 2, 3}) {
         const QRectF ink = inkOf(label, factor);
         ASSERT_FALSE(ink.isEmpty()) << name;
@@ -90,7 +89,8 @@ TEST(TextInk, EveryTextOfTheSkinnedWindows_LiesInsideItsControlAtEachSkinAndFact
 }
 
 // The link labels show the addresses of this program's own, so their width follows
-// the text; the height is the design's, and the ink fits it with the hover's underline.
+// the text; they grow from the design's height to the ink with the hover's underline,
+// and all five, of rectangles of two heights, show their text in one size.
 TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
     PlayerWindows windows;
     QWidget& info = windows.open(WindowId::frmaddinfo);
@@ -103,9 +103,14 @@ TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
                  {"Label2", 1080, 180},
                  {"Label3", 1440, 180},
                  {"Label4", 1800, 240}};
+    const auto* first = info.findChild<QLabel*>(QString::fromLatin1(links[0].name));
+    ASSERT_NE(first, nullptr);
+    const double firstInk = inkOf(*first, 1).height();
     for (const auto& link : links) {
         auto* label = info.findChild<QLabel*>(QString::fromLatin1(link.name));
         ASSERT_NE(label, nullptr) << link.name;
+        EXPECT_EQ(label->font().pixelSize(), first->font().pixelSize()) << link.name;
+        EXPECT_EQ(inkOf(*label, 1).height(), firstInk) << link.name;
         for (bool underline : {false, true}) {
             QFont font = label->font();
             font.setUnderline(underline);
