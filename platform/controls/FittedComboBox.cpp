@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 

@@ -48,8 +48,7 @@ bool isFree(const QLabel& label, const QRect& place) {
     if (!parent->rect().contains(place)) return false;
     for (const QObject* child : parent->children()) {
         const auto* other = qobject_cast<const QWidget*>(child);
-        if (other == nullptr || other == &label || other->isWindow() || other->isHidden())
-            continue;
+        if (other == nullptr || other == &label || other->isWindow() || other->isHidden()) continue;
         if (other->geometry().intersects(place) && !other->geometry().intersects(label.geometry()))
             return false;
     }

@@ -51,8 +51,7 @@ TEST(TextFit, Label_GrowsIntoFreeRoomAndShrinksItsFontOnlyBesideAnotherControl) 
         EXPECT_EQ(label->font().pixelSize() == specified, c.keepsFont) << c.what;
         EXPECT_TRUE(QRectF(label->rect()).contains(inkOf(*label, 1))) << c.what;
         EXPECT_TRUE(parent.rect().contains(label->geometry())) << c.what;
-        if (neighbour != nullptr && !c.neighbourHidden &&
-            !c.neighbour->intersects(c.label))
+        if (neighbour != nullptr && !c.neighbourHidden && !c.neighbour->intersects(c.label))
             EXPECT_FALSE(label->geometry().intersects(*c.neighbour)) << c.what;
         // a font that shrinks is the largest that fits the room up to the obstacle
         if (!c.keepsFont) {

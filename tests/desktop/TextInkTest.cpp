@@ -3,13 +3,13 @@
 #include "ui/main/FrmReal.h"
 #include "ui/main/FrmRealControls.h"
 
-#include <QComboBox>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetrics>
-#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -26,8 +26,7 @@ int pixelsOffTheSkin(const QImage& shown, const FrmReal& main, const VbLabel& la
             const QPointF unit(double(x) / factor, double(y) / factor);
             if (ink.contains(unit)) continue;
             if (shown.pixel(x, y) == skin.pixel(x / factor, y / factor)) continue;
-            if (differing++ < 3)
-                where += " " + std::to_string(x) + "," + std::to_string(y);
+            if (differing++ < 3) where += " " + std::to_string(x) + "," + std::to_string(y);
         }
     }
     return differing;

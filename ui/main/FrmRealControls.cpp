@@ -313,7 +313,8 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.RP->setAttribute(Qt::WA_NoMousePropagation);
 
     // a label grows to its text only into room no other control takes
-    for (VbLabel* label : {c.LblIndex, c.LblReal, c.LblNTime, c.LblPTime, c.lblptime2, c.LblCurrenti})
+    for (VbLabel* label :
+         {c.LblIndex, c.LblReal, c.LblNTime, c.LblPTime, c.lblptime2, c.LblCurrenti})
         fitLabelText(*label);
     return c;
 }
