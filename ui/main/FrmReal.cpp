@@ -60,9 +60,7 @@ FrmReal::FrmReal(AppContext& context)
     connectTimers();
     connectControls();
 
-    for (VbLabel* label :
-         {controls_.LblIndex, controls_.LblNTime, controls_.LblPTime, controls_.lblptime2})
-        label->setBackdrop(&canvas_.image);
+    for (VbLabel* label : controls_.transparentLabels()) label->setBackdrop(&canvas_.image);
 
     // load step: topmost (the window flag), the first title text, skin 2, the skin
     // buttons, the caption, the frame

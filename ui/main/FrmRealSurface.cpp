@@ -18,6 +18,8 @@ namespace wavelon {
 void FrmReal::repaintSkin() {
     PaintSkin(*this, canvas_, skins_.picWin(skin_), skins_.picBut(skin_), skins_.picBack(skin_),
               picBuff_);
+    // the labels over the skin are opaque to Qt, so the window's repaint leaves them out
+    for (VbLabel* label : controls_.transparentLabels()) label->update();
 }
 
 void FrmReal::paintEvent(QPaintEvent* event) {
