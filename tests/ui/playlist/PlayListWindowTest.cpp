@@ -104,7 +104,8 @@ TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone
     emit ImgOneDel->click();
     EXPECT_EQ(ui.beeper.beeps, 2);
     EXPECT_EQ(ui.playlist.count(), 1);
-    EXPECT_EQ(player().nextIndex(), 2);  // a removal is no selection
+    // a removal is no selection: nextIndex only moves up with the rows before it
+    EXPECT_EQ(player().nextIndex(), 1);
 
     menu.item("mnuAD")->trigger();
     menu.item("mnuAD")->trigger();
