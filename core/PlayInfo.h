@@ -82,9 +82,10 @@ public:
     void startNext();
 
     // ImgPlay, menu "재생": when stop has halted the clip started last and a row was
-    // clicked since the sequencer last selected one, plays that row (playEntry). Otherwise resumes or starts the engine's
-    // current source when it can start (and enables the marquee, progress and advance
-    // timers), then startNext, which starts nothing while a clip is open.
+    // clicked since the sequencer last selected one, plays that row (playEntry).
+    // Otherwise resumes or starts the engine's current source when it can start (and
+    // enables the marquee, progress and advance timers), then startNext, which starts
+    // nothing while a clip is open.
     void play();
     // ImgPause: while the engine is active, pauses it, disables the three timers and
     // shows "일시정지..!!" in LblIndex; while stopped, does nothing.

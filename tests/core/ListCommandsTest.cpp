@@ -40,9 +40,14 @@ protected:
         if (mode() == Mode::Random) sequencer.toggleMode(PlayToggle::ImgRandom);
         if (mode() == Mode::Repeat) sequencer.toggleMode(PlayToggle::ImgRepeat);
         switch (std::get<1>(GetParam())) {
-            case Transport::Playing: break;
-            case Transport::Paused: sequencer.pause(); break;
-            case Transport::Stopped: sequencer.stop(); break;
+            case Transport::Playing:
+                break;
+            case Transport::Paused:
+                sequencer.pause();
+                break;
+            case Transport::Stopped:
+                sequencer.stop();
+                break;
         }
         engine.calls.clear();
     }
@@ -90,8 +95,12 @@ TEST_P(ListCommands, ClickThenPlay) {
     playlist.selectInView(PlaylistView::list1, 3);
     sequencer.play();
     switch (std::get<1>(GetParam())) {
-        case Transport::Playing: EXPECT_TRUE(started().empty()); break;
-        case Transport::Paused: EXPECT_EQ(engine.calls, Names{"start"}); break;
+        case Transport::Playing:
+            EXPECT_TRUE(started().empty());
+            break;
+        case Transport::Paused:
+            EXPECT_EQ(engine.calls, Names{"start"});
+            break;
         case Transport::Stopped:
             EXPECT_EQ(engine.calls, (Names{"stop", "setPath:/m/e3.mp3", "start"}));
             engine.raiseClipOpened();
@@ -125,14 +134,15 @@ TEST_P(ListCommands, NextAfterRemovingThePlayingEntry) {
     EXPECT_EQ(playlist.fileName(shown - 1), handed[0] + ".mp3") << "the number names it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ModesAndStates, ListCommands,
-    ::testing::Combine(::testing::Values(Mode::Sequential, Mode::Random, Mode::Repeat),
-                       ::testing::Values(Transport::Playing, Transport::Paused,
-                                         Transport::Stopped)),
-    [](const ::testing::TestParamInfo<std::tuple<Mode, Transport>>& info) {
-        return name(std::get<0>(info.param)) + "_" + name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(ModesAndStates, ListCommands,
+                         ::testing::Combine(::testing::Values(Mode::Sequential, Mode::Random,
+                                                              Mode::Repeat),
+                                            ::testing::Values(Transport::Playing, Transport::Paused,
+                                                              Transport::Stopped)),
+                         [](const ::testing::TestParamInfo<std::tuple<Mode, Transport>>& info) {
+                             return name(std::get<0>(info.param)) + "_" +
+                                    name(std::get<1>(info.param));
+                         });
 
 // Removals while a clip of a list of five plays, in sequential order: which entries
 // next, previous and the clip's end start afterwards. A row is clicked to be removed
@@ -150,8 +160,7 @@ struct RemovalCase {
 
 void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
 
-class Removal : public testing::PlayerFixture,
-                public ::testing::WithParamInterface<RemovalCase> {
+class Removal : public testing::PlayerFixture, public ::testing::WithParamInterface<RemovalCase> {
 protected:
     void prepare() {
         addEntries(5);
@@ -195,12 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"PlayingLast", 4, {4}, false, {"e0", "e1"}, {"e3"}, {"e0", "e1"}},
         RemovalCase{"PlayingLastClickedFirst", 4, {4}, true, {"e0", "e1"}, {"e3"}, {"e0", "e1"}},
         RemovalCase{"PlayingFirst", 0, {0}, false, {"e1", "e2"}, {"e4"}, {"e1", "e2"}},
-        RemovalCase{"EntriesBeforeThePlayingOne", 3, {0, 0}, false, {"e2", "e3"}, {"e2"},
-                    {"e2", "e3"}},
-        RemovalCase{"AllButThePlayingOne", 2, {4, 3, 1, 0}, false, {"e2", "e2"}, {"e2"},
-                    {"e2", "e2"}},
-        RemovalCase{"ThePlayingAndAllAfterIt", 2, {2, 2, 2}, false, {"e0", "e1"}, {"e1"},
-                    {"e0", "e1"}}),
+        RemovalCase{
+            "EntriesBeforeThePlayingOne", 3, {0, 0}, false, {"e2", "e3"}, {"e2"}, {"e2", "e3"}},
+        RemovalCase{
+            "AllButThePlayingOne", 2, {4, 3, 1, 0}, false, {"e2", "e2"}, {"e2"}, {"e2", "e2"}},
+        RemovalCase{
+            "ThePlayingAndAllAfterIt", 2, {2, 2, 2}, false, {"e0", "e1"}, {"e1"}, {"e0", "e1"}}),
     [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
 
 // Repeat one keeps repeating its entry when another goes, and moves on to the entry

@@ -95,10 +95,10 @@ TEST_F(PlayListWindowTest, DoubleClickAndEnterPlayTheirRowAtOnce) {
         bool enter;
         Before before;
     };
-    for (const Case& c : {Case{&ListInfo, 2, false, Before::Nothing},
-                          Case{&list1, 3, false, Before::Pause}, Case{&ListInfo, 0, true, Before::Stop},
-                          Case{&list1, 1, true, Before::Nothing}, Case{&list1, 2, false, Before::Stop},
-                          Case{&ListInfo, 3, true, Before::Pause}}) {
+    for (const Case& c :
+         {Case{&ListInfo, 2, false, Before::Nothing}, Case{&list1, 3, false, Before::Pause},
+          Case{&ListInfo, 0, true, Before::Stop}, Case{&list1, 1, true, Before::Nothing},
+          Case{&list1, 2, false, Before::Stop}, Case{&ListInfo, 3, true, Before::Pause}}) {
         SCOPED_TRACE(c.list->objectName().toStdString() + " row " + std::to_string(c.row));
         if (c.before == Before::Pause) player().pause();
         if (c.before == Before::Stop) player().stop();
