@@ -145,6 +145,7 @@ void PlayInfo::forgetEntries() {
     state_.sourceIndex = -1;
     state_.failedInRow.clear();
 }
+
 void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
 
 void PlayInfo::startNext() {
