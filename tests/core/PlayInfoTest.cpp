@@ -161,43 +161,6 @@ TEST_F(NextPrevious, PreviousWithOneEntryReplaysIt) {
     EXPECT_EQ(started(), (Names{"e0", "e0"}));
 }
 
-// Removing entries while playing: playback goes on and nextIndex is not adjusted. A
-// nextIndex equal to the count makes next start nothing and the following next start
-// entry 0.
-TEST_F(NextPrevious, NextIndexAtTheCountAfterARemoval) {
-    addEntries(5);
-    playlist.selectInView(PlaylistView::ListInfo, 3);
-    sequencer.play();  // e3; nextIndex 4
-    engine.raiseClipOpened();
-    engine.calls.clear();
-    playlist.selectInView(PlaylistView::list1, 4);
-    playlist.removeSelected(PlaylistView::list1);  // count 4, nextIndex 4
-    EXPECT_TRUE(engine.calls.empty()) << "removal does not touch playback";
-    EXPECT_TRUE(sequencer.clipOpen());
-    EXPECT_EQ(sequencer.nextIndex(), 4);
-    sequencer.next();
-    EXPECT_EQ(engine.calls, (Names{"stop"}));
-    EXPECT_EQ(sequencer.nextIndex(), 0);
-    engine.calls.clear();
-    sequencer.next();
-    EXPECT_EQ(started(), (Names{"e0"}));
-}
-
-// A nextIndex of count + 1 wraps to 0 before next starts.
-TEST_F(NextPrevious, NextIndexOfCountPlusOneWrapsAtOnce) {
-    addEntries(5);
-    sequencer.play();  // e0
-    engine.raiseClipOpened();
-    playlist.selectInView(PlaylistView::ListInfo, 0);
-    playlist.selectInView(PlaylistView::list1, 4);    // nextIndex 4
-    playlist.removeSelected(PlaylistView::list1);     // e4 gone
-    playlist.removeSelected(PlaylistView::ListInfo);  // e0 gone: count 3
-    ASSERT_EQ(sequencer.nextIndex(), 4);
-    started();
-    sequencer.next();
-    EXPECT_EQ(started(), (Names{"e1"}));
-}
-
 class RandomMode : public PlayerFixture {
 protected:
     void SetUp() override { sequencer.toggleMode(PlayToggle::ImgRandom); }

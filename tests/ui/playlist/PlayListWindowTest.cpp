@@ -76,6 +76,46 @@ TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays) {
     }
 }
 
+// In random order, while a clip plays, is paused or stopped: the row double-clicked or
+// entered plays at once, in either list.
+TEST_F(PlayListWindowTest, DoubleClickAndEnterPlayTheirRowAtOnce) {
+    addEntries({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    PlaylistListView& ListInfo = registration().ListInfo();
+    PlaylistListView& list1 = playList().list1();
+    registration().show();
+    playList().show();
+    player().toggleMode(PlayToggle::ImgRandom);
+    player().play();
+    ui.engine.raiseClipOpened();
+
+    enum class Before { Nothing, Pause, Stop };
+    struct Case {
+        PlaylistListView* list;
+        int row;
+        bool enter;
+        Before before;
+    };
+    for (const Case& c :
+         {Case{&ListInfo, 2, false, Before::Nothing}, Case{&list1, 3, false, Before::Pause},
+          Case{&ListInfo, 0, true, Before::Stop}, Case{&list1, 1, true, Before::Nothing},
+          Case{&list1, 2, false, Before::Stop}, Case{&ListInfo, 3, true, Before::Pause}}) {
+        SCOPED_TRACE(c.list->objectName().toStdString() + " row " + std::to_string(c.row));
+        if (c.before == Before::Pause) player().pause();
+        if (c.before == Before::Stop) player().stop();
+        ui.engine.calls.clear();
+        QTest::mouseClick(c.list->viewport(), Qt::LeftButton, {}, rowCenter(*c.list, c.row));
+        if (c.enter) {
+            QTest::keyClick(c.list, Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(c.list->viewport(), Qt::LeftButton, {}, rowCenter(*c.list, c.row));
+        }
+        const std::string path = "/music/" + ui.playlist.fileName(c.row);
+        EXPECT_EQ(ui.engine.calls, (std::vector<std::string>{"stop", "setPath:" + path, "start"}));
+        EXPECT_EQ(ui.engine.state, PlaybackEngine::kPlaying);
+        ui.engine.raiseClipOpened();
+    }
+}
+
 TEST_F(PlayListWindowTest, SequencerSelectionShowsInBothViews) {
     addEntries({"a.mp3", "b.mp3"});
     ui.playlist.selectEntry(1);
@@ -104,7 +144,8 @@ TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone
     emit ImgOneDel->click();
     EXPECT_EQ(ui.beeper.beeps, 2);
     EXPECT_EQ(ui.playlist.count(), 1);
-    EXPECT_EQ(player().nextIndex(), 2);  // a removal is no selection
+    // a removal is no selection: nextIndex only moves up with the rows before it
+    EXPECT_EQ(player().nextIndex(), 1);
 
     menu.item("mnuAD")->trigger();
     menu.item("mnuAD")->trigger();
