@@ -73,7 +73,8 @@ std::optional<FrameHeader> frameHeader(const std::vector<uint8_t>& frame) {
 // The frame's length in bytes, header included; 0 for the free format.
 size_t frameLength(const FrameHeader& header) {
     const uint64_t bitsPerSecond = uint64_t(header.kbps) * 1000;
-    if (header.layer == 1) return size_t((12 * bitsPerSecond / header.sampleRate + header.padded) * 4);
+    if (header.layer == 1)
+        return size_t((12 * bitsPerSecond / header.sampleRate + header.padded) * 4);
     return size_t(uint64_t(header.samplesPerFrame) / 8 * bitsPerSecond / header.sampleRate +
                   header.padded);
 }
@@ -129,8 +130,8 @@ std::optional<int32_t> mpegAudioBitRate(const std::vector<uint8_t>& frame) {
     if (find(frame, "Info", 4, 40) != std::string::npos) {
         const size_t next = frameLength(*header);
         if (next + 4 > frame.size()) return std::nullopt;
-        const auto sound = frameHeader(std::vector<uint8_t>(frame.begin() + long(next),
-                                                            frame.begin() + long(next) + 4));
+        const auto sound = frameHeader(
+            std::vector<uint8_t>(frame.begin() + long(next), frame.begin() + long(next) + 4));
         if (!sound || sound->kbps == 0 || sound->version != header->version ||
             sound->layer != header->layer || sound->sampleRate != header->sampleRate)
             return std::nullopt;

@@ -88,8 +88,10 @@ void writeVbriInPlaceOfXing(const std::string& xingPath, const std::string& path
     constexpr size_t kKbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
     constexpr size_t kRates[4] = {44100, 48000, 32000, 0};
     const uint8_t rates = bytes[at + 2];
-    const size_t length = 144000 * kKbps[rates >> 4] / kRates[(rates >> 2) & 3] + ((rates >> 1) & 1);
-    const size_t xing = at + 4 + ((bytes[at + 3] >> 6) == 3 ? 17 : 32);  // after the side information
+    const size_t length =
+        144000 * kKbps[rates >> 4] / kRates[(rates >> 2) & 3] + ((rates >> 1) & 1);
+    const size_t xing =
+        at + 4 + ((bytes[at + 3] >> 6) == 3 ? 17 : 32);  // after the side information
     ASSERT_EQ(std::string(bytes.begin() + long(xing), bytes.begin() + long(xing) + 4), "Xing");
     const testmedia::Bytes frames(bytes.begin() + long(xing) + 8, bytes.begin() + long(xing) + 12);
     const testmedia::Bytes size(bytes.begin() + long(xing) + 12, bytes.begin() + long(xing) + 16);
@@ -97,7 +99,7 @@ void writeVbriInPlaceOfXing(const std::string& xingPath, const std::string& path
     testmedia::Bytes vbri = {'V', 'B', 'R', 'I', 0, 1, 0, 0, 0, 50};
     vbri.insert(vbri.end(), size.begin(), size.end());
     vbri.insert(vbri.end(), frames.begin(), frames.end());
-    vbri.insert(vbri.end(), {0, 0, 0, 1, 0, 2, 0, 0});  // no table of contents
+    vbri.insert(vbri.end(), {0, 0, 0, 1, 0, 2, 0, 0});                   // no table of contents
     std::copy(vbri.begin(), vbri.end(), bytes.begin() + long(at) + 36);  // whatever the channels
     testmedia::writeBytes(path, bytes);
 }

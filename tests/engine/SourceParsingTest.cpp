@@ -173,16 +173,16 @@ TEST(MpegAudioHeaderTest, InfoFrameGivesTheRateOfTheFrameAfterIt) {
         info.insert(info.end(), next.begin(), next.end());
         return info;
     };
-    const Bytes mpeg2Info = {0xFF, 0xF3, 0x70, 0xC0};  // 56 kbit/s, 22.05 kHz, mono
+    const Bytes mpeg2Info = {0xFF, 0xF3, 0x70, 0xC0};   // 56 kbit/s, 22.05 kHz, mono
     const Bytes mpeg2Sound = {0xFF, 0xF3, 0x40, 0xC4};  // 32 kbit/s
     const struct {
         Bytes head;
         std::optional<int32_t> bitRate;
     } cases[] = {
         {infoThen(mpeg2Info, 182, mpeg2Sound), 32000},
-        {infoThen({0xFF, 0xF3, 0x72, 0xC0}, 183, mpeg2Sound), 32000},  // padded
+        {infoThen({0xFF, 0xF3, 0x72, 0xC0}, 183, mpeg2Sound), 32000},                // padded
         {infoThen({0xFF, 0xFB, 0x90, 0x64}, 417, {0xFF, 0xFB, 0x50, 0x64}), 64000},  // MPEG-1
-        {infoThen(mpeg2Info, 182, {0xFF, 0xF3, 0x44, 0xC4}), std::nullopt},  // another rate
+        {infoThen(mpeg2Info, 182, {0xFF, 0xF3, 0x44, 0xC4}), std::nullopt},          // another rate
         {infoThen(mpeg2Info, 182, {0, 0, 0, 0}), std::nullopt},
         {infoThen(mpeg2Info, 182, {}), std::nullopt},  // the file ends
     };

@@ -286,12 +286,9 @@ TEST_F(AlbumMenuAndButtonsTest, ANameWithoutExtensionIsSavedAsAnAlbum) {
         const char* typed;
         const char* written;
     } cases[] = {
-        {"내앨범", "내앨범.wvl"},
-        {"mine.WVL", "mine.WVL"},
-        {"list.txt", "list.txt"},
-        {"ends in a dot.", "ends in a dot.wvl"},
-        {"a.b/c", "a.b/c.wvl"},
-        {".hidden", ".hidden.wvl"},
+        {"내앨범", "내앨범.wvl"}, {"mine.WVL", "mine.WVL"},
+        {"list.txt", "list.txt"}, {"ends in a dot.", "ends in a dot.wvl"},
+        {"a.b/c", "a.b/c.wvl"},   {".hidden", ".hidden.wvl"},
     };
     auto* button = registration().findChild<ImageControl*>("ImgAlbumSave");
     ASSERT_TRUE(button);
