@@ -1,6 +1,8 @@
 #include "tests/ui/playlist/ListWindowsFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -266,7 +268,7 @@ TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons) {
 
 class AlbumMenuAndButtonsTest : public ListWindowsTest {
 protected:
-    QString albumPath(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    QString albumPath(const char* name) { return dir.filePath(QString::fromUtf8(name)); }
     QTemporaryDir dir;
 };
 
@@ -314,6 +316,47 @@ TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastNa
     ASSERT_EQ(dialogs->shown.size(), 3u);
     EXPECT_EQ(dialogs->shown[1].fileName, albumPath("x.wvl"));
     EXPECT_EQ(dialogs->shown[2].fileTypes, "Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*");
+}
+
+// Both save paths, the button and the menu, write what the album filter lists; the next
+// save dialog starts from the name written.
+TEST_F(AlbumMenuAndButtonsTest, ANameWithoutExtensionIsSavedAsAnAlbum) {
+    addEntries({"a.mp3"});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a.b")));
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"내앨범", "내앨범.wvl"}, {"mine.WVL", "mine.WVL"},
+        {"list.txt", "list.txt"}, {"ends in a dot.", "ends in a dot.wvl"},
+        {"a.b/c", "a.b/c.wvl"},   {".hidden", ".hidden.wvl"},
+    };
+    auto* button = registration().findChild<ImageControl*>("ImgAlbumSave");
+    ASSERT_TRUE(button);
+    bool fromMenu = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->answers = {albumPath(c.typed)};
+        if (fromMenu) {
+            playList().menu().item("mnuAlbumS")->trigger();
+        } else {
+            emit button->click();
+        }
+        fromMenu = !fromMenu;
+        EXPECT_TRUE(QFileInfo(albumPath(c.written)).isFile());
+        if (QString::fromUtf8(c.typed) != QString::fromUtf8(c.written)) {
+            EXPECT_FALSE(QFileInfo::exists(albumPath(c.typed)));
+        }
+        dialogs->answers.clear();
+        playList().menu().item("mnuAlbumS")->trigger();  // cancelled
+        EXPECT_EQ(dialogs->shown.back().fileName, albumPath(c.written));
+    }
+    EXPECT_TRUE(ui.messages.shown.empty());
+
+    dialogs->answers = {albumPath("내앨범.wvl")};
+    playList().menu().item("mnuAlbumO")->trigger();
+    EXPECT_EQ(rows(playList().list1()), (QStringList{"1. a.mp3"}));
+    EXPECT_EQ(ui.engine.path, "/music/a.mp3");
 }
 
 TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo) {
