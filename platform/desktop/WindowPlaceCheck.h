@@ -16,7 +16,9 @@ namespace wavelon {
 // goes astray. While this object lives, a move the window system reports for a top-level
 // widget between its show and its first exposure is checked with the X server, and a
 // report the server contradicts is replaced by the server's place. Later moves (the
-// window manager's own drags among them) are left alone. Does nothing off X11.
+// window manager's own drags among them) are left alone, but for one more check at the
+// first mouse press after the show, when a frame that was still being placed during the
+// first check has long been placed. Does nothing off X11.
 class WindowPlaceCheck final : public QObject {
 public:
     WindowPlaceCheck();
@@ -25,8 +27,10 @@ public:
 private:
     bool isBeingFramed(const QWidget& window) const;
     void framed(const QObject& handle);
+    void checkShownSincePress();
 
     std::vector<QPointer<QWidget>> beingFramed_;
+    std::vector<QPointer<QWidget>> shownSincePress_;
 };
 
 }  // namespace wavelon
