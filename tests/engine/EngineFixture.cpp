@@ -98,8 +98,7 @@ std::string scratchDir() {
     return path.toStdString();
 }
 
-RawPlay playToRaw(const std::string& convert, const std::string& first,
-                  const std::string& second) {
+RawPlay playToRaw(const std::string& convert, const std::string& first, const std::string& second) {
     const std::string raw = scratchDir() + "/out.raw";
     GstPlaybackEngine engine(convert + " ! filesink location=\"" + raw + "\"");
     RecordingListener listener;

@@ -74,8 +74,8 @@ std::string scratchDir();
 struct RawPlay {
     testmedia::Bytes bytes;
     std::vector<std::string> log;
-    bool ended = false;  // every clip closed, none failed
-    std::string error;   // the engine's last
+    bool ended = false;                      // every clip closed, none failed
+    std::string error;                       // the engine's last
     std::vector<int16_t> samples16() const;  // of a 16-bit little-endian format
 };
 RawPlay playToRaw(const std::string& convert, const std::string& first,

@@ -31,8 +31,8 @@ TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEn
     engine.setPath(first);
     engine.start();
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close", "follow " + second,
-                                                       "open " + second}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + second, "open " + second}));
     EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
     EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
     EXPECT_LT(engine.positionMs(), 1000);
@@ -62,7 +62,7 @@ TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
     engine.start();
     ASSERT_TRUE(logEnds("fail " + missing));
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
-                                                       "follow " + missing, "fail " + missing}));
+                                                         "follow " + missing, "fail " + missing}));
 }
 
 TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
@@ -89,8 +89,8 @@ TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFol
     EXPECT_NEAR(engine.lengthMs(), 1000, 100);
     EXPECT_GT(engine.positionMs(), 100);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close", "follow " + second,
-                                                       "open " + second}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + second, "open " + second}));
 }
 
 // A stream's end is a drop to try again, never the moment to follow it.
@@ -125,7 +125,7 @@ TEST_F(GaplessFollowTest, AServedFileEnds_AndTheStationAfterItOpens) {
     engine.start();
     ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log());
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + served, "close",
-                                                       "follow " + station, "open " + station}));
+                                                         "follow " + station, "open " + station}));
 }
 
 // What the engine hands its sink, decoded as fast as it goes, for a clip and the one
