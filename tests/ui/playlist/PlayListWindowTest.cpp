@@ -113,7 +113,7 @@ TEST_F(PlayListWindowTest, DoubleClickAndEnterPlayTheirRowAtOnce) {
         }
         const std::string path = "/music/" + ui.playlist.fileName(c.row);
         EXPECT_EQ(ui.engine.calls, (std::vector<std::string>{"stop", "setPath:" + path, "start"}));
-        EXPECT_EQ(ui.engine.state, PlaybackEngine::kPlaying);
+        EXPECT_EQ(ui.engine.state, PlaybackEngine::kOpening);
         ui.engine.raiseClipOpened();
     }
 }
