@@ -30,6 +30,7 @@
 //     stop, setPath and start. A list change, a mode switch, a click, stop, next,
 //     previous or a shutdown drops the path, and the clip ends as before.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -108,6 +109,12 @@ public:
     // and in every mode, and the sequence goes on after it. Ignored for an index outside
     // the list and while a scheduled shutdown holds the player.
     void playEntry(int index);
+    // The last run's entry comes back stopped, as if it had been played and stopped:
+    // the engine holds its path, and the next play starts it at positionMs. Ignored for
+    // an index outside the list.
+    void resumeEntry(int index, std::int32_t positionMs);
+    // Where that play will start the entry, until it has or another entry starts.
+    std::optional<std::int32_t> resumePosition() const { return resumeAt_; }
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();
@@ -221,6 +228,7 @@ private:
         bool entryStarted;
     };
     std::optional<HaltedFlags> halted_;
+    std::optional<std::int32_t> resumeAt_;
 };
 
 }  // namespace wavelon

@@ -46,6 +46,11 @@ public:
     static void registerWindow(AppContext& context, std::function<void()> endProcess = {});
 
     int Skin() const { return skin_; }
+    // The skin the last session ended with: Skin and the frame painted in it.
+    void showSkin(int skin) {
+        skin_ = skin;
+        repaintSkin();
+    }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
     void setRestoreListWindow(bool value) override { restoreListWindow = value; }
