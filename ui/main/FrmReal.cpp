@@ -61,6 +61,7 @@ FrmReal::FrmReal(AppContext& context)
     context.setPlayer(player_.get());
     connectTimers();
     connectControls();
+    connectWheel();
 
     for (VbLabel* label :
          {controls_.LblIndex, controls_.LblNTime, controls_.LblPTime, controls_.lblptime2})

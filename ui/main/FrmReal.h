@@ -110,6 +110,9 @@ private:
     void setSkin(int skin) override { skin_ = skin; }
     void hideMainWindow() override;
     void connectControls();
+    // The mouse wheel: over the progress bar a notch seeks 5 s, as Left and Right do;
+    // anywhere else over the window it moves the volume 5 %, finer than Up and Down.
+    void connectWheel();
     void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
