@@ -54,13 +54,12 @@ void SessionKeeper::restoreWindows() {
         return;
     }
     SessionReader reader;
-    const ReadEnd end = files_.read(path(), [&reader](std::string_view bytes) {
-        return reader.feed(bytes);
-    });
+    const ReadEnd end =
+        files_.read(path(), [&reader](std::string_view bytes) { return reader.feed(bytes); });
     if (end != ReadEnd::Done) {
-        report(end == ReadEnd::NotOpened ? "no last session in " + path() + ": a fresh start"
-                                         : "the last session in " + path() +
-                                               " could not be read: a fresh start");
+        report(end == ReadEnd::NotOpened
+                   ? "no last session in " + path() + ": a fresh start"
+                   : "the last session in " + path() + " could not be read: a fresh start");
         return;
     }
     restored_ = reader.finish();
@@ -75,14 +74,15 @@ void SessionKeeper::restoreWindows() {
         QList<QRect> screens;
         for (const QScreen* screen : QGuiApplication::screens())
             screens.append(screen->availableGeometry());
-        main.move(placeOnScreens(QRect(QPoint(s.mainPlace->first, s.mainPlace->second),
-                                       main.size()),
-                                 screens));
+        main.move(placeOnScreens(
+            QRect(QPoint(s.mainPlace->first, s.mainPlace->second), main.size()), screens));
     }
     main.showSkin(s.skin);
     PlayInfo& player = context_.player();
-    if (s.random) player.toggleMode(PlayToggle::ImgRandom);
-    else if (s.repeat) player.toggleMode(PlayToggle::ImgRepeat);
+    if (s.random)
+        player.toggleMode(PlayToggle::ImgRandom);
+    else if (s.repeat)
+        player.toggleMode(PlayToggle::ImgRepeat);
     context_.playlist().replaceEntries(s.entries);
     player.resumeEntry(s.currentEntry, s.positionMs);
 }
@@ -132,7 +132,8 @@ SessionState SessionKeeper::gather() {
     SessionState s;
     const Playlist& list = context_.playlist();
     s.entries.reserve(static_cast<std::size_t>(list.count()));
-    for (int i = 0; i < list.count(); ++i) s.entries.push_back({list.directory(i), list.fileName(i)});
+    for (int i = 0; i < list.count(); ++i)
+        s.entries.push_back({list.directory(i), list.fileName(i)});
     const FrmReal* main = context_.windows().find<FrmReal>();
     if (main == nullptr) return s;
     PlayInfo& player = context_.player();
@@ -147,8 +148,7 @@ SessionState SessionKeeper::gather() {
     const ToggleImages toggles(main->controls());
     s.random = toggles.isOn(PlayToggle::ImgRandom);
     s.repeat = toggles.isOn(PlayToggle::ImgRepeat);
-    s.volumePermille =
-        static_cast<int>(std::lround(context_.volume().volume() * 1000));
+    s.volumePermille = static_cast<int>(std::lround(context_.volume().volume() * 1000));
     s.muted = engine.isMuted();
     s.skin = main->Skin();
     const auto shown = [this](WindowId id) {
@@ -168,7 +168,8 @@ void SessionKeeper::write() {
     if (bytes == written_) return;
     // reported once, not at every change, until a write succeeds again
     if (!makeFolders(folder_)) {
-        if (!failing_) report("the session cannot be kept in " + folder_ + ": " + std::strerror(errno));
+        if (!failing_)
+            report("the session cannot be kept in " + folder_ + ": " + std::strerror(errno));
         failing_ = true;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PlaylistObserver.h"
 #include "core/Playlist.h"
+#include "core/PlaylistObserver.h"
 #include "core/SessionState.h"
 #include "engine/PlaybackEngine.h"
 

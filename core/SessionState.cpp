@@ -202,8 +202,8 @@ std::string writeSessionState(const SessionState& state) {
     line("playlist-window", flag(state.playListShown));
     line("files-window", flag(state.fileListShown));
     if (state.mainPlace)
-        line("main-window",
-             std::to_string(state.mainPlace->first) + "," + std::to_string(state.mainPlace->second));
+        line("main-window", std::to_string(state.mainPlace->first) + "," +
+                                std::to_string(state.mainPlace->second));
     text.append("\r\n").append(list);
     return text;
 }

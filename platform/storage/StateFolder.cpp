@@ -31,7 +31,7 @@ bool makeFolders(const std::string& path) {
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
     if (!S_ISDIR(info.st_mode)) {
         errno = ENOTDIR;

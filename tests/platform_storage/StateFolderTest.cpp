@@ -11,8 +11,8 @@
 namespace wavelon {
 namespace {
 
-using testing::TempFolder;
 using testing::permissions;
+using testing::TempFolder;
 
 // Sets an environment variable for the test's length.
 class Variable {

@@ -7,7 +7,10 @@ namespace wavelon {
 
 MainWindowWheel::MainWindowWheel(QWidget& window, const QWidget& progressBar,
                                  std::function<void(int)> seek, std::function<void(int)> volume)
-    : QObject(&window), progressBar_(progressBar), seek_(std::move(seek)), volume_(std::move(volume)) {
+    : QObject(&window),
+      progressBar_(progressBar),
+      seek_(std::move(seek)),
+      volume_(std::move(volume)) {
     window.installEventFilter(this);
     for (QWidget* child : window.findChildren<QWidget*>()) child->installEventFilter(this);
 }

@@ -33,8 +33,8 @@ TEST_F(WheelTest, OverTheMainWindowANotchMovesTheVolumeFivePercent) {
     const FrmRealControls& c = window.controls();
     ui.volume.setVolume(0.5);
     // the surface, a transport image, a label and the slider itself
-    for (const QPoint at : {QPoint(120, 20), centreOf(c.ImgPlay), centreOf(c.LblIndex),
-                            centreOf(c.RP)}) {
+    for (const QPoint at :
+         {QPoint(120, 20), centreOf(c.ImgPlay), centreOf(c.LblIndex), centreOf(c.RP)}) {
         turn(window, at, -120);
         EXPECT_DOUBLE_EQ(ui.volume.level, 0.45) << at.x() << "," << at.y();
         turn(window, at, 120);
@@ -77,7 +77,8 @@ TEST_F(WheelTest, OverTheProgressBarANotchSeeksFiveSeconds) {
 }
 
 TEST_F(WheelTest, OverTheListsTheWheelScrollsThem) {
-    for (int i = 0; i < 200; ++i) ui.playlist.appendEntry("/music", "song" + std::to_string(i) + ".mp3");
+    for (int i = 0; i < 200; ++i)
+        ui.playlist.appendEntry("/music", "song" + std::to_string(i) + ".mp3");
     ui.volume.setVolume(0.5);
     for (PlaylistListView* list : {&playList().list1(), &registration().ListInfo()}) {
         list->window()->show();
