@@ -4,7 +4,6 @@
 #   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 #   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR and
 #                                # XDG_STATE_HOME, cleanup trap on EXIT
-#   session_forget_state         # the next start of the player is a first start
 #   session_start_xvfb           # exports DISPLAY
 #   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
 #   session_record_start out.wav # records the null sink's monitor
@@ -46,9 +45,6 @@ session_init() {
     trap 'session_cleanup || exit 1' EXIT
     trap 'exit 130' INT TERM
 }
-
-# Removes what a player of this script kept of its last session.
-session_forget_state() { rm -rf "$XDG_STATE_HOME"; }
 
 # Ends a started process: asked first, then forced if it is still there after 10 s (a
 # process stuck in its exit must not hold up the run).
