@@ -43,6 +43,7 @@ void PlayInfo::setEnginePath(const std::string& path) {
         recorded_.path = path;
         return;
     }
+    resumeAt_.reset();
     links_.engine.setPath(path);
 }
 
@@ -255,6 +256,9 @@ void PlayInfo::play() {
     }
     if (links_.engine.canStart()) {
         links_.engine.start();
+        // the engine moves there once the clip is open
+        if (resumeAt_) links_.engine.seekMs(*resumeAt_);
+        resumeAt_.reset();
         links_.timers.enable(PlayerTimer::Timer1);
         links_.timers.enable(PlayerTimer::TmrPlay);
         links_.timers.enable(PlayerTimer::tmrisplay);
@@ -365,6 +369,24 @@ void PlayInfo::playEntry(int index) {
     state_.entryStarted = false;
     state_.advancePending = false;  // it belonged to the clip this start replaces
     sequentialStart();
+}
+
+void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
+    const int count = links_.playlist.count();
+    if (index < 0 || index >= count) {
+        return;
+    }
+    dropPick();
+    selectEntry(index);
+    // what a sequential start of the entry and a stop leave behind
+    state_.lastStartedIndex = index;
+    state_.sourceIndex = index;
+    state_.playCursor = index + 1;
+    state_.nextIndex = index + 1 > count - 1 ? 0 : index + 1;
+    state_.clipOpen = true;
+    state_.entryStarted = true;
+    setEnginePath(links_.playlist.fullPath(index));
+    if (positionMs > 0) resumeAt_ = positionMs;
 }
 
 void PlayInfo::haltForShutdown() {

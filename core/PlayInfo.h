@@ -35,6 +35,7 @@
 //     one on the removed row names the entry that took its place. When the entry
 //     started last goes, repeat one moves on by the sequential rule, as after a failure.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -117,6 +118,12 @@ public:
     // armed for the clip it replaces is dropped. Ignored for an index outside the list
     // and while a scheduled shutdown holds the player.
     void playEntry(int index);
+    // The last run's entry comes back stopped, as if it had been played and stopped:
+    // the engine holds its path, and the next play starts it at positionMs. Ignored for
+    // an index outside the list.
+    void resumeEntry(int index, std::int32_t positionMs);
+    // Where that play will start the entry, until it has or another entry starts.
+    std::optional<std::int32_t> resumePosition() const { return resumeAt_; }
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();
@@ -236,6 +243,7 @@ private:
         bool entryStarted;
     };
     std::optional<HaltedFlags> halted_;
+    std::optional<std::int32_t> resumeAt_;
 };
 
 }  // namespace wavelon

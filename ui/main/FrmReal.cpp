@@ -59,6 +59,7 @@ FrmReal::FrmReal(AppContext& context)
     context.setPlayer(player_.get());
     connectTimers();
     connectControls();
+    connectWheel();
 
     for (VbLabel* label : controls_.transparentLabels()) label->setBackdrop(&canvas_.image);
 

@@ -46,6 +46,11 @@ public:
     static void registerWindow(AppContext& context, std::function<void()> endProcess = {});
 
     int Skin() const { return skin_; }
+    // The skin the last session ended with: Skin and the frame painted in it.
+    void showSkin(int skin) {
+        skin_ = skin;
+        repaintSkin();
+    }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
     void setRestoreListWindow(bool value) override { restoreListWindow = value; }
@@ -110,6 +115,9 @@ private:
     // Show3DFrame around one of the hover images.
     void showHoverFrame(const ImageControl& image);
     void connectControls();
+    // The mouse wheel: over the progress bar a notch seeks 5 s, as Left and Right do;
+    // anywhere else over the window it moves the volume 5 %, finer than Up and Down.
+    void connectWheel();
     void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();

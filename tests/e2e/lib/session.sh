@@ -2,8 +2,8 @@
 # server with a null sink, recording that sink, and cleaning up everything started.
 #
 #   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
-#   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR,
-#                                # cleanup trap on EXIT
+#   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR and
+#                                # XDG_STATE_HOME, cleanup trap on EXIT
 #   session_start_xvfb           # exports DISPLAY
 #   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
 #   session_start_window_manager openbox   # optional: a reparenting window manager
@@ -40,6 +40,8 @@ session_init() {
     # would let a player of another script refuse to start here
     export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # the player keeps its last session there: never the user's, never another script's
+    export XDG_STATE_HOME="$SESSION_DIR/state"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     trap 'session_cleanup || exit 1' EXIT
