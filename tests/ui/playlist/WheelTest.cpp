@@ -62,6 +62,7 @@ TEST_F(WheelTest, OverTheProgressBarANotchSeeksFiveSeconds) {
     EXPECT_TRUE(ui.engine.calls.empty());
 
     ui.engine.length = 20000;
+    ui.engine.state = PlaybackEngine::kPlaying;  // a stopped engine knows no length
     struct Case {
         std::int32_t position;
         int delta;
@@ -71,6 +72,7 @@ TEST_F(WheelTest, OverTheProgressBarANotchSeeksFiveSeconds) {
                           Case{10000, 240, "seekMs:20000"}, Case{3000, -120, "seekMs:0"}}) {
         ui.engine.position = c.position;
         turn(window, bar, c.delta);
+        ASSERT_FALSE(ui.engine.calls.empty()) << c.position << " " << c.delta;
         EXPECT_EQ(ui.engine.calls.back(), c.seek) << c.position << " " << c.delta;
     }
     EXPECT_DOUBLE_EQ(ui.volume.level, 0.5);
