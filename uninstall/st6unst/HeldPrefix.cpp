@@ -17,8 +17,8 @@ bool logInside(const HeldPrefix& prefix, const fs::path& logPath, FileIdentity l
     const OpenedFolder folder = openFolder(prefix.folder, relative.parent_path());
     if (folder.error) return false;
     struct stat status {};
-    if (::fstatat(folder.folder.fd(), relative.filename().c_str(), &status,
-                  AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder.folder.fd(), relative.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) !=
+        0)
         return false;
     return S_ISREG(status.st_mode) && FileIdentity{status.st_dev, status.st_ino} == logFile;
 }

@@ -40,8 +40,8 @@ Place look(const HeldPrefix& prefix, const fs::path& entry) {
     if (isGone(parent.error)) return {Kind::gone, {}};
     if (parent.error) return {Kind::unreadable, parent.error};
     struct stat status {};
-    if (::fstatat(parent.folder.fd(), relative.filename().c_str(), &status,
-                  AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(parent.folder.fd(), relative.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) !=
+        0) {
         const std::error_code error(errno, std::generic_category());
         if (isGone(error)) return {Kind::gone, {}};
         // a status that cannot be read still goes to removal, which then reports why
@@ -52,15 +52,13 @@ Place look(const HeldPrefix& prefix, const fs::path& entry) {
 
 }  // namespace
 
-RemovalPlan planRemoval(const InstallLog& log, const HeldPrefix& prefix,
-                        const fs::path& logPath) {
+RemovalPlan planRemoval(const InstallLog& log, const HeldPrefix& prefix, const fs::path& logPath) {
     RemovalPlan plan;
     plan.prefix = prefix.path;
 
     const fs::path logFile = normalisedPath(fs::absolute(logPath));
     std::vector<fs::path> lastPlaces;
-    for (const char* name : kProgramsBesideLog)
-        lastPlaces.push_back(logFile.parent_path() / name);
+    for (const char* name : kProgramsBesideLog) lastPlaces.push_back(logFile.parent_path() / name);
     lastPlaces.push_back(logFile);
     std::vector<fs::path> last(lastPlaces.size());
 
@@ -76,11 +74,19 @@ RemovalPlan planRemoval(const InstallLog& log, const HeldPrefix& prefix,
 
         const Place place = look(prefix, entry);
         switch (place.kind) {
-        case Kind::gone: continue;
-        case Kind::linkOnTheWay: plan.refused.push_back(line); continue;
-        case Kind::unreadable: plan.unchecked.push_back({line, place.error.message()}); continue;
-        case Kind::folder: folders.insert(entry); continue;
-        case Kind::other: break;
+            case Kind::gone:
+                continue;
+            case Kind::linkOnTheWay:
+                plan.refused.push_back(line);
+                continue;
+            case Kind::unreadable:
+                plan.unchecked.push_back({line, place.error.message()});
+                continue;
+            case Kind::folder:
+                folders.insert(entry);
+                continue;
+            case Kind::other:
+                break;
         }
         if (const auto database = databaseFedBy(entry);
             database && std::find(databases.begin(), databases.end(), *database) == databases.end())

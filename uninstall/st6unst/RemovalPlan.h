@@ -17,7 +17,7 @@ struct RemovalProblem {
 
 // What may be removed for a log, decided before anything is touched.
 struct RemovalPlan {
-    std::filesystem::path prefix;  // as the log records it, normalised
+    std::filesystem::path prefix;              // as the log records it, normalised
     std::vector<std::filesystem::path> files;  // links and files, in log order
     std::vector<std::filesystem::path>
         last;  // the uninstaller, this tool and the log, in that order

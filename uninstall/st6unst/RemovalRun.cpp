@@ -31,7 +31,8 @@ public:
             stopped_ = true;
             // ESTALE: the folder held is no longer the one at that path
             result_.failures.push_back(
-                {prefix_.path.string(), std::error_code(ESTALE, std::generic_category()).message()});
+                {prefix_.path.string(),
+                 std::error_code(ESTALE, std::generic_category()).message()});
         }
         return stopped_;
     }
