@@ -47,6 +47,22 @@ TEST(MetafileParsingTest, FirstPlayableEntry) {
     }
 }
 
+// A NUL in a line would end its path early at the file system, which would then open
+// the file named before it: such a line is passed over, raw or written as "%00".
+TEST(MetafileParsingTest, LinesWithANulArePassedOver) {
+    using namespace std::string_literals;
+    // as the file system sees a path: up to its first NUL
+    const auto exists = [](const std::string& path) {
+        return std::strcmp(path.c_str(), "/m/a.ra") == 0;
+    };
+    for (const std::string& text :
+         {"/m/a.ra\0.txt\nnext.rm\n"s, "a.ra\0\r\nnext.rm"s, "file:///m/a.ra%00.txt\nnext.rm"s}) {
+        EXPECT_EQ(firstPlayableEntry(text, "/m", exists), std::nullopt) << text;
+    }
+    EXPECT_EQ(firstPlayableEntry("/m/a.ra\0x\nhttp://host/live\n"s, "/m", exists),
+              "http://host/live");
+}
+
 TEST(MetafileParsingTest, RecognisedByExtensionOnly) {
     EXPECT_TRUE(isMetafilePath("/a/list.ram"));
     EXPECT_TRUE(isMetafilePath("/a/list.RMM"));
