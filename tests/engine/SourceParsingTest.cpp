@@ -175,6 +175,10 @@ TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage) {
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Info", counts)), 128000)
         << "LAME's mark of a constant rate";
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
+    // 4 billion frames in one byte: no rate at all, rather than one of 0
+    EXPECT_EQ(
+        mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1})),
+        std::nullopt);
     const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
 }
