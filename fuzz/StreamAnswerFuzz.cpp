@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,15 +33,27 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
+// The header names a field may have. A name becomes a quark, which lives as long as the
+// program: names of every kind would grow memory for good, so other names are mapped
+// onto these.
+constexpr std::string_view kNames[] = {
+    "content-type", "Content-Type", "CONTENT-TYPE", "content-length", "Content-Length",
+    "icy-name",     "Icy-Name",     "ICY-NAME",     "icy-br",         "location"};
+
+std::string_view knownName(std::string_view name) {
+    for (std::string_view known : kNames) {
+        if (name == known) return known;
+    }
+    return kNames[std::hash<std::string_view>()(name) % std::size(kNames)];
+}
+
 GstStructure* answerStructure(const std::vector<std::string_view>& lines) {
     std::map<std::string, std::vector<std::string>> headers;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::size_t colon = lines[i].find(':');
         if (colon == std::string_view::npos || colon == 0) continue;
-        // a field name ends at a NUL as the quark that keeps it does
-        const std::string name(lines[i].substr(0, colon).substr(0, lines[i].find('\0')));
-        if (name.empty()) continue;
-        headers[name].emplace_back(lines[i].substr(colon + 1));
+        headers[std::string(knownName(lines[i].substr(0, colon)))].emplace_back(
+            lines[i].substr(colon + 1));
     }
     GstStructure* fields = gst_structure_new_empty("response-headers");
     for (const auto& [name, values] : headers) {

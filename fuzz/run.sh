@@ -22,9 +22,9 @@ cmake -S "$repo/fuzz" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
 cmake --build "$work/build" -j "${WAVELON_FUZZ_JOBS:-4}" --target "${targets[@]}"
 python3 "$repo/fuzz/make_corpus.py" "$work/seeds"
 
-# the system libraries' one-time allocations (GStreamer's registry, iconv's converters)
-# are no leaks of a reader
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# libFuzzer looks for leaks after each input that allocates more than it frees; the
+# check at exit would only find what the system libraries keep from their loading on
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:leak_check_at_exit=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 mkdir -p "$work/logs"
 for target in "${targets[@]}"; do
