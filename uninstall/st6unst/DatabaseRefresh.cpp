@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -16,8 +15,6 @@
 extern char** environ;
 
 namespace wavelon {
-
-namespace fs = std::filesystem;
 
 namespace {
 

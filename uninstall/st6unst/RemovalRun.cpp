@@ -26,20 +26,23 @@ public:
     PrefixRemover(const HeldPrefix& prefix, RemovalResult& result)
         : prefix_(prefix), result_(result) {}
 
-    bool stopped() {
-        if (!stopped_ && !stillInPlace(prefix_)) {
-            stopped_ = true;
+    // false once the prefix was found moved: then it stays so, reported once
+    bool inPlace() {
+        if (!halted_ && !stillInPlace(prefix_)) {
+            halted_ = true;
             // ESTALE: the folder held is no longer the one at that path
             result_.failures.push_back(
                 {prefix_.path.string(),
                  std::error_code(ESTALE, std::generic_category()).message()});
         }
-        return stopped_;
+        return !halted_;
     }
+
+    bool halted() const { return halted_; }
 
     // unlinkat() removes a link itself, never its target; `flags` is 0 or AT_REMOVEDIR
     std::error_code remove(const fs::path& path, int flags) {
-        if (stopped()) return std::make_error_code(std::errc::operation_canceled);
+        if (!inPlace()) return std::make_error_code(std::errc::operation_canceled);
         const fs::path relative = path.lexically_relative(prefix_.path);
         const OpenedFolder parent = openFolder(prefix_.folder, relative.parent_path());
         if (parent.error) return parent.error;
@@ -51,7 +54,7 @@ public:
     void removeEach(const std::vector<fs::path>& paths) {
         for (const fs::path& path : paths) {
             const std::error_code error = remove(path, 0);
-            if (stopped_) return;
+            if (halted_) return;
             if (error && !isGone(error))
                 result_.failures.push_back({path.string(), error.message()});
         }
@@ -60,7 +63,7 @@ public:
 private:
     const HeldPrefix& prefix_;
     RemovalResult& result_;
-    bool stopped_ = false;
+    bool halted_ = false;
 };
 
 }  // namespace
@@ -73,15 +76,15 @@ RemovalResult carryOut(const RemovalPlan& plan, const HeldPrefix& prefix) {
         remover.removeEach(plan.last);
     else
         result.keptForRetry = !plan.last.empty();
-    if (remover.stopped()) return result;
+    if (!remover.inPlace()) return result;
 
     // before the folders go: the MIME tool needs its packages folder, even an empty one
     result.notRefreshed = refreshDatabases(plan.databases, prefix);
 
     // a folder that still holds something stays without a word
     for (const fs::path& folder : plan.folders) {
-        if (remover.stopped()) break;
         const std::error_code error = remover.remove(folder, AT_REMOVEDIR);
+        if (remover.halted()) break;
         if (error && !isGone(error) && error != std::errc::directory_not_empty &&
             error != std::errc::file_exists)
             result.failures.push_back({folder.string(), error.message()});
