@@ -44,6 +44,15 @@ bool isWindowsOnlyPath(std::string_view entry) {
     return driveLetter || entry.substr(0, 2) == "\\\\";
 }
 
+// A NUL would end the path early at the file system and name another file: the
+// entry is refused, whether the line holds it or a "%00" gave it.
+std::optional<std::string> cleanAbsolutePath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return normalizedAbsolutePath(path);
+}
+
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
     if (const std::size_t scheme = urlSchemeLength(entry)) {
@@ -62,12 +71,7 @@ std::optional<std::string> resolvedEntry(std::string_view entry, std::string_vie
         if (!host.empty() && host != "localhost") {
             return std::nullopt;
         }
-        const std::string path = percentDecoded(rest.substr(slash));
-        // a NUL would end the path early at the file system and name another file
-        if (path.find('\0') != std::string::npos) {
-            return std::nullopt;
-        }
-        return normalizedAbsolutePath(path);
+        return cleanAbsolutePath(percentDecoded(rest.substr(slash)));
     }
     if (isWindowsOnlyPath(entry)) {
         return std::nullopt;
@@ -79,7 +83,7 @@ std::optional<std::string> resolvedEntry(std::string_view entry, std::string_vie
     if (path.front() != '/') {
         path = std::string(listDirectory) + "/" + path;
     }
-    return normalizedAbsolutePath(path);
+    return cleanAbsolutePath(path);
 }
 
 std::vector<std::string_view> m3uEntries(const std::vector<std::string_view>& lines) {

@@ -31,7 +31,8 @@ using LegacyDecoder = std::function<std::optional<std::string>(std::string_view)
 //  - file:// URLs give their path; http and https URLs (streams) are kept as they are
 //    written; other URLs, drive-letter and UNC paths name nothing on this system and
 //    are left out. An entry written with "\" and no "/" (a list
-//    made on Windows) has its "\" read as "/".
+//    made on Windows) has its "\" read as "/". An entry whose path holds a NUL, written
+//    as it is or as "%00", is left out.
 std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
                                       std::string_view listDirectory, const LegacyDecoder& legacy);
 

@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
-# Builds the album reader fuzzer with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs it.
-#   fuzz/run.sh [seconds]        default 180
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for the given time on a seed corpus made
+# here and on what earlier runs found.
+#   fuzz/run.sh [seconds per target] [target...]    default 180, every target
 # WAVELON_FUZZ_DIR: build and work folder (default build-fuzz in the repository).
-# Crashing inputs land in $WAVELON_FUZZ_DIR/artifacts; keep them as reader cases in
-# tests/core/data/album-crashes/.
+# A target that finds a fault stops the script and shows its report; its input lands
+# in $WAVELON_FUZZ_DIR/artifacts/<target>/ - keep it as a test case of that reader.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-180}
+shift || true
 work=${WAVELON_FUZZ_DIR:-$repo/build-fuzz}
-mkdir -p "$work/corpus" "$work/artifacts"
+targets=("$@")
+if [[ ${#targets[@]} -eq 0 ]]; then
+  targets=(album_fuzz drop_list_fuzz metafile_fuzz midi_file_fuzz real_media_header_fuzz
+           real_audio_header_fuzz mpeg_audio_header_fuzz stream_answer_fuzz start_arguments_fuzz)
+fi
 
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Wall -Wextra -I "$repo" \
-  "$repo/fuzz/AlbumReaderFuzz.cpp" "$repo/core/AlbumFile.cpp" "$repo/core/Playlist.cpp" \
-  "$repo/core/PlaylistAddJob.cpp" \
-  -o "$work/album_reader_fuzz"
+cmake -S "$repo/fuzz" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=None >/dev/null
+cmake --build "$work/build" -j "${WAVELON_FUZZ_JOBS:-4}" --target "${targets[@]}"
+python3 "$repo/fuzz/make_corpus.py" "$work/seeds"
 
-"$work/album_reader_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-  -rss_limit_mb=1024 -artifact_prefix="$work/artifacts/" \
-  "$work/corpus" "$repo/fuzz/corpus"
+# libFuzzer looks for leaks after each input that allocates more than it frees; the
+# check at exit would only find what the system libraries keep from their loading on
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:leak_check_at_exit=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+mkdir -p "$work/logs"
+for target in "${targets[@]}"; do
+  mkdir -p "$work/corpus/$target" "$work/artifacts/$target"
+  log=$work/logs/$target.log
+  if "$work/build/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+      -rss_limit_mb=1024 -print_final_stats=0 -artifact_prefix="$work/artifacts/$target/" \
+      "$work/corpus/$target" "$work/seeds/$target" >"$log" 2>&1; then
+    echo "fuzz: $target: $(grep -m1 '^Done' "$log")"
+  else
+    tail -n 80 "$log"
+    echo "fuzz: $target found a fault; its input is in $work/artifacts/$target/"
+    exit 1
+  fi
+done

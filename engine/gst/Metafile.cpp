@@ -32,7 +32,9 @@ std::optional<std::string> localPath(std::string_view location, const std::strin
         if (slash == std::string_view::npos) return std::nullopt;
         const std::string host = asciiLowered(rest.substr(0, slash));
         if (!host.empty() && host != "localhost") return std::nullopt;
-        return percentDecoded(rest.substr(slash));
+        std::string path = percentDecoded(rest.substr(slash));
+        if (path.find('\0') != std::string::npos) return std::nullopt;
+        return path;
     }
     if (location.front() == '/') return std::string(location);
     return baseDir + "/" + std::string(location);
@@ -57,6 +59,8 @@ std::optional<std::string> firstPlayableEntry(
         const std::string_view line = trimmedAscii(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
+        // a NUL would end the path early at the file system and name another file
+        if (line.find('\0') != std::string_view::npos) continue;
         if (isStreamUrl(line)) return std::string(line);
         const auto path = localPath(line, baseDir);
         if (path && isPlayable(*path)) return path;

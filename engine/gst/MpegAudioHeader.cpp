@@ -37,6 +37,8 @@ std::optional<int32_t> averageBitRate(uint64_t bytes, uint64_t frames, int sampl
                                       int sampleRate) {
     if (bytes == 0 || frames == 0) return std::nullopt;
     const uint64_t rate = bytes * 8 * uint64_t(sampleRate) / (frames * uint64_t(samplesPerFrame));
+    // counts that give less than a bit a second are not a file's
+    if (rate == 0) return std::nullopt;
     return int32_t(std::min<uint64_t>(rate, INT32_MAX));
 }
 

@@ -70,6 +70,31 @@ TEST(DropList, EntriesThatNameNothingHereAreLeftOut_StreamsAreKeptAsWritten) {
               Paths{"http://radio.example:8000/live"});
 }
 
+// A NUL in an entry's path would end it early at the file system, so the file before it
+// would play and the list could not be kept as an album: the entry is left out in every
+// list form, written as it is or as "%00", and the next one still counts.
+TEST(DropList, EntriesWithANulAreLeftOutInEveryForm) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        DropListKind kind;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"m3u relative", DropListKind::M3u, "a.mp3\0.txt\nnext.mp3\n"s},
+        {"m3u absolute", DropListKind::M3u, "/music/lists/a.mp3\0x\r\nnext.mp3"s},
+        {"m3u legacy text", DropListKind::M3u, "\xB0\xA1.mp3\0\nnext.mp3\n"s},
+        {"m3u8", DropListKind::M3u8, "#EXTM3U\n\0a.mp3\nnext.mp3\n"s},
+        {"m3u file uri", DropListKind::M3u, "file:///music/lists/a.mp3%00.txt\nnext.mp3\n"s},
+        {"m3u stream", DropListKind::M3u, "http://radio.example/a\0b\nnext.mp3\n"s},
+        {"pls", DropListKind::Pls, "[playlist]\nFile1=a.mp3\0.txt\nFile2=next.mp3\n"s},
+        {"pls file uri", DropListKind::Pls, "[playlist]\nFile1=file:///a%00\nFile2=next.mp3\n"s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.kind, c.bytes), Paths{"/music/lists/next.mp3"}) << c.name;
+    }
+}
+
 TEST(DropList, M3uIsUtf8WhenValidElseTheLegacyCodePage) {
     // "가.mp3" as UTF-8 and as CP949
     EXPECT_EQ(read(DropListKind::M3u, "\xEA\xB0\x80.mp3\n"),

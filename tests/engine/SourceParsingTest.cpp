@@ -47,6 +47,22 @@ TEST(MetafileParsingTest, FirstPlayableEntry) {
     }
 }
 
+// A NUL in a line would end its path early at the file system, which would then open
+// the file named before it: such a line is passed over, raw or written as "%00".
+TEST(MetafileParsingTest, LinesWithANulArePassedOver) {
+    using namespace std::string_literals;
+    // as the file system sees a path: up to its first NUL
+    const auto exists = [](const std::string& path) {
+        return std::strcmp(path.c_str(), "/m/a.ra") == 0;
+    };
+    for (const std::string& text :
+         {"/m/a.ra\0.txt\nnext.rm\n"s, "a.ra\0\r\nnext.rm"s, "file:///m/a.ra%00.txt\nnext.rm"s}) {
+        EXPECT_EQ(firstPlayableEntry(text, "/m", exists), std::nullopt) << text;
+    }
+    EXPECT_EQ(firstPlayableEntry("/m/a.ra\0x\nhttp://host/live\n"s, "/m", exists),
+              "http://host/live");
+}
+
 TEST(MetafileParsingTest, RecognisedByExtensionOnly) {
     EXPECT_TRUE(isMetafilePath("/a/list.ram"));
     EXPECT_TRUE(isMetafilePath("/a/list.RMM"));
@@ -157,6 +173,10 @@ TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage) {
     const Bytes counts = {0, 0, 0, 3, 0, 0, 0x03, 0xE8, 0, 0x06, 0x1A, 0x80};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", counts)), 122500);
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
+    // 4 billion frames in one byte: no rate at all, rather than one of 0
+    EXPECT_EQ(
+        mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1})),
+        std::nullopt);
     const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
 }

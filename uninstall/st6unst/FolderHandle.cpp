@@ -1,6 +1,7 @@
 #include "uninstall/st6unst/FolderHandle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,8 +18,15 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // the error is taken at once, before closing anything can change errno
 OpenedFolder openStep(int folder, const char* name) {
     const int fd = ::openat(folder, name, kFolderFlags);
-    if (fd < 0) return {FolderHandle(), std::error_code(errno, std::generic_category())};
-    return {FolderHandle(fd), {}};
+    if (fd >= 0) return {FolderHandle(fd), {}};
+    std::error_code error(errno, std::generic_category());
+    // with O_PATH a link in the folder's place fails as "not a folder"; callers refuse
+    // a link but pass over a plain file
+    struct stat status {};
+    if (error == std::errc::not_a_directory &&
+        ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {FolderHandle(), error};
 }
 
 }  // namespace
@@ -35,6 +43,12 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
 
 FolderHandle::~FolderHandle() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+FileIdentity identityOf(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return {};
+    return {status.st_dev, status.st_ino};
 }
 
 OpenedFolder openFolder(const FolderHandle& start, const std::filesystem::path& path) {

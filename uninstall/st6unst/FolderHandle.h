@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -26,8 +28,20 @@ private:
 
 struct OpenedFolder {
     FolderHandle folder;
-    std::error_code error;  // the step that failed: a link, not a folder, gone, denied
+    // the step that failed: too_many_symbolic_link_levels for a link, not_a_directory for
+    // anything else that is not a folder, gone, denied
+    std::error_code error;
 };
+
+// What tells one file from another while both exist: device and inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of what `fd` is open on; all zero when it cannot be read.
+FileIdentity identityOf(int fd);
 
 // Opens each component of the relative `path` in turn below `start`, each one a real
 // folder and never a link; ".." is refused. An empty path opens `start` again.

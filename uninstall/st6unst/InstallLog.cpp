@@ -1,7 +1,11 @@
 #include "uninstall/st6unst/InstallLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
 namespace wavelon {
@@ -22,6 +26,33 @@ std::vector<std::string> splitLines(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+InstallLogRead readOpenLog(int fd, const std::filesystem::path& path) {
+    InstallLogRead read;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        read.error = "설치 기록 파일을 열 수 없습니다: " + path.string();
+        return read;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxLogBytes) {
+        read.error = "설치 기록 파일이 너무 큽니다: " + path.string();
+        return read;
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            read.error = "설치 기록 파일을 읽을 수 없습니다: " + path.string();
+            return read;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    read = parseInstallLog(text);
+    read.file = {status.st_dev, status.st_ino};
+    return read;
 }
 
 }  // namespace
@@ -86,28 +117,15 @@ InstallLogRead parseInstallLog(std::string_view text) {
 
 InstallLogRead readInstallLog(const std::filesystem::path& path) {
     InstallLogRead read;
-    // only a plain file of log size: a device or pipe named here would never end
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // O_NONBLOCK: a pipe named here must not hold the tool before it is seen to be one
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         read.error = "설치 기록 파일을 열 수 없습니다: " + path.string();
         return read;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        read.error = "설치 기록 파일을 읽을 수 없습니다: " + path.string();
-        return read;
-    }
-    if (size > kMaxLogBytes) {
-        read.error = "설치 기록 파일이 너무 큽니다: " + path.string();
-        return read;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        read.error = "설치 기록 파일을 읽을 수 없습니다: " + path.string();
-        return read;
-    }
-    return parseInstallLog(text);
+    read = readOpenLog(fd, path);
+    ::close(fd);
+    return read;
 }
 
 }  // namespace wavelon

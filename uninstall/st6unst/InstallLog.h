@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uninstall/st6unst/FolderHandle.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ struct InstallLog {
 
 struct InstallLogRead {
     InstallLog log;
+    FileIdentity file;  // the file read, to find it again inside the prefix
     std::string error;  // empty when the log was read; otherwise says why not
     bool ok() const { return error.empty(); }
 };
@@ -39,7 +42,7 @@ bool strictlyBelow(const std::filesystem::path& path, const std::filesystem::pat
 // not so, refuses the whole log.
 InstallLogRead parseInstallLog(std::string_view text);
 
-// Reads and parses the log file at `path`.
+// Reads and parses the log file at `path`, a plain file.
 InstallLogRead readInstallLog(const std::filesystem::path& path);
 
 }  // namespace wavelon

@@ -1,7 +1,11 @@
 #include "uninstall/st6unst/RemovalPlan.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <iterator>
 #include <set>
 #include <system_error>
@@ -17,49 +21,45 @@ constexpr std::array<const char*, 2> kProgramsBesideLog = {"wavelon-uninstall", 
 
 std::ptrdiff_t depth(const fs::path& path) { return std::distance(path.begin(), path.end()); }
 
-// the entry's place with every link above it resolved; empty when its folder is gone
-struct ResolvedPlace {
-    fs::path path;
-    std::error_code error;
-};
-
-ResolvedPlace resolveParent(const fs::path& entry) {
-    ResolvedPlace place;
-    const fs::path parent = fs::canonical(entry.parent_path(), place.error);
-    if (!place.error) place.path = parent / entry.filename();
-    return place;
-}
-
 bool isGone(const std::error_code& error) {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
+enum class Kind { gone, folder, other, linkOnTheWay, unreadable };
+
+struct Place {
+    Kind kind = Kind::gone;
+    std::error_code error;  // for unreadable
+};
+
+// what lies at `entry` as seen from the held prefix, entering no link on the way
+Place look(const HeldPrefix& prefix, const fs::path& entry) {
+    const fs::path relative = entry.lexically_relative(prefix.path);
+    const OpenedFolder parent = openFolder(prefix.folder, relative.parent_path());
+    if (parent.error == std::errc::too_many_symbolic_link_levels) return {Kind::linkOnTheWay, {}};
+    if (isGone(parent.error)) return {Kind::gone, {}};
+    if (parent.error) return {Kind::unreadable, parent.error};
+    struct stat status {};
+    if (::fstatat(parent.folder.fd(), relative.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) !=
+        0) {
+        const std::error_code error(errno, std::generic_category());
+        if (isGone(error)) return {Kind::gone, {}};
+        // a status that cannot be read still goes to removal, which then reports why
+        return {Kind::other, {}};
+    }
+    return {S_ISDIR(status.st_mode) ? Kind::folder : Kind::other, {}};
+}
+
 }  // namespace
 
-RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
+RemovalPlan planRemoval(const InstallLog& log, const HeldPrefix& prefix, const fs::path& logPath) {
     RemovalPlan plan;
-    const fs::path prefix = normalisedPath(log.prefix);
-    plan.prefix = prefix;
-    std::error_code error;
-    plan.canonicalPrefix = fs::canonical(prefix, error);
-    if (error) {
-        plan.error =
-            "설치 위치를 찾을 수 없습니다: " + prefix.string() + " (" + error.message() + ")";
-        return plan;
-    }
+    plan.prefix = prefix.path;
 
-    const fs::path logFolder = normalisedPath(fs::absolute(logPath)).parent_path();
-    // the install writes the log inside its prefix, beside the player; a log elsewhere
-    // names some other folder as its prefix
-    const fs::path logPlace = resolveParent(normalisedPath(fs::absolute(logPath))).path;
-    if (!strictlyBelow(logPlace, plan.canonicalPrefix)) {
-        plan.error = "설치 기록이 그 설치 위치 안에 있지 않습니다: " + prefix.string();
-        return plan;
-    }
+    const fs::path logFile = normalisedPath(fs::absolute(logPath));
     std::vector<fs::path> lastPlaces;
-    for (const char* name : kProgramsBesideLog)
-        lastPlaces.push_back(resolveParent(logFolder / name).path);
-    lastPlaces.push_back(logPlace);
+    for (const char* name : kProgramsBesideLog) lastPlaces.push_back(logFile.parent_path() / name);
+    lastPlaces.push_back(logFile);
     std::vector<fs::path> last(lastPlaces.size());
 
     std::set<fs::path> folders;
@@ -68,31 +68,30 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     for (const std::string& line : log.entries) {
         const fs::path entry = normalisedPath(line);
         if (!seen.insert(entry).second) continue;
-        for (fs::path folder = entry.parent_path(); strictlyBelow(folder, prefix);
+        for (fs::path folder = entry.parent_path(); strictlyBelow(folder, prefix.path);
              folder = folder.parent_path())
             folders.insert(folder);
 
-        const ResolvedPlace place = resolveParent(entry);
-        if (place.error) {
-            if (!isGone(place.error)) plan.unchecked.push_back({line, place.error.message()});
-            continue;
-        }
-        if (!strictlyBelow(place.path, plan.canonicalPrefix)) {
-            plan.refused.push_back(line);
-            continue;
-        }
-
-        const fs::file_status status = fs::symlink_status(entry, error);
-        if (status.type() == fs::file_type::not_found) continue;
-        if (status.type() == fs::file_type::directory) {
-            folders.insert(entry);
-            continue;
+        const Place place = look(prefix, entry);
+        switch (place.kind) {
+            case Kind::gone:
+                continue;
+            case Kind::linkOnTheWay:
+                plan.refused.push_back(line);
+                continue;
+            case Kind::unreadable:
+                plan.unchecked.push_back({line, place.error.message()});
+                continue;
+            case Kind::folder:
+                folders.insert(entry);
+                continue;
+            case Kind::other:
+                break;
         }
         if (const auto database = databaseFedBy(entry);
             database && std::find(databases.begin(), databases.end(), *database) == databases.end())
             databases.push_back(*database);
-        // a status that cannot be read still goes to removal, which then reports why
-        const auto lastPlace = std::find(lastPlaces.begin(), lastPlaces.end(), place.path);
+        const auto lastPlace = std::find(lastPlaces.begin(), lastPlaces.end(), entry);
         if (lastPlace != lastPlaces.end())
             last[static_cast<std::size_t>(lastPlace - lastPlaces.begin())] = entry;
         else
@@ -102,11 +101,8 @@ RemovalPlan planRemoval(const InstallLog& log, const fs::path& logPath) {
     std::copy_if(last.begin(), last.end(), std::back_inserter(plan.last),
                  [](const fs::path& path) { return !path.empty(); });
     // a folder counts only where it really is one inside the prefix, not a link
-    const auto realFolderInside = [&plan](const fs::path& folder) {
-        std::error_code statusError;
-        const ResolvedPlace place = resolveParent(folder);
-        return !place.error && strictlyBelow(place.path, plan.canonicalPrefix) &&
-               fs::symlink_status(folder, statusError).type() == fs::file_type::directory;
+    const auto realFolderInside = [&prefix](const fs::path& folder) {
+        return look(prefix, folder).kind == Kind::folder;
     };
     std::copy_if(folders.begin(), folders.end(), std::back_inserter(plan.folders),
                  realFolderInside);
