@@ -4,14 +4,13 @@
 // and list windows, wired as the program wires them. Nothing real is ever reached:
 // no power request, no opener, no volume control.
 
-#include "core/Marquee.h"
 #include "core/PlayInfo.h"
-#include "core/UniformRandom.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/PowerService.h"
 #include "platform/system/ProcessRunner.h"
 #include "tests/core/FakeMainWindow.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/PlayerLogic.h"
 #include "ui/WindowRegistry.h"
 #include "ui/wiring/ToolWindows.h"
 
@@ -98,12 +97,6 @@ public:
     }
 };
 
-class ScriptedRandom final : public RandomSource {
-public:
-    double next() override { return generator.next(); }
-    UniformRandom generator;
-};
-
 class ToolFixture : public ::testing::Test {
 protected:
     ToolFixture() {
@@ -114,14 +107,16 @@ protected:
             windows.setFactory(
                 id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
         registerToolWindows(context);
-        context.setPlayer(&sequencer);
         QWidget& main = windows.window(WindowId::FrmReal);
         main.setGeometry(100, 80, 237, 156);
         main.show();
     }
 
-    // the windows hold the sequencer, which goes before the context
-    ~ToolFixture() override { ui.unloadWindows(); }
+    // the logic drives the stand-in main window, which goes before the context
+    ~ToolFixture() override {
+        ui.unloadWindows();
+        context.endPlayer();
+    }
 
     QWidget& window(WindowId id) { return windows.window(id); }
     bool shown(WindowId id) const {
@@ -145,10 +140,7 @@ protected:
     WindowRegistry& windows = ui.windows;
 
     FakeMainWindow mainWindow;
-    Marquee marquee{ui.engine, ui.playlist, mainWindow, mainWindow};
-    ScriptedRandom random;
-    PlayInfo sequencer{
-        {ui.engine, ui.playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
+    PlayInfo& sequencer = context.startPlayer({mainWindow, mainWindow, mainWindow}).player();
 };
 
 }  // namespace wavelon::testing::tool_windows
