@@ -1,27 +1,14 @@
 #include "core/PlayInfo.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "core/DisplayTexts.h"
 #include "core/MainDisplay.h"
 #include "core/Marquee.h"
 #include "core/PlayerTimers.h"
 #include "core/Playlist.h"
-#include "core/UniformRandom.h"
 
 namespace wavelon {
 
-namespace {
-
-// Where an entry's index lies once row `removed` has gone; the removed row's own index
-// names the entry that took its place.
-int afterRemoval(int index, int removed) { return index > removed ? index - 1 : index; }
-
-}  // namespace
-
-PlayInfo::PlayInfo(const PlayInfoLinks& links) : links_(links) {
+PlayInfo::PlayInfo(const PlayInfoLinks& links) : links_(links), draws_(links.random) {
     links_.engine.setListener(this);
     links_.playlist.setClickHandler(this);
     listWatch_ = links_.playlist.subscribe(*this);
@@ -32,219 +19,98 @@ PlayInfo::~PlayInfo() {
     links_.playlist.setClickHandler(nullptr);
 }
 
-void PlayInfo::stopEngine() {
-    if (run_ != Run::Live) return;
-    pick_.reset();  // the engine forgets it
-    links_.engine.stop();
-}
+PlayMode PlayInfo::mode() const { return currentPlayMode(links_.toggles); }
 
-void PlayInfo::setEnginePath(const std::string& path) {
-    if (run_ != Run::Live) {
-        recorded_.path = path;
-        return;
+void PlayInfo::apply(const EntryStart& start) {
+    showStart(start);
+    if (start.entry < 0) return;
+    pathAfterClipChanged();
+    const std::string path = links_.playlist.fullPath(start.entry);
+    if (start.rule == StartRule::Random) {
+        links_.engine.setPath(path);
+        links_.engine.stop();
+    } else {
+        links_.engine.stop();
+        links_.engine.setPath(path);
     }
     resumeAt_.reset();
-    links_.engine.setPath(path);
-}
-
-void PlayInfo::startEngine() {
-    if (run_ != Run::Live) {
-        recorded_.started = true;
-        return;
-    }
-    pick_.reset();
     links_.engine.start();
 }
 
-void PlayInfo::selectEntry(int index) {
-    if (run_ != Run::Rehearsal) {
-        links_.playlist.selectEntry(index);
-    } else if (index >= 0 && index < links_.playlist.count()) {
-        state_.nextIndex = index;  // what the lists' Click would do
-    }
-    state_.entryChosen = false;  // that Click was the sequencer's, not the user's
+void PlayInfo::showStart(const EntryStart& start) {
+    // the state first: a clipOpened raised from inside the engine's start lands on it
+    state_ = start.state;
+    if (start.rule == StartRule::Sequential) links_.timers.enable(PlayerTimer::TmrPlay);
+    if (start.entry >= 0 && start.rule != StartRule::RepeatOne) select(start.entry);
+    if (start.rule == StartRule::Random) links_.timers.disable(PlayerTimer::Timer1);
 }
 
-void PlayInfo::enableTimer(PlayerTimer timer) {
-    if (run_ != Run::Rehearsal) links_.timers.enable(timer);
+void PlayInfo::select(int index) {
+    selecting_ = true;
+    links_.playlist.selectEntry(index);
+    selecting_ = false;
 }
 
-void PlayInfo::disableTimer(PlayerTimer timer) {
-    if (run_ != Run::Rehearsal) links_.timers.disable(timer);
+std::string PlayInfo::nextPathAfterClip() {
+    if (halted_ || !state_.clipOpen) return {};
+    KeptDraws::Lookahead draws = draws_.lookahead();
+    const EntryStart start =
+        rules::advanceTick(rules::clipClosed(state_), links_.playlist.count(), mode(), draws);
+    return start.entry >= 0 ? links_.playlist.fullPath(start.entry) : std::string();
 }
 
-double PlayInfo::draw() {
-    if (run_ == Run::Rehearsal) {
-        if (peeked_ == drawnAhead_.size()) drawnAhead_.push_back(links_.random.next());
-        return drawnAhead_[peeked_++];
-    }
-    if (drawnAhead_.empty()) return links_.random.next();
-    const double d = drawnAhead_.front();
-    drawnAhead_.pop_front();
-    return d;
-}
-
-void PlayInfo::dropPick() {
+void PlayInfo::pathAfterClipChanged() {
     if (!pick_) return;
     pick_.reset();
     links_.engine.dropPathAfterClip();
 }
 
 std::string PlayInfo::pathAfterClip() {
-    if (halted_ || !state_.clipOpen || run_ != Run::Live) return {};
-    const State saved = state_;
-    run_ = Run::Rehearsal;
-    recorded_ = {};
-    peeked_ = 0;
-    clipClosed();
-    advanceTick();
-    run_ = Run::Live;
-    state_ = saved;
-    if (!recorded_.started || recorded_.path.empty()) return {};
-    pick_ = recorded_.path;
-    return *pick_;
+    std::string path = nextPathAfterClip();
+    if (!path.empty()) pick_ = path;
+    return path;
 }
 
 void PlayInfo::clipFollowed(const std::string& path) {
     const bool picked = pick_ == path;
     pick_.reset();
-    run_ = Run::Follow;
-    recorded_ = {};
-    advanceTick();  // the tick that the clip's end armed, without waiting for it
-    run_ = Run::Live;
-    if (picked && recorded_.started && recorded_.path == path) return;
+    // the tick that the clip's end armed, without waiting for it
+    const EntryStart start = rules::advanceTick(state_, links_.playlist.count(), mode(), draws_);
+    showStart(start);
+    const std::string chosen = start.entry >= 0 ? links_.playlist.fullPath(start.entry) : "";
+    if (picked && chosen == path) return;
     // the rules chose otherwise than the engine went on with
     links_.engine.stop();
-    if (recorded_.path.empty()) return;
-    links_.engine.setPath(recorded_.path);
-    if (recorded_.started) links_.engine.start();
+    if (chosen.empty()) return;
+    links_.engine.setPath(chosen);
+    links_.engine.start();
 }
 
-void PlayInfo::entryAppended(int /*index*/) { dropPick(); }
+void PlayInfo::entryAppended(int /*index*/) { pathAfterClipChanged(); }
 
 void PlayInfo::entryRemoved(int index) {
-    dropPick();
-    state_.nextIndex = afterRemoval(state_.nextIndex, index);
-    // one past the entry started, so that previous goes back from that entry's place
-    state_.playCursor = afterRemoval(state_.playCursor - 1, index) + 1;
-    // repeat one cannot repeat a removed entry: it goes on to the one at nextIndex
-    if (state_.lastStartedIndex == index) state_.passOverRepeat = true;
-    state_.lastStartedIndex = afterRemoval(state_.lastStartedIndex, index);
-    state_.sourceIndex = state_.sourceIndex == index ? -1 : afterRemoval(state_.sourceIndex, index);
-    std::set<int> failed;
-    for (const int i : state_.failedInRow) {
-        if (i != index) failed.insert(afterRemoval(i, index));
-    }
-    state_.failedInRow = std::move(failed);
+    pathAfterClipChanged();
+    state_ = rules::entryRemoved(state_, index);
 }
 
-void PlayInfo::entriesCleared() { forgetEntries(); }
-void PlayInfo::entriesReset() { forgetEntries(); }
+void PlayInfo::entriesCleared() {
+    pathAfterClipChanged();
+    state_ = rules::entriesReplaced(state_);
+}
 
-void PlayInfo::forgetEntries() {
-    dropPick();
-    state_.sourceIndex = -1;
-    state_.failedInRow.clear();
+void PlayInfo::entriesReset() {
+    pathAfterClipChanged();
+    state_ = rules::entriesReplaced(state_);
 }
 
 void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
 
 void PlayInfo::startNext() {
-    if (state_.clipOpen || links_.playlist.count() == 0) {
-        return;
-    }
-    PlayMode mode = currentPlayMode(links_.toggles);
-    if (mode == PlayMode::RepeatOne && state_.passOverRepeat) {
-        mode = PlayMode::Sequential;
-    }
-    state_.passOverRepeat = false;
-    switch (mode) {
-        case PlayMode::Random:
-            randomStart();
-            startEngine();
-            break;
-        case PlayMode::RepeatOne:
-            repeatStart();
-            startEngine();
-            break;
-        case PlayMode::Sequential:
-            sequentialStart();
-            break;
-    }
-}
-
-void PlayInfo::randomStart() {
-    const int count = links_.playlist.count();
-    draw();  // the first draw is discarded
-    const double r = draw();
-    // over all entries; the clamp guards count * r rounding up to count
-    int i = std::clamp(static_cast<int>(std::floor(count * r)), 0, count - 1);
-    if (i == state_.lastRandomIndex) {
-        ++i;
-    } else {
-        state_.lastRandomIndex = i;
-    }
-    if (i > count - 1) {
-        i = 0;
-    }
-    i = firstNotFailedFrom(i);
-    state_.playCursor = i;
-    state_.lastStartedIndex = i;
-    state_.sourceIndex = i;
-    selectEntry(i);
-    setEnginePath(links_.playlist.fullPath(i));
-    disableTimer(PlayerTimer::Timer1);
-    stopEngine();
-}
-
-int PlayInfo::firstNotFailedFrom(int index) const {
-    const int count = links_.playlist.count();
-    for (int step = 0; step < count; ++step) {
-        const int candidate = (index + step) % count;
-        if (state_.failedInRow.count(candidate) == 0) {
-            return candidate;
-        }
-    }
-    return index;
+    apply(rules::startNext(state_, links_.playlist.count(), mode(), draws_));
 }
 
 int PlayInfo::entryInEngine() const {
-    const int count = links_.playlist.count();
-    const int wanted = state_.lastStartedIndex >= 0 ? state_.lastStartedIndex : state_.nextIndex;
-    // entries may have been removed since; never hand the engine a path past the end
-    return wanted < count ? wanted : 0;
-}
-
-void PlayInfo::repeatStart() {
-    state_.advancePending = true;
-    stopEngine();
-    state_.sourceIndex = entryInEngine();
-    setEnginePath(links_.playlist.fullPath(state_.sourceIndex));
-}
-
-void PlayInfo::sequentialStart() {
-    const int count = links_.playlist.count();
-    enableTimer(PlayerTimer::TmrPlay);
-    if (state_.nextIndex > count - 1) {
-        state_.nextIndex = 0;  // the entries it named were removed: the list loops
-    }
-    state_.playCursor = state_.nextIndex;
-    if (state_.entryStarted) {
-        return;
-    }
-    const int started = state_.playCursor;
-    selectEntry(started);
-    stopEngine();
-    setEnginePath(links_.playlist.fullPath(started));
-    state_.lastStartedIndex = started;
-    state_.sourceIndex = started;
-    startEngine();
-    state_.entryStarted = true;
-    state_.playCursor = started + 1;
-    state_.nextIndex = state_.playCursor;
-    if (state_.playCursor > count - 1) {
-        state_.nextIndex = 0;
-    }
+    return rules::entryInEngine(state_, links_.playlist.count());
 }
 
 void PlayInfo::play() {
@@ -282,7 +148,7 @@ void PlayInfo::pause() {
 }
 
 void PlayInfo::stop() {
-    pick_.reset();
+    pathAfterClipChanged();
     links_.engine.stop();
     disableDisplayTimers();
     links_.display.setWindowCaption(std::string(texts::kStoppedCaption));
@@ -294,28 +160,15 @@ void PlayInfo::stop() {
 }
 
 void PlayInfo::next() {
-    if (state_.nextIndex == links_.playlist.count() + 1) {
-        state_.nextIndex = 0;
-    }
-    pick_.reset();
+    pathAfterClipChanged();
     links_.engine.stop();
-    state_.clipOpen = false;
-    state_.entryStarted = false;
     links_.timers.enable(PlayerTimer::TmrPlay);
-    startNext();
+    apply(rules::next(state_, links_.playlist.count(), mode(), draws_));
 }
 
 void PlayInfo::previous() {
-    const int count = links_.playlist.count();
-    state_.nextIndex = state_.nextIndex == 1 ? count - 1 : state_.playCursor - 2;
-    if (state_.nextIndex < 0 || state_.nextIndex > count - 1) {
-        // below the first, or past the end after removals: the last entry
-        state_.nextIndex = count > 0 ? count - 1 : 0;
-    }
-    dropPick();
-    state_.clipOpen = false;
-    state_.entryStarted = false;
-    startNext();
+    pathAfterClipChanged();
+    apply(rules::previous(state_, links_.playlist.count(), mode(), draws_));
 }
 
 void PlayInfo::toggleMute() {
@@ -328,7 +181,7 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
     if (toggle == PlayToggle::ImgMute) {
         return;
     }
-    dropPick();  // the mode is read when the start is made
+    pathAfterClipChanged();  // the mode is read when the start is made
     if (links_.toggles.isOn(toggle)) {
         links_.toggles.setOn(toggle, false);
         return;
@@ -340,35 +193,20 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
 }
 
 void PlayInfo::advanceTick() {
-    if (state_.advancePending) {
-        startNext();
-        // cleared after the call: a repeat start made from this tick is undone at once
-        state_.advancePending = false;
-    }
+    apply(rules::advanceTick(state_, links_.playlist.count(), mode(), draws_));
 }
 
 void PlayInfo::albumLoaded() {
-    dropPick();
-    state_.entryChosen = false;
-    state_.nextIndex = 0;
-    state_.clipOpen = false;
-    state_.entryStarted = false;
-    state_.lastStartedIndex = -1;
-    state_.sourceIndex = -1;
-    state_.failedInRow.clear();
-    state_.passOverRepeat = false;
+    pathAfterClipChanged();
+    state_ = rules::albumLoaded(state_);
 }
 
 void PlayInfo::playEntry(int index) {
     if (halted_ || index < 0 || index >= links_.playlist.count()) {
         return;
     }
-    dropPick();
-    state_.nextIndex = index;
-    state_.clipOpen = false;
-    state_.entryStarted = false;
-    state_.advancePending = false;  // it belonged to the clip this start replaces
-    sequentialStart();
+    pathAfterClipChanged();
+    apply(rules::playEntry(state_, links_.playlist.count(), index));
 }
 
 void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
@@ -376,8 +214,8 @@ void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
     if (index < 0 || index >= count) {
         return;
     }
-    dropPick();
-    selectEntry(index);
+    pathAfterClipChanged();
+    select(index);
     // what a sequential start of the entry and a stop leave behind
     state_.lastStartedIndex = index;
     state_.sourceIndex = index;
@@ -385,12 +223,13 @@ void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
     state_.nextIndex = index + 1 > count - 1 ? 0 : index + 1;
     state_.clipOpen = true;
     state_.entryStarted = true;
-    setEnginePath(links_.playlist.fullPath(index));
+    state_.entryChosen = false;
+    links_.engine.setPath(links_.playlist.fullPath(index));
     if (positionMs > 0) resumeAt_ = positionMs;
 }
 
 void PlayInfo::haltForShutdown() {
-    dropPick();
+    pathAfterClipChanged();
     if (!halted_) halted_ = HaltedFlags{state_.clipOpen, state_.entryStarted};
     state_.advancePending = false;
     state_.clipOpen = true;
@@ -405,55 +244,29 @@ void PlayInfo::resumeAfterRefusedShutdown() {
 }
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {
-    state_.clipOpen = true;
-    state_.failedInRow.clear();
+    state_ = rules::clipOpened(state_);
+    pathAfterClipChanged();
     links_.marquee.composeInfoLine();
     links_.timers.enable(PlayerTimer::TmrPlay);
     links_.timers.enable(PlayerTimer::Timer1);
     links_.timers.enable(PlayerTimer::tmrisplay);
 }
 
-void PlayInfo::clipClosed() {
-    if (!state_.clipOpen) {
-        return;
-    }
-    state_.clipOpen = false;
-    state_.entryStarted = false;
-    state_.advancePending = true;
-}
-
-bool PlayInfo::everyEntryFailedInRow() const {
-    for (int i = 0; i < links_.playlist.count(); ++i) {
-        if (state_.failedInRow.count(i) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
+void PlayInfo::clipClosed() { state_ = rules::clipClosed(state_); }
 
 void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
     if (halted_) {
         return;  // halted for the shutdown: nothing may start any more
     }
-    state_.clipOpen = false;  // a stream that dropped fails after it opened
-    state_.entryStarted = false;
+    const rules::Failure failure = rules::clipFailed(state_, links_.playlist.count(), mode());
+    state_ = failure.state;
     links_.marquee.showFailure(location, cause);
     links_.timers.enable(PlayerTimer::Timer1);
-    if (state_.sourceIndex >= 0) state_.failedInRow.insert(state_.sourceIndex);
-    if (everyEntryFailedInRow()) {
-        // one round and no more; a later play starts the next round
-        state_.failedInRow.clear();
-        state_.advancePending = false;
+    if (failure.roundOver) {
         links_.timers.disable(PlayerTimer::TmrPlay);
         links_.timers.disable(PlayerTimer::tmrisplay);
         return;
     }
-    if (currentPlayMode(links_.toggles) == PlayMode::RepeatOne) {
-        state_.passOverRepeat = true;
-        state_.nextIndex =
-            state_.sourceIndex + 1 < links_.playlist.count() ? state_.sourceIndex + 1 : 0;
-    }
-    state_.advancePending = true;
     links_.timers.enable(PlayerTimer::tmrisplay);
 }
 
@@ -464,9 +277,9 @@ void PlayInfo::muteChanged(bool /*muted*/) {
 }
 
 void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
-    if (run_ == Run::Live) dropPick();  // the start made by a follow selects too
-    state_.nextIndex = index;
-    state_.entryChosen = true;
+    if (selecting_) return;  // the rules counted the Click of their own selection
+    pathAfterClipChanged();
+    state_ = rules::listClicked(state_, index);
 }
 
 void PlayInfo::listDoubleClicked(PlaylistView view) {

@@ -1,58 +1,44 @@
 #pragma once
 
-// The play sequencer: which entry of the play list plays next, and the transport.
+// The play sequencer: carries out what the sequencer's rules decide (core/SequencerRules.h)
+// on the engine, the lists, the timers and the texts.
 //
-//  1. startNext does nothing while a clip is open or the list is empty; otherwise it
-//     reads the play mode from the toggles: random, repeat one, else sequential.
-//  2. Random start: two draws, the first discarded; i = floor(count * r2); an i equal to
-//     the last kept one moves on by one (past the end: 0), and so does an i that has
-//     failed since a clip last opened, to the next entry that has not; the entry is
-//     selected in both lists and handed to the engine, the marquee stops, then the
-//     engine starts.
-//  3. Repeat start: arms the advance, stops the engine and hands it the entry started
-//     last (before any start: the entry at nextIndex), then the engine starts.
-//  4. Sequential start: begins at nextIndex, at 0 when that lies past the end; while an
-//     entry counts as started it refuses; otherwise it starts the entry and moves
-//     nextIndex on, to 0 after the last entry, so the list loops.
-//  5. The engine's clipClosed after a clipOpened arms the advance; the next tick of the
-//     advance timer runs startNext and then disarms.
-//  6. A clipFailed passes over the entry as if it had ended: the title label names it,
-//     the advance is armed, and repeat one moves on to the entry after it by the
-//     sequential rule instead of retrying it. Once every entry has failed in a row
-//     (no clip opened in between) the advance stays off, so a list of unplayable
-//     files is tried once, not for ever.
-//  7. next and previous clear the open and started marks, so their startNext always
-//     starts something; stop and pause leave the sequencer state alone. A double-click
-//     plays its row at once, and so does play after stop when a row was clicked since
-//     the sequencer last selected one, instead of resuming the stopped clip.
-//  8. Gapless advance: when the engine asks for the path after the open clip, the
-//     clip's end and the advance tick are rehearsed on a copy of the state (random
-//     draws are drawn ahead and kept for the real start); when the engine then follows
-//     the clip with that path, the tick runs at once, for real, without the engine's
-//     stop, setPath and start. A list change, a mode switch, a click, stop, next,
-//     previous or a shutdown drops the path, and the clip ends as before.
-//  9. A removal keeps every index on its entry: those past the removed row move up one;
-//     one on the removed row names the entry that took its place. When the entry
-//     started last goes, repeat one moves on by the sequential rule, as after a failure.
+//  1. Each command and engine event hands the rules the state, the list's count, the
+//     play mode read from the toggles and the random draws, then applies the result:
+//     the new state first, then the lists' selection, the timers and the engine's
+//     stop, setPath and start, in the order a start makes them.
+//  2. A selection the sequencer makes raises the lists' Click; the rules have counted
+//     it already, so it is not counted again as the user's.
+//  3. Gapless advance: when the engine asks for the path after the open clip, the rules
+//     run the clip's end and the advance tick on a copy of the state, with draws taken
+//     ahead and kept for the real start. When the engine then follows the clip with
+//     that path, the tick runs at once, for real, without the engine's stop, setPath
+//     and start. Whatever may change that answer (an entry's start or open, a list
+//     change, a mode switch, a click, stop, next, previous, a shutdown) goes through
+//     pathAfterClipChanged.
+//  4. A double-click plays its row at once, and so does play after stop when a row was
+//     clicked since the sequencer last selected one, instead of resuming the stopped
+//     clip.
+//  5. A scheduled shutdown holds the player: the clip counts as open and started, so
+//     nothing starts; a refused shutdown gives the flags back.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <set>
 #include <string>
 
+#include "core/KeptDraws.h"
 #include "core/PlayToggles.h"
 #include "core/PlayerTimers.h"
 #include "core/Playlist.h"
 #include "core/PlaylistEvents.h"
 #include "core/PlaylistObserver.h"
+#include "core/SequencerRules.h"
 #include "engine/PlaybackEngine.h"
 
 namespace wavelon {
 
 class MainDisplay;
 class Marquee;
-class RandomSource;
 
 // What the sequencer reaches; the main window provides the toggles, timers and display.
 struct PlayInfoLinks {
@@ -78,7 +64,7 @@ public:
     PlayInfo(const PlayInfo&) = delete;
     PlayInfo& operator=(const PlayInfo&) = delete;
 
-    // Starts the next entry by the play mode (outline above). Calls no engine
+    // Starts the next entry by the play mode (the rules' outline). Calls no engine
     // operation while a clip is open or the list is empty.
     void startNext();
 
@@ -170,71 +156,33 @@ public:
     int entryInEngine() const;
 
 private:
-    // How the engine, list, timer and random calls of a start are carried out.
-    enum class Run {
-        Live,       // as they come
-        Rehearsal,  // state only; draws are peeked; nothing outside changes
-        Follow,     // the engine plays already: its calls are only recorded
-    };
-    struct EngineCalls {
-        std::string path;
-        bool started = false;
-    };
-    struct State {
-        int nextIndex = 0;
-        int playCursor = 0;
-        bool clipOpen = false;
-        bool advancePending = false;
-        bool entryStarted = false;
-        int lastRandomIndex = 0;
-        // the entry that the last random or sequential start began; -1 before any
-        int lastStartedIndex = -1;
-        // the entry handed to the engine by the last start of any mode; -1 before any
-        int sourceIndex = -1;
-        // entries that failed since a clip last opened
-        std::set<int> failedInRow;
-        // the next start is sequential whatever the mode: repeat one must not retry a
-        // failed entry
-        bool passOverRepeat = false;
-        // a row was clicked since the sequencer last selected one: play after stop
-        // plays it
-        bool entryChosen = false;
-    };
+    PlayMode mode() const;
+    // Carries out a start the rules made (outline, 1).
+    void apply(const EntryStart& start);
+    // The state, selection and timers of a start; the engine is not called.
+    void showStart(const EntryStart& start);
+    void select(int index);
+    void disableDisplayTimers();
+    // The path the advance after the open clip's end would start, "" for none: the
+    // rules on a copy of the state. Changes nothing but the draws kept ahead, which the
+    // real start takes in the same order.
+    std::string nextPathAfterClip();
+    // The answer to pathAfterClip may have changed: the engine forgets the path it took.
+    void pathAfterClipChanged();
 
-    void stopEngine();
-    void setEnginePath(const std::string& path);
-    void startEngine();
-    void selectEntry(int index);
-    void enableTimer(PlayerTimer timer);
-    void disableTimer(PlayerTimer timer);
-    double draw();
-    // The engine forgets the path it was given for after the clip.
-    void dropPick();
-
-    // PlaylistObserver: any change of the list drops the pick; a removal moves the
-    // indices past it, a clear or reload forgets which entries failed.
+    // PlaylistObserver: any change of the list may change the path after the clip; a
+    // removal moves the indices past it, a clear or reload forgets which entries failed.
     void entryAppended(int index) override;
     void entryRemoved(int index) override;
     void entriesCleared() override;
     void entriesReset() override;
     void selectionChanged(PlaylistView view, int index) override;
-    // Entry indices from before a clear or reload name nothing any more.
-    void forgetEntries();
-
-    void randomStart();
-    void repeatStart();
-    void sequentialStart();
-    void disableDisplayTimers();
-    bool everyEntryFailedInRow() const;
-    int firstNotFailedFrom(int index) const;
 
     PlayInfoLinks links_;
-    State state_;
-    Run run_ = Run::Live;
-    EngineCalls recorded_;
-    // draws taken by a rehearsal, handed out first by the following real draws
-    std::deque<double> drawnAhead_;
-    std::size_t peeked_ = 0;
+    SequencerState state_;
+    KeptDraws draws_;
+    // the sequencer selects an entry: the Click it raises is no user's
+    bool selecting_ = false;
     // the path given to the engine for after the open clip
     std::optional<std::string> pick_;
     PlaylistSubscription listWatch_;

@@ -1,6 +1,7 @@
 #include "ui/AppContext.h"
 
 #include "ui/MainWindowLink.h"
+#include "ui/PlayerLogic.h"
 
 #include <cassert>
 
@@ -15,13 +16,23 @@ AppContext::AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeCo
       services_(services),
       adds_(playlist) {}
 
+AppContext::~AppContext() = default;
+
 MainWindowLink* AppContext::mainWindow() const {
     return dynamic_cast<MainWindowLink*>(windows_.existing(WindowId::FrmReal));
 }
 
+PlayerLogic& AppContext::startPlayer(const PlayerSurface& surface) {
+    logic_.reset();  // one sequencer at a time listens to the engine
+    logic_ = std::make_unique<PlayerLogic>(engine_, playlist_, surface);
+    return *logic_;
+}
+
+void AppContext::endPlayer() { logic_.reset(); }
+
 PlayInfo& AppContext::player() {
-    assert(player_ != nullptr && "the main window loads first and sets the sequencer");
-    return *player_;
+    assert(logic_ != nullptr && "the main window loads first and starts the player");
+    return logic_->player();
 }
 
 void AppContext::exitProgram() {

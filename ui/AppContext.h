@@ -17,10 +17,12 @@ class MessageBox;
 class MoShell;
 class PlayInfo;
 class PlaybackEngine;
+class PlayerLogic;
 class Playlist;
 class PowerService;
 class VolumeControl;
 class VolumeMixer;
+struct PlayerSurface;
 
 // The operating-system services the windows reach; tests hand in recorders.
 struct AppServices {
@@ -34,12 +36,14 @@ struct AppServices {
 };
 
 // What every window of the player shares: the registry of windows, the engine, the
-// play list, the services, and the sequencer once the main window has loaded. Made by
-// the composition root (or a test) and outliving every window.
+// play list, the services, and the player's logic (sequencer, marquee) once the main
+// window is there to show it. Made by the composition root (or a test) and outliving
+// every window.
 class AppContext {
 public:
     AppContext(WindowRegistry& windows, PlaybackEngine& engine, VolumeControl& volume,
                Playlist& playlist, const AppServices& services);
+    ~AppContext();
 
     WindowRegistry& windows() { return windows_; }
     PlaybackEngine& engine() { return engine_; }
@@ -52,10 +56,13 @@ public:
     // The main window if it exists; never creates it.
     MainWindowLink* mainWindow() const;
 
-    // The sequencer; the main window sets it in its load step and clears it on unload.
+    // Makes the player's logic over the window parts it drives; the main window calls it
+    // in its load step and endPlayer when it unloads, before those parts go.
+    PlayerLogic& startPlayer(const PlayerSurface& surface);
+    void endPlayer();
+    // The sequencer, while the logic exists.
     PlayInfo& player();
-    bool hasPlayer() const { return player_ != nullptr; }
-    void setPlayer(PlayInfo* player) { player_ = player; }
+    bool hasPlayer() const { return logic_ != nullptr; }
 
     // The exit sequence (exit image, menu item, unload of the main window). The main
     // window installs it; calling it again while it runs does nothing.
@@ -87,7 +94,7 @@ private:
     Playlist& playlist_;
     AppServices services_;
     AddQueue adds_;
-    PlayInfo* player_ = nullptr;
+    std::unique_ptr<PlayerLogic> logic_;
     std::function<void()> exitSequence_;
     std::function<void()> beforeExit_;
     bool exiting_ = false;

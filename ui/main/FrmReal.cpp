@@ -8,6 +8,7 @@
 #include "skin/SkinButtonList.h"
 #include "skin/SkinSet.h"
 #include "ui/AppContext.h"
+#include "ui/PlayerLogic.h"
 #include "ui/main/ProgressPicture.h"
 #include "ui/main/StatusSchedule.h"
 
@@ -41,6 +42,9 @@ FrmReal::FrmReal(AppContext& context)
       toggles_(controls_),
       timers_(tmrisplay_, TmrPlay_, Timer1_, [this] { statusMayChange(); }),
       texts_(*this, controls_, [this] { statusMayChange(); }),
+      logic_(context.startPlayer(PlayerSurface{toggles_, timers_, texts_})),
+      player_(logic_.player()),
+      marquee_(logic_.marquee()),
       canvas_(makeWindowCanvas(QSize(kWidth, kHeight))) {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
@@ -53,10 +57,6 @@ FrmReal::FrmReal(AppContext& context)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    marquee_ = std::make_unique<Marquee>(context.engine(), context.playlist(), timers_, texts_);
-    player_ = std::make_unique<PlayInfo>(PlayInfoLinks{
-        context.engine(), context.playlist(), toggles_, timers_, texts_, *marquee_, random_});
-    context.setPlayer(player_.get());
     connectTimers();
     connectControls();
     connectWheel();
@@ -72,9 +72,8 @@ FrmReal::FrmReal(AppContext& context)
     repaintSkin();
 }
 
-FrmReal::~FrmReal() {
-    if (context_.hasPlayer() && &context_.player() == player_.get()) context_.setPlayer(nullptr);
-}
+// the logic drives this window's toggles, timers and texts: it ends first
+FrmReal::~FrmReal() { context_.endPlayer(); }
 
 void FrmReal::registerWindow(AppContext& context, std::function<void()> endProcess) {
     if (!endProcess) endProcess = [] { QCoreApplication::quit(); };
@@ -145,11 +144,11 @@ void FrmReal::connectControls() {
     connect(c.ImgExit, &ImageControl::click, this, &FrmReal::ImgExit_Click);
     connect(c.ImgMute, &ImageControl::click, this, &FrmReal::ImgMute_Click);
     connect(c.ImgRandom, &ImageControl::click, this,
-            [this] { player_->toggleMode(PlayToggle::ImgRandom); });
+            [this] { player_.toggleMode(PlayToggle::ImgRandom); });
     connect(c.ImgRepeat, &ImageControl::click, this,
-            [this] { player_->toggleMode(PlayToggle::ImgRepeat); });
+            [this] { player_.toggleMode(PlayToggle::ImgRepeat); });
     connect(c.ImgIntro, &ImageControl::click, this,
-            [this] { player_->toggleMode(PlayToggle::ImgIntro); });
+            [this] { player_.toggleMode(PlayToggle::ImgIntro); });
     // the skin buttons are painted and take no mouse themselves; a screen reader
     // presses them through their hidden widgets, with the action a release runs
     for (QPushButton* button : c.Command1) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/Marquee.h"
 #include "core/PlayInfo.h"
 #include "core/StatusText.h"
-#include "core/UniformRandom.h"
 #include "skin/SkinButtons.h"
 #include "skin/SkinMouseState.h"
 #include "skin/TitleDrag.h"
@@ -24,13 +22,16 @@
 namespace wavelon {
 
 class AppContext;
+class Marquee;
+class PlayerLogic;
 class ProgressPicture;
 class SkinSet;
 class StatusSchedule;
 
 // The main window: the skinned frame, the transport, the status display and the
-// timers of playback. It owns the sequencer (PlayInfo) and the marquee and hands the
-// sequencer to the context while it lives. Construction is its load step.
+// timers of playback. It shows and drives the player's logic (sequencer, marquee), which
+// the context makes over this window's parts in its load step and ends when it unloads.
+// Construction is its load step.
 class FrmReal final : public QWidget, public MainWindowLink, private SkinButtonHost {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ public:
     void showCommandLook(TransportCommand command) override;
 
     const FrmRealControls& controls() const { return controls_; }
-    PlayInfo& player() { return *player_; }
+    PlayInfo& player() { return player_; }
     const WindowCanvas& canvas() const { return canvas_; }
     const SkinMouseState& fpaint() const { return fpaint_; }
     std::int32_t progressPercent() const { return progressPercent_; }
@@ -134,9 +135,9 @@ private:
     ToggleImages toggles_;
     WindowTimers timers_;
     WindowTexts texts_;
-    UniformRandom random_;
-    std::unique_ptr<Marquee> marquee_;
-    std::unique_ptr<PlayInfo> player_;
+    PlayerLogic& logic_;
+    PlayInfo& player_;
+    Marquee& marquee_;
     std::unique_ptr<StatusSchedule> statusSchedule_;
     WindowCanvas canvas_;
     QImage picBuff_;

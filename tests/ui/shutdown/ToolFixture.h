@@ -4,8 +4,10 @@
 // and list windows, wired as the program wires them. Nothing real is ever reached:
 // no power request, no opener, no volume control.
 
-#include "tests/support/PlayerRig.h"
+#include "core/PlayInfo.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/ui/support/UiTestContext.h"
+#include "ui/PlayerLogic.h"
 #include "ui/WindowRegistry.h"
 #include "ui/wiring/ToolWindows.h"
 
@@ -28,14 +30,16 @@ protected:
             windows.setFactory(
                 id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
         registerToolWindows(context);
-        context.setPlayer(&player.sequencer);
         QWidget& main = windows.window(WindowId::FrmReal);
         main.setGeometry(100, 80, 237, 156);
         main.show();
     }
 
-    // the windows hold the sequencer, which goes before the context
-    ~ToolFixture() override { ui.unloadWindows(); }
+    // the logic drives the stand-in main window, which goes before the context
+    ~ToolFixture() override {
+        ui.unloadWindows();
+        context.endPlayer();
+    }
 
     QWidget& window(WindowId id) { return windows.window(id); }
     bool shown(WindowId id) const {
@@ -58,9 +62,8 @@ protected:
     RecordingProcessRunner& runner = ui.runner;
     WindowRegistry& windows = ui.windows;
 
-    SequencerRig player{ui.engine, ui.playlist};
-    FakeMainWindow& mainWindow = player.window;
-    PlayInfo& sequencer = player.sequencer;
+    FakeMainWindow mainWindow;
+    PlayInfo& sequencer = context.startPlayer({mainWindow, mainWindow, mainWindow}).player();
 };
 
 }  // namespace wavelon::testing::tool_windows
