@@ -200,6 +200,12 @@ MpegFrameTrim mpegFrameTrim(const MpegPadding& padding, uint64_t frameNumber) {
         trim.endSamples = uint32_t(end - std::max(begin, soundEnd));
         if (begin > soundEnd) trim.earlierSamples += begin - soundEnd;
     }
+    if (trim.startSamples + trim.endSamples >= padding.samplesPerFrame) {
+        // mpg123's element drops a frame clipped whole from its end, but asks for an
+        // empty buffer (a critical) for one clipped whole from its start
+        trim.startSamples = 0;
+        trim.endSamples = padding.samplesPerFrame;
+    }
     return trim;
 }
 

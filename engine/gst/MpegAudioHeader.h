@@ -45,6 +45,7 @@ constexpr uint32_t kMpegDecoderDelay = 529;
 std::optional<MpegPadding> mpegPadding(const std::vector<uint8_t>& frame);
 
 // What of audio frame `frameNumber` (0: the first after the header frame) is padding.
+// A frame that is padding throughout is cut from its end alone.
 struct MpegFrameTrim {
     uint32_t startSamples = 0;  // to drop from the frame's decoded start
     uint32_t endSamples = 0;    // and from its end

@@ -310,7 +310,8 @@ TEST(MpegAudioHeaderTest, PaddingFromTheLameTag) {
     }
 }
 
-// The sound lies at [delay + 529, frames * samples + 529 - padding) of the decoded samples.
+// The sound lies at [delay + 529, frames * samples + 529 - padding) of the decoded samples;
+// a frame that is padding throughout is cut from its end, as a decoder drops it whole.
 TEST(MpegAudioHeaderTest, FrameTrims) {
     const MpegPadding mpeg1{576, 1404, 40, 1152, 44100, false};
     const MpegPadding mpeg2{576, 1404, 40, 576, 22050, false};
@@ -322,7 +323,7 @@ TEST(MpegAudioHeaderTest, FrameTrims) {
     } cases[] = {
         {&mpeg1, 0, 1105, 0, 1105}, {&mpeg1, 1, 0, 0, 1105},   {&mpeg1, 39, 0, 875, 1105},
         {&mpeg1, 40, 0, 0, 1980},  // beyond the count: joined files
-        {&mpeg2, 0, 576, 0, 1105},  {&mpeg2, 1, 529, 0, 1105}, {&mpeg2, 38, 0, 299, 1105},
+        {&mpeg2, 0, 0, 576, 1105},  {&mpeg2, 1, 529, 0, 1105}, {&mpeg2, 38, 0, 299, 1105},
         {&mpeg2, 39, 0, 576, 1404},  // wholly padding, its time where the sound ends
     };
     for (const auto& c : cases) {

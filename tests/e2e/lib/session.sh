@@ -66,14 +66,11 @@ session_end_pid() {
 
 # GStreamer prints a misused call (a query answered in another format than asked) as a
 # critical or warning only: one in the log of any program started here fails the script.
-# mpg123's decoder asks for an empty buffer when a frame is clipped whole, as the trim of
-# an MPEG-2 file's padding does; that critical is the element's own.
 session_gstreamer_warnings() {
     [[ -n "$SESSION_DIR" && -d "$SESSION_DIR" ]] || return 1
     local found
     found=$(find "$SESSION_DIR" -name '*.log' -type f -exec \
-        grep -HE 'GStreamer[-A-Za-z]*-(CRITICAL|WARNING) \*\*' {} + 2>/dev/null |
-        grep -vF "gst_audio_decoder_allocate_output_buffer: assertion 'size > 0' failed")
+        grep -HE 'GStreamer[-A-Za-z]*-(CRITICAL|WARNING) \*\*' {} + 2>/dev/null)
     [[ -z "$found" ]] && return 1
     echo "$found" >&2
     session_log "FAIL: GStreamer printed a critical or warning"
