@@ -71,8 +71,9 @@ bool WindowPlaceCheck::eventFilter(QObject* watched, QEvent* event) {
                 correctPlace(*window);
             break;
         case QEvent::Expose:
-            // the notices of the framing come before the first exposure
-            if (qobject_cast<QWindow*>(watched) != nullptr) framed(*watched);
+            // the notices of the framing come before the first exposure, and the frame
+            // stands in its place once it is shown
+            if (auto* handle = qobject_cast<QWindow*>(watched)) framed(*handle);
             break;
         default:
             break;
@@ -84,9 +85,12 @@ bool WindowPlaceCheck::isBeingFramed(const QWidget& window) const {
     return std::find(beingFramed_.begin(), beingFramed_.end(), &window) != beingFramed_.end();
 }
 
-void WindowPlaceCheck::framed(const QObject& handle) {
+void WindowPlaceCheck::framed(const QWindow& handle) {
     std::erase_if(beingFramed_, [&handle](const QPointer<QWidget>& window) {
-        return window.isNull() || window->windowHandle() == &handle;
+        if (window.isNull()) return true;
+        if (window->windowHandle() != &handle) return false;
+        correctPlace(*window);
+        return true;
     });
 }
 

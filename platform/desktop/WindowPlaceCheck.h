@@ -6,6 +6,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace wavelon {
 
@@ -13,10 +14,12 @@ namespace wavelon {
 // a configure notice it translated while the manager was still framing the window, with
 // the new frame at the screen's origin: the window shows where it was put, but pos()
 // says 0,0 until it is moved again, and every window docked or placed from that reading
-// goes astray. While this object lives, a move the window system reports for a top-level
-// widget between its show and its first exposure is checked with the X server, and a
-// report the server contradicts is replaced by the server's place. Later moves (the
-// window manager's own drags among them) are left alone. Does nothing off X11.
+// goes astray. The server itself may still have the frame at the origin at that moment,
+// and the manager moves it into place before it shows it. While this object lives, a move
+// the window system reports for a top-level widget between its show and its first
+// exposure, and the place at that exposure, are checked with the X server, and a place the
+// server contradicts is replaced by the server's. Later moves (the window manager's own
+// drags among them) are left alone. Does nothing off X11.
 class WindowPlaceCheck final : public QObject {
 public:
     WindowPlaceCheck();
@@ -24,7 +27,7 @@ public:
 
 private:
     bool isBeingFramed(const QWidget& window) const;
-    void framed(const QObject& handle);
+    void framed(const QWindow& handle);
 
     std::vector<QPointer<QWidget>> beingFramed_;
 };
