@@ -2,6 +2,7 @@
 
 #include "engine/gst/MediaProbe.h"
 #include "ui/AppContext.h"
+#include "ui/MainWindowLink.h"
 #include "ui/common/PlaylistAdds.h"
 #include "ui/main/FrmReal.h"
 
@@ -25,6 +26,9 @@ SequencerLinks sequencerLinks(AppContext& context, LocationOpener& opener) {
             }
         },
         [&opener](const std::vector<std::string>& locations) { opener.open(locations); },
+        [&context](TransportCommand command) {
+            if (MainWindowLink* main = context.mainWindow()) main->showCommandLook(command);
+        },
     };
 }
 

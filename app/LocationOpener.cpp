@@ -7,6 +7,7 @@
 #include "core/PlayInfo.h"
 #include "platform/desktop/PathAdder.h"
 #include "ui/AppContext.h"
+#include "ui/MainWindowLink.h"
 #include "ui/common/PlaylistAdds.h"
 #include "ui/filelist/AlbumMessages.h"
 
@@ -33,14 +34,21 @@ void LocationOpener::open(const std::vector<std::string>& locations) {
         albumLoaded |= result == AlbumOpenResult::Loaded;
         reportAlbumProblem(context_.services().messages, nullptr, albumOpenMessage(result));
     }
+    if (albumLoaded) showPlayLook();
     if (others.empty()) return;
     std::function<void(int)> playFirst;
     if (!albumLoaded) {
         playFirst = [this](int index) {
-            if (context_.hasPlayer()) context_.player().playEntry(index);
+            if (!context_.hasPlayer()) return;
+            showPlayLook();
+            context_.player().playEntry(index);
         };
     }
     appendAsDrop(std::move(others), std::move(playFirst));
+}
+
+void LocationOpener::showPlayLook() {
+    if (MainWindowLink* main = context_.mainWindow()) main->showCommandLook(TransportCommand::Play);
 }
 
 void LocationOpener::appendAsDrop(std::vector<QByteArray> paths,

@@ -22,6 +22,8 @@ public:
     void open(const std::vector<std::string>& locations);
 
 private:
+    // What starts playing here shows on the play image, as the command it stands for.
+    void showPlayLook();
     // The one way in to the drop path.
     void appendAsDrop(std::vector<QByteArray> paths, std::function<void(int)> firstAppended);
 

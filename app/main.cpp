@@ -8,6 +8,7 @@
 #include "app/FirstPaint.h"
 #include "app/Localization.h"
 #include "app/QtBeeper.h"
+#include "app/SessionKeeper.h"
 #include "app/StartupTrace.h"
 #include "app/WindowSet.h"
 #include "core/Playlist.h"
@@ -21,6 +22,7 @@
 #include "platform/mpris/DesktopSessionBus.h"
 #include "platform/mpris/RunningPlayer.h"
 #include "platform/storage/PosixFileStore.h"
+#include "platform/storage/StateFolder.h"
 #include "platform/system/LogindPowerService.h"
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
@@ -155,6 +157,10 @@ int main(int argc, char** argv) {
     engine.setChangeListener([&windows] {
         if (FrmReal* frm = windows.find<FrmReal>()) frm->statusMayChange();
     });
+    // the last session, before the main window shows where it was
+    SessionKeeper session(context, files, stateFolder());
+    session.restoreWindows();
+    context.setBeforeExit([&session] { session.finish(); });
     traceStartup("main-window");
 
     std::unique_ptr<DesktopIntegration> desktop;
@@ -169,6 +175,7 @@ int main(int argc, char** argv) {
             return;
         }
         traceStartup("engine-ready");
+        session.restoreSound();
         desktop = std::make_unique<DesktopIntegration>(context, desktopSessionBus());
         traceStartup("media-controls");
         if (!uris.empty()) desktop->opener().open(uris);

@@ -19,6 +19,9 @@ inline constexpr std::string_view kNoInformation = "정보가 없습니다..";
 inline constexpr std::string_view kIdleCaption = "Wavelon(6.2.2)";
 inline constexpr std::string_view kStoppedCaption = "Wavelon";
 inline constexpr std::string_view kKbps = "Kbps";
+// the clock's designators: the interface is Korean whatever the locale
+inline constexpr std::string_view kMorning = "오전";
+inline constexpr std::string_view kAfternoon = "오후";
 inline constexpr std::string_view kNumberSeparator = " /";
 // an entry that cannot be played: [kNoSoundOutput] + file name + kCannotPlay, then the
 // gap before the scrolling text comes round again

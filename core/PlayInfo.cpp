@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/DisplayTexts.h"
 #include "core/MainDisplay.h"
@@ -11,6 +12,14 @@
 #include "core/UniformRandom.h"
 
 namespace wavelon {
+
+namespace {
+
+// Where an entry's index lies once row `removed` has gone; the removed row's own index
+// names the entry that took its place.
+int afterRemoval(int index, int removed) { return index > removed ? index - 1 : index; }
+
+}  // namespace
 
 PlayInfo::PlayInfo(const PlayInfoLinks& links) : links_(links) {
     links_.engine.setListener(this);
@@ -34,6 +43,7 @@ void PlayInfo::setEnginePath(const std::string& path) {
         recorded_.path = path;
         return;
     }
+    resumeAt_.reset();
     links_.engine.setPath(path);
 }
 
@@ -52,6 +62,7 @@ void PlayInfo::selectEntry(int index) {
     } else if (index >= 0 && index < links_.playlist.count()) {
         state_.nextIndex = index;  // what the lists' Click would do
     }
+    state_.entryChosen = false;  // that Click was the sequencer's, not the user's
 }
 
 void PlayInfo::enableTimer(PlayerTimer timer) {
@@ -110,9 +121,32 @@ void PlayInfo::clipFollowed(const std::string& path) {
 }
 
 void PlayInfo::entryAppended(int /*index*/) { dropPick(); }
-void PlayInfo::entryRemoved(int /*index*/) { dropPick(); }
-void PlayInfo::entriesCleared() { dropPick(); }
-void PlayInfo::entriesReset() { dropPick(); }
+
+void PlayInfo::entryRemoved(int index) {
+    dropPick();
+    state_.nextIndex = afterRemoval(state_.nextIndex, index);
+    // one past the entry started, so that previous goes back from that entry's place
+    state_.playCursor = afterRemoval(state_.playCursor - 1, index) + 1;
+    // repeat one cannot repeat a removed entry: it goes on to the one at nextIndex
+    if (state_.lastStartedIndex == index) state_.passOverRepeat = true;
+    state_.lastStartedIndex = afterRemoval(state_.lastStartedIndex, index);
+    state_.sourceIndex = state_.sourceIndex == index ? -1 : afterRemoval(state_.sourceIndex, index);
+    std::set<int> failed;
+    for (const int i : state_.failedInRow) {
+        if (i != index) failed.insert(afterRemoval(i, index));
+    }
+    state_.failedInRow = std::move(failed);
+}
+
+void PlayInfo::entriesCleared() { forgetEntries(); }
+void PlayInfo::entriesReset() { forgetEntries(); }
+
+void PlayInfo::forgetEntries() {
+    dropPick();
+    state_.sourceIndex = -1;
+    state_.failedInRow.clear();
+}
+
 void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
 
 void PlayInfo::startNext() {
@@ -191,11 +225,10 @@ void PlayInfo::repeatStart() {
 void PlayInfo::sequentialStart() {
     const int count = links_.playlist.count();
     enableTimer(PlayerTimer::TmrPlay);
-    state_.playCursor = state_.nextIndex;
-    if (state_.playCursor > count - 1) {
-        state_.nextIndex = 0;
-        return;
+    if (state_.nextIndex > count - 1) {
+        state_.nextIndex = 0;  // the entries it named were removed: the list loops
     }
+    state_.playCursor = state_.nextIndex;
     if (state_.entryStarted) {
         return;
     }
@@ -215,8 +248,17 @@ void PlayInfo::sequentialStart() {
 }
 
 void PlayInfo::play() {
+    const bool stoppedClip = (state_.clipOpen || state_.entryStarted) &&
+                             links_.engine.playState() == PlaybackEngine::kStopped;
+    if (stoppedClip && state_.entryChosen && !halted_) {
+        playEntry(state_.nextIndex);  // the row clicked wins over resuming the stopped clip
+        return;
+    }
     if (links_.engine.canStart()) {
         links_.engine.start();
+        // the engine moves there once the clip is open
+        if (resumeAt_) links_.engine.seekMs(*resumeAt_);
+        resumeAt_.reset();
         links_.timers.enable(PlayerTimer::Timer1);
         links_.timers.enable(PlayerTimer::TmrPlay);
         links_.timers.enable(PlayerTimer::tmrisplay);
@@ -266,7 +308,8 @@ void PlayInfo::next() {
 void PlayInfo::previous() {
     const int count = links_.playlist.count();
     state_.nextIndex = state_.nextIndex == 1 ? count - 1 : state_.playCursor - 2;
-    if (state_.nextIndex < 0) {
+    if (state_.nextIndex < 0 || state_.nextIndex > count - 1) {
+        // below the first, or past the end after removals: the last entry
         state_.nextIndex = count > 0 ? count - 1 : 0;
     }
     dropPick();
@@ -306,6 +349,7 @@ void PlayInfo::advanceTick() {
 
 void PlayInfo::albumLoaded() {
     dropPick();
+    state_.entryChosen = false;
     state_.nextIndex = 0;
     state_.clipOpen = false;
     state_.entryStarted = false;
@@ -323,7 +367,26 @@ void PlayInfo::playEntry(int index) {
     state_.nextIndex = index;
     state_.clipOpen = false;
     state_.entryStarted = false;
+    state_.advancePending = false;  // it belonged to the clip this start replaces
     sequentialStart();
+}
+
+void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
+    const int count = links_.playlist.count();
+    if (index < 0 || index >= count) {
+        return;
+    }
+    dropPick();
+    selectEntry(index);
+    // what a sequential start of the entry and a stop leave behind
+    state_.lastStartedIndex = index;
+    state_.sourceIndex = index;
+    state_.playCursor = index + 1;
+    state_.nextIndex = index + 1 > count - 1 ? 0 : index + 1;
+    state_.clipOpen = true;
+    state_.entryStarted = true;
+    setEnginePath(links_.playlist.fullPath(index));
+    if (positionMs > 0) resumeAt_ = positionMs;
 }
 
 void PlayInfo::haltForShutdown() {
@@ -376,7 +439,7 @@ void PlayInfo::clipFailed(const std::string& location, PlaybackFailure cause) {
     state_.entryStarted = false;
     links_.marquee.showFailure(location, cause);
     links_.timers.enable(PlayerTimer::Timer1);
-    state_.failedInRow.insert(state_.sourceIndex);
+    if (state_.sourceIndex >= 0) state_.failedInRow.insert(state_.sourceIndex);
     if (everyEntryFailedInRow()) {
         // one round and no more; a later play starts the next round
         state_.failedInRow.clear();
@@ -403,8 +466,11 @@ void PlayInfo::muteChanged(bool /*muted*/) {
 void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
     if (run_ == Run::Live) dropPick();  // the start made by a follow selects too
     state_.nextIndex = index;
+    state_.entryChosen = true;
 }
 
-void PlayInfo::listDoubleClicked(PlaylistView /*view*/) { play(); }
+void PlayInfo::listDoubleClicked(PlaylistView view) {
+    playEntry(links_.playlist.selectedIndex(view));
+}
 
 }  // namespace wavelon

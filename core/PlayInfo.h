@@ -11,9 +11,9 @@
 //     engine starts.
 //  3. Repeat start: arms the advance, stops the engine and hands it the entry started
 //     last (before any start: the entry at nextIndex), then the engine starts.
-//  4. Sequential start: begins at nextIndex; past the end it only wraps nextIndex to 0;
-//     while an entry counts as started it refuses; otherwise it starts the entry and
-//     moves nextIndex on, to 0 after the last entry, so the list loops.
+//  4. Sequential start: begins at nextIndex, at 0 when that lies past the end; while an
+//     entry counts as started it refuses; otherwise it starts the entry and moves
+//     nextIndex on, to 0 after the last entry, so the list loops.
 //  5. The engine's clipClosed after a clipOpened arms the advance; the next tick of the
 //     advance timer runs startNext and then disarms.
 //  6. A clipFailed passes over the entry as if it had ended: the title label names it,
@@ -22,14 +22,20 @@
 //     (no clip opened in between) the advance stays off, so a list of unplayable
 //     files is tried once, not for ever.
 //  7. next and previous clear the open and started marks, so their startNext always
-//     starts something; stop and pause leave the sequencer state alone.
+//     starts something; stop and pause leave the sequencer state alone. A double-click
+//     plays its row at once, and so does play after stop when a row was clicked since
+//     the sequencer last selected one, instead of resuming the stopped clip.
 //  8. Gapless advance: when the engine asks for the path after the open clip, the
 //     clip's end and the advance tick are rehearsed on a copy of the state (random
 //     draws are drawn ahead and kept for the real start); when the engine then follows
 //     the clip with that path, the tick runs at once, for real, without the engine's
 //     stop, setPath and start. A list change, a mode switch, a click, stop, next,
 //     previous or a shutdown drops the path, and the clip ends as before.
+//  9. A removal keeps every index on its entry: those past the removed row move up one;
+//     one on the removed row names the entry that took its place. When the entry
+//     started last goes, repeat one moves on by the sequential rule, as after a failure.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -76,9 +82,11 @@ public:
     // operation while a clip is open or the list is empty.
     void startNext();
 
-    // ImgPlay, menu "재생", double-clicks: resumes or starts the engine's current source
-    // when it can start (and enables the marquee, progress and advance timers), then
-    // startNext, which starts nothing while a clip is open.
+    // ImgPlay, menu "재생": when stop has halted the clip started last and a row was
+    // clicked since the sequencer last selected one, plays that row (playEntry).
+    // Otherwise resumes or starts the engine's current source when it can start (and
+    // enables the marquee, progress and advance timers), then startNext, which starts
+    // nothing while a clip is open.
     void play();
     // ImgPause: while the engine is active, pauses it, disables the three timers and
     // shows "일시정지..!!" in LblIndex; while stopped, does nothing.
@@ -90,8 +98,9 @@ public:
     // ImgN: wraps a nextIndex of count + 1 to 0, stops the engine, clears the open and
     // started marks, enables the progress timer and runs startNext.
     void next();
-    // ImgB: moves nextIndex back (from the first entry, or below 0, to the last),
-    // clears the open and started marks and runs startNext.
+    // ImgB: moves nextIndex back (from the first entry, or below 0, to the last; past the
+    // end after removals, to the last), clears the open and started marks and runs
+    // startNext.
     void previous();
     // ImgMute: flips the border of ImgMute and mutes or unmutes the engine to match.
     void toggleMute();
@@ -104,10 +113,17 @@ public:
     // The album command loaded a complete album: nextIndex 0, clip not open, no entry
     // started; it issues play() next.
     void albumLoaded();
-    // Files opened from the desktop: the entry at index starts at once, whatever plays
-    // and in every mode, and the sequence goes on after it. Ignored for an index outside
-    // the list and while a scheduled shutdown holds the player.
+    // Files opened from the desktop, a double-click: the entry at index starts at once,
+    // whatever plays and in every mode, and the sequence goes on after it; an advance
+    // armed for the clip it replaces is dropped. Ignored for an index outside the list
+    // and while a scheduled shutdown holds the player.
     void playEntry(int index);
+    // The last run's entry comes back stopped, as if it had been played and stopped:
+    // the engine holds its path, and the next play starts it at positionMs. Ignored for
+    // an index outside the list.
+    void resumeEntry(int index, std::int32_t positionMs);
+    // Where that play will start the entry, until it has or another entry starts.
+    std::optional<std::int32_t> resumePosition() const { return resumeAt_; }
     // The scheduled shutdown: no advance, the clip counts as open and started, so
     // nothing starts any more.
     void haltForShutdown();
@@ -138,7 +154,7 @@ public:
 
     // PlaylistClickHandler: nextIndex = index.
     void listClicked(PlaylistView view, int index) override;
-    // The play command.
+    // playEntry of the row selected in `view`.
     void listDoubleClicked(PlaylistView view) override;
 
     int nextIndex() const { return state_.nextIndex; }
@@ -180,6 +196,9 @@ private:
         // the next start is sequential whatever the mode: repeat one must not retry a
         // failed entry
         bool passOverRepeat = false;
+        // a row was clicked since the sequencer last selected one: play after stop
+        // plays it
+        bool entryChosen = false;
     };
 
     void stopEngine();
@@ -192,12 +211,15 @@ private:
     // The engine forgets the path it was given for after the clip.
     void dropPick();
 
-    // PlaylistObserver: any change of the list drops the pick.
+    // PlaylistObserver: any change of the list drops the pick; a removal moves the
+    // indices past it, a clear or reload forgets which entries failed.
     void entryAppended(int index) override;
     void entryRemoved(int index) override;
     void entriesCleared() override;
     void entriesReset() override;
     void selectionChanged(PlaylistView view, int index) override;
+    // Entry indices from before a clear or reload name nothing any more.
+    void forgetEntries();
 
     void randomStart();
     void repeatStart();
@@ -221,6 +243,7 @@ private:
         bool entryStarted;
     };
     std::optional<HaltedFlags> halted_;
+    std::optional<std::int32_t> resumeAt_;
 };
 
 }  // namespace wavelon

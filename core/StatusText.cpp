@@ -47,11 +47,10 @@ std::string timeText(std::int64_t ms) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
-std::string clockText(ClockTime time, const DayDesignators& designators) {
-    const bool morning = time.hour < 12;
+std::string clockText(ClockTime time) {
+    const std::string_view designator = time.hour < 12 ? texts::kMorning : texts::kAfternoon;
     const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
-    return (morning ? designators.morning : designators.afternoon) + " " + twoDigits(hour12) + ":" +
-           twoDigits(time.minute);
+    return std::string(designator) + " " + twoDigits(hour12) + ":" + twoDigits(time.minute);
 }
 
 std::string bitRateText(std::int32_t bitRate, bool stereo) {

@@ -8,12 +8,6 @@
 
 namespace wavelon {
 
-// The locale's morning and afternoon designators ("오전", "오후" in a Korean locale).
-struct DayDesignators {
-    std::string morning;
-    std::string afternoon;
-};
-
 // "mm:ss": whole minutes with at least two digits (all of them from 100 on), then the
 // seconds of the minute with two. 0 gives "00:00", 6 000 000 gives "100:00"; a negative
 // time, which no clip has, shows as "00:00".
@@ -25,8 +19,9 @@ constexpr std::int32_t msUntilTimeTextChanges(std::int32_t positionMs) {
     return 1000 - (positionMs < 0 ? 0 : positionMs % 1000);
 }
 
-// The designator, a blank and "hh:mm" on the 12-hour clock (12 for the hours 0 and 12).
-std::string clockText(ClockTime time, const DayDesignators& designators);
+// texts::kMorning before noon and texts::kAfternoon from noon on, a blank and "hh:mm"
+// on the 12-hour clock (12 for the hours 0 and 12).
+std::string clockText(ClockTime time);
 
 // bitRate / 1000 with one decimal, rounded half away from zero, then "Kbps/" and
 // "스테레오" or "모노": 44100 and true give "44.1Kbps/스테레오".

@@ -4,10 +4,9 @@
 
 namespace wavelon {
 
-StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now,
-                       const DayDesignators& designators, int currentNumber, int count) {
+StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now, int currentNumber, int count) {
     StatusTexts texts;
-    texts.clock = clockText(now, designators);
+    texts.clock = clockText(now);
     texts.rate = bitRateText(engine.bitRate(), engine.isStereo());
     if (engine.playState() != PlaybackEngine::kStopped) {
         texts.elapsed = timeText(engine.positionMs());

@@ -19,10 +19,9 @@ struct StatusTexts {
     std::string number;   // LblCurrenti
 };
 
-// Reads the engine's values; times are "00:00" while nothing is active. `now` and the
-// designators come from the caller, which reads the clock and the locale.
-StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now,
-                       const DayDesignators& designators, int currentNumber, int count);
+// Reads the engine's values; times are "00:00" while nothing is active. `now` comes from
+// the caller, which reads the clock.
+StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now, int currentNumber, int count);
 
 // The outcome of one progress tick (TmrPlay).
 struct ProgressTick {

@@ -27,6 +27,7 @@ PlayInfo& AppContext::player() {
 void AppContext::exitProgram() {
     if (exiting_ || !exitSequence_) return;
     exiting_ = true;
+    if (beforeExit_) beforeExit_();
     exitSequence_();
 }
 

@@ -62,6 +62,9 @@ public:
     void exitProgram();
     void setExitSequence(std::function<void()> sequence) { exitSequence_ = std::move(sequence); }
     bool exiting() const { return exiting_; }
+    // Runs first in the exit sequence, while the clip and the windows are still as the
+    // user left them.
+    void setBeforeExit(std::function<void()> hook) { beforeExit_ = std::move(hook); }
 
     // Runs after every status tick of the main window (100 ms), for whatever follows the
     // player's state from outside (the desktop's media controls).
@@ -86,6 +89,7 @@ private:
     AddQueue adds_;
     PlayInfo* player_ = nullptr;
     std::function<void()> exitSequence_;
+    std::function<void()> beforeExit_;
     bool exiting_ = false;
     std::unique_ptr<ListWindowLinks> listWindows_;
     std::function<void()> statusTickListener_;

@@ -19,6 +19,8 @@ QWidget& WindowRegistry::window(WindowId id) {
         if (!factory) throw std::logic_error("window has no factory");
         // Owned by Qt from here: a window deleted on close clears the QPointer itself.
         held = factory().release();
+        // the desktop the player was made for shows tooltips on windows not yet active
+        held->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
     return *held;
 }

@@ -13,8 +13,9 @@ namespace wavelon {
 enum class WindowId { FrmReal, frmlist, frmlist2, frmdir, frmaddinfo, Down, TmrDown, Count };
 
 // Creates each window the first time anything refers to it (its constructor is its
-// load step) and can tell whether a window exists without creating it, so the exit
-// sequence skips windows never created. A window destroyed on close (directory add,
+// load step), showing tooltips whether or not the window is active, and can tell
+// whether a window exists without creating it, so the exit sequence skips windows never
+// created. A window destroyed on close (directory add,
 // information) leaves its slot empty and is created anew on the next reference.
 class WindowRegistry {
 public:

@@ -17,7 +17,7 @@
 #include "core/Playlist.h"
 #include "core/UniformRandom.h"
 #include "platform/storage/PosixFileStore.h"
-#include "tests/core/FakeMainWindow.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/ScriptedEngine.h"
 
 namespace wavelon {

@@ -213,6 +213,41 @@ gboolean sinkEvent(GstPad* pad, GstObject* parent, GstEvent* event) {
     return gst_pad_event_default(pad, parent, event);
 }
 
+// The parser upstream answers a position or duration query in time whatever format was
+// asked (a critical warning of GStreamer's): it is asked in time here, and the answer
+// given in the format of the sound this element renders.
+gboolean srcQuery(GstPad* pad, GstObject* parent, GstQuery* query) {
+    const bool duration = GST_QUERY_TYPE(query) == GST_QUERY_DURATION;
+    if (!duration && GST_QUERY_TYPE(query) != GST_QUERY_POSITION)
+        return gst_pad_query_default(pad, parent, query);
+    GstFormat format = GST_FORMAT_UNDEFINED;
+    if (duration) {
+        gst_query_parse_duration(query, &format, nullptr);
+    } else {
+        gst_query_parse_position(query, &format, nullptr);
+    }
+    if (format == GST_FORMAT_TIME) return gst_pad_query_default(pad, parent, query);
+    if (format != GST_FORMAT_DEFAULT && format != GST_FORMAT_BYTES) return FALSE;
+
+    MidiSynth* self = asMidiSynth(parent);
+    gint64 time = -1;
+    const gboolean answered =
+        duration ? gst_pad_peer_query_duration(self->sinkPad, GST_FORMAT_TIME, &time)
+                 : gst_pad_peer_query_position(self->sinkPad, GST_FORMAT_TIME, &time);
+    if (!answered) return FALSE;
+    gint64 value = -1;
+    if (time >= 0) {
+        value = gint64(gst_util_uint64_scale_int(guint64(time), kRate, GST_SECOND));
+        if (format == GST_FORMAT_BYTES) value *= gint64(kFrameBytes);
+    }
+    if (duration) {
+        gst_query_set_duration(query, format, value);
+    } else {
+        gst_query_set_position(query, format, value);
+    }
+    return TRUE;
+}
+
 GstStateChangeReturn changeState(GstElement* element, GstStateChange transition) {
     MidiSynth* self = asMidiSynth(element);
     if (transition == GST_STATE_CHANGE_READY_TO_PAUSED) {
@@ -255,6 +290,7 @@ void instanceInit(GTypeInstance* instance, gpointer) {
     gst_element_add_pad(GST_ELEMENT(self), self->sinkPad);
     self->srcPad = gst_pad_new_from_static_template(&srcTemplate, "src");
     gst_pad_use_fixed_caps(self->srcPad);
+    gst_pad_set_query_function(self->srcPad, srcQuery);
     gst_element_add_pad(GST_ELEMENT(self), self->srcPad);
     self->synth = nullptr;
     self->block = nullptr;

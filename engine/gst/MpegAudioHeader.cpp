@@ -46,6 +46,7 @@ struct FrameHeader {
     int kbps = 0;  // 0: free format
     int sampleRate = 0;
     int samplesPerFrame = 0;
+    bool padded = false;
     bool mono = false;
 };
 
@@ -64,8 +65,18 @@ std::optional<FrameHeader> frameHeader(const std::vector<uint8_t>& frame) {
                              : (header.layer == 3 && header.version != 3) ? 576
                                                                           : 1152;
     header.sampleRate = kSampleRates[header.version][rateIndex];
+    header.padded = (frame[2] >> 1) & 1;
     header.mono = (frame[3] >> 6) == 3;
     return header;
+}
+
+// The frame's length in bytes, header included; 0 for the free format.
+size_t frameLength(const FrameHeader& header) {
+    const uint64_t bitsPerSecond = uint64_t(header.kbps) * 1000;
+    if (header.layer == 1)
+        return size_t((12 * bitsPerSecond / header.sampleRate + header.padded) * 4);
+    return size_t(uint64_t(header.samplesPerFrame) / 8 * bitsPerSecond / header.sampleRate +
+                  header.padded);
 }
 
 // Where a layer III frame's Xing or Info header starts: right after the side information.
@@ -112,6 +123,19 @@ std::optional<int32_t> mpegAudioBitRate(const std::vector<uint8_t>& frame) {
         if (frame.size() < 36 + 18) return std::nullopt;
         return averageBitRate(bigEndian32(frame, 36 + 10), bigEndian32(frame, 36 + 14),
                               header->samplesPerFrame, header->sampleRate);
+    }
+    // an encoder gives the Info frame of a constant-rate file whatever rate makes it long
+    // enough for the tag (56 kbit/s in a 32 kbit/s MPEG-2 file): the sound frames' rate
+    // is that of the frame after it
+    if (find(frame, "Info", 4, 40) != std::string::npos) {
+        const size_t next = frameLength(*header);
+        if (next + 4 > frame.size()) return std::nullopt;
+        const auto sound = frameHeader(
+            std::vector<uint8_t>(frame.begin() + long(next), frame.begin() + long(next) + 4));
+        if (!sound || sound->kbps == 0 || sound->version != header->version ||
+            sound->layer != header->layer || sound->sampleRate != header->sampleRate)
+            return std::nullopt;
+        return int32_t(sound->kbps) * 1000;
     }
     return int32_t(header->kbps) * 1000;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,12 +13,17 @@ uint32_t id3v2TagSize(const std::vector<uint8_t>& head);
 
 // The bit rate in bits per second of the MPEG audio stream that starts at `frame`
 // (layers I to III, MPEG-1, 2 and 2.5): the whole stream's average where the first
-// frame is a Xing or VBRI header of a variable-rate file, else the rate of the first
-// frame header (a LAME "Info" frame marks a constant rate). nullopt when `frame` holds
-// no valid header, uses the free format, or a variable-rate header lacks the counts.
-// Pass the first frame's first 64 bytes or more. The parser reports a bit rate only
-// after many frames, and then a running average, so this stands in for it.
+// frame is a Xing or VBRI header of a variable-rate file; the rate of the second frame
+// where the first is an "Info" frame, the mark of a constant rate; else the rate of the
+// first frame. nullopt when `frame` holds no valid header, uses the free format, a
+// variable-rate header lacks the counts, or an Info frame has no sound frame after it.
+// Pass kMpegBitRateBytes from the first frame on (less where the file ends). The parser
+// reports a bit rate only after many frames, and then a running average, so this stands
+// in for it.
 std::optional<int32_t> mpegAudioBitRate(const std::vector<uint8_t>& frame);
+
+// the longest frame (layer II at 160 kbit/s and 8 kHz) and the next one's header
+constexpr size_t kMpegBitRateBytes = 2881 + 4;
 
 // The silence an MP3 encoder put around the sound, from the LAME tag that follows the
 // Xing or Info header in the first frame (layer III). Decoders add a delay of their own,

@@ -18,7 +18,6 @@ constexpr size_t kSniffBytes = 16;
 constexpr size_t kMetafileBytes = 64 * 1024;
 constexpr size_t kRealAudioHeaderBytes = 64 * 1024;
 constexpr size_t kRealMediaHeaderBytes = 4 * 1024;
-constexpr size_t kMpegFrameBytes = 64;
 // Far beyond any real MIDI file; a larger one plays from disk without its header texts.
 constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 
@@ -96,7 +95,7 @@ SourceResolution resolveMediaFile(const std::string& path) {
     } else if (isRealMediaFile(*head)) {
         const auto header = readPrefix(path, kRealMediaHeaderBytes);
         source.seekable = header && realMediaHasIndex(*header);
-    } else if (const auto frame = readAt(path, id3v2TagSize(*head), kMpegFrameBytes)) {
+    } else if (const auto frame = readAt(path, id3v2TagSize(*head), kMpegBitRateBytes)) {
         source.tags.bitRate = mpegAudioBitRate(*frame).value_or(0);
     }
     return SourceResolution{std::move(source), {}};

@@ -20,10 +20,12 @@ struct FittedText {
 };
 FittedText fitText(const QFont& font, const QString& text, QSize box);
 
-// Fits the label's text (its first line) into the label's own rectangle: the label keeps
-// its place and size and gets the fitted font, top alignment and a left margin.
-// `underlined` fits the text as it looks with an underline as well, for labels that
-// show one later.
+// Fits the label's rectangle to its text (its first line): the label keeps its place and
+// its font's size and grows, downwards and then to the right, as far as the ink needs;
+// where that would cover another control of its parent (or leave the parent), the font
+// shrinks by the least that lets it fit. It gets top alignment and a left margin. Call it
+// once the label's neighbours are placed. `underlined` fits the text as it looks with an
+// underline as well, for labels that show one later.
 void fitLabelText(QLabel& label, bool underlined = false);
 
 }  // namespace wavelon

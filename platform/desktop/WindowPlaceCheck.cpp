@@ -62,8 +62,15 @@ WindowPlaceCheck::WindowPlaceCheck() { QCoreApplication::instance()->installEven
 bool WindowPlaceCheck::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
-            if (QWidget* window = topLevelWidget(watched); window && !isBeingFramed(*window))
+            if (QWidget* window = topLevelWidget(watched); window && !isBeingFramed(*window)) {
                 beingFramed_.emplace_back(window);
+                if (std::find(shownSincePress_.begin(), shownSincePress_.end(), window) ==
+                    shownSincePress_.end())
+                    shownSincePress_.emplace_back(window);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (event->spontaneous()) checkShownSincePress();
             break;
         case QEvent::Move:
             if (QWidget* window = topLevelWidget(watched);
@@ -71,9 +78,8 @@ bool WindowPlaceCheck::eventFilter(QObject* watched, QEvent* event) {
                 correctPlace(*window);
             break;
         case QEvent::Expose:
-            // the notices of the framing come before the first exposure, and the frame
-            // stands in its place once it is shown
-            if (auto* handle = qobject_cast<QWindow*>(watched)) framed(*handle);
+            // the notices of the framing come before the first exposure
+            if (qobject_cast<QWindow*>(watched) != nullptr) framed(*watched);
             break;
         default:
             break;
@@ -85,12 +91,17 @@ bool WindowPlaceCheck::isBeingFramed(const QWidget& window) const {
     return std::find(beingFramed_.begin(), beingFramed_.end(), &window) != beingFramed_.end();
 }
 
-void WindowPlaceCheck::framed(const QWindow& handle) {
+void WindowPlaceCheck::checkShownSincePress() {
+    // by the time a user presses, every framing has ended; a drag that starts now reads
+    // the places of all windows shown before it
+    for (const QPointer<QWidget>& window : shownSincePress_)
+        if (!window.isNull() && window->isVisible()) correctPlace(*window);
+    shownSincePress_.clear();
+}
+
+void WindowPlaceCheck::framed(const QObject& handle) {
     std::erase_if(beingFramed_, [&handle](const QPointer<QWidget>& window) {
-        if (window.isNull()) return true;
-        if (window->windowHandle() != &handle) return false;
-        correctPlace(*window);
-        return true;
+        return window.isNull() || window->windowHandle() == &handle;
     });
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 class QWidget;
-class QWindow;
 
 namespace wavelon {
 
@@ -14,12 +13,12 @@ namespace wavelon {
 // a configure notice it translated while the manager was still framing the window, with
 // the new frame at the screen's origin: the window shows where it was put, but pos()
 // says 0,0 until it is moved again, and every window docked or placed from that reading
-// goes astray. The server itself may still have the frame at the origin at that moment,
-// and the manager moves it into place before it shows it. While this object lives, a move
-// the window system reports for a top-level widget between its show and its first
-// exposure, and the place at that exposure, are checked with the X server, and a place the
-// server contradicts is replaced by the server's. Later moves (the window manager's own
-// drags among them) are left alone. Does nothing off X11.
+// goes astray. While this object lives, a move the window system reports for a top-level
+// widget between its show and its first exposure is checked with the X server, and a
+// report the server contradicts is replaced by the server's place. Later moves (the
+// window manager's own drags among them) are left alone, but for one more check at the
+// first mouse press after the show, when a frame that was still being placed during the
+// first check has long been placed. Does nothing off X11.
 class WindowPlaceCheck final : public QObject {
 public:
     WindowPlaceCheck();
@@ -27,9 +26,11 @@ public:
 
 private:
     bool isBeingFramed(const QWidget& window) const;
-    void framed(const QWindow& handle);
+    void framed(const QObject& handle);
+    void checkShownSincePress();
 
     std::vector<QPointer<QWidget>> beingFramed_;
+    std::vector<QPointer<QWidget>> shownSincePress_;
 };
 
 }  // namespace wavelon

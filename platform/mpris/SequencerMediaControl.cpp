@@ -13,24 +13,27 @@ namespace wavelon {
 SequencerMediaControl::SequencerMediaControl(SequencerLinks links) : links_(std::move(links)) {}
 
 template <typename Command>
-void SequencerMediaControl::withSequencer(Command command) {
-    if (PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr) command(*player);
+void SequencerMediaControl::withSequencer(TransportCommand transport, Command command) {
+    PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr;
+    if (player == nullptr) return;
+    if (links_.commanded) links_.commanded(transport);
+    command(*player);
 }
 
 void SequencerMediaControl::play() {
-    withSequencer([](PlayInfo& p) { p.play(); });
+    withSequencer(TransportCommand::Play, [](PlayInfo& p) { p.play(); });
 }
 void SequencerMediaControl::pause() {
-    withSequencer([](PlayInfo& p) { p.pause(); });
+    withSequencer(TransportCommand::Pause, [](PlayInfo& p) { p.pause(); });
 }
 void SequencerMediaControl::stop() {
-    withSequencer([](PlayInfo& p) { p.stop(); });
+    withSequencer(TransportCommand::Stop, [](PlayInfo& p) { p.stop(); });
 }
 void SequencerMediaControl::next() {
-    withSequencer([](PlayInfo& p) { p.next(); });
+    withSequencer(TransportCommand::Next, [](PlayInfo& p) { p.next(); });
 }
 void SequencerMediaControl::previous() {
-    withSequencer([](PlayInfo& p) { p.previous(); });
+    withSequencer(TransportCommand::Previous, [](PlayInfo& p) { p.previous(); });
 }
 
 void SequencerMediaControl::seekMs(std::int64_t positionMs) {

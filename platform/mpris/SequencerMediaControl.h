@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/TransportCommand.h"
 #include "platform/mpris/MediaPlayerControl.h"
 
 namespace wavelon {
@@ -20,6 +21,8 @@ struct SequencerLinks {
     std::function<void()> quit;
     std::function<void()> raise;
     std::function<void(const std::vector<std::string>&)> open;
+    // Told of each transport command before the sequencer runs it; may be empty.
+    std::function<void(TransportCommand)> commanded;
 };
 
 // MediaPlayerControl over the sequencer, the engine and the play list: the commands go
@@ -50,7 +53,7 @@ public:
 
 private:
     template <typename Command>
-    void withSequencer(Command command);
+    void withSequencer(TransportCommand transport, Command command);
 
     SequencerLinks links_;
     std::uint64_t serial_ = 0;

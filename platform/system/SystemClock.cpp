@@ -8,8 +8,6 @@ namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
 }
 
-SystemClock::SystemClock(const QLocale& locale) : locale_(locale) {}
-
 QTime SystemClock::now() const {
     const std::int64_t utcMs = QDateTime::currentMSecsSinceEpoch();
     std::int64_t minute = utcMs / kMinuteMs;
@@ -20,9 +18,5 @@ QTime SystemClock::now() const {
     }
     return minuteStart_.addMSecs(static_cast<int>(utcMs - minute * kMinuteMs));
 }
-
-QString SystemClock::amText() const { return locale_.amText(); }
-
-QString SystemClock::pmText() const { return locale_.pmText(); }
 
 }  // namespace wavelon

@@ -2,23 +2,16 @@
 
 #include "platform/system/Clock.h"
 
-#include <QLocale>
-
 #include <cstdint>
 
 namespace wavelon {
 
-// Clock over the system's wall clock and a locale, by default the system's.
+// Clock over the system's wall clock.
 class SystemClock final : public Clock {
 public:
-    explicit SystemClock(const QLocale& locale = QLocale::system());
-
     QTime now() const override;
-    QString amText() const override;
-    QString pmText() const override;
 
 private:
-    QLocale locale_;
     // The local time at the start of the last minute read (of UTC). Zones move only by
     // whole minutes at a minute's start, so within that minute the local time is it
     // moved on; the zone's rules are looked up once a minute, not at every reading.

@@ -7,7 +7,7 @@
 
 #include "core/AlbumFile.h"
 #include "core/Playlist.h"
-#include "tests/core/FakeMainWindow.h"
+#include "tests/support/FakeMainWindow.h"
 
 namespace wavelon {
 namespace {

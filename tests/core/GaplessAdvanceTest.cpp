@@ -3,22 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Marquee.h"
-#include "core/PlayInfo.h"
-#include "core/Playlist.h"
-#include "tests/core/FakeMainWindow.h"
-#include "tests/core/PlayerFixture.h"
-#include "tests/support/ScriptedEngine.h"
+#include "tests/support/PlayerRig.h"
 
 namespace wavelon {
 namespace {
 
-using testing::ScriptedEngine;
-using testing::ScriptedRandom;
 using Names = std::vector<std::string>;
 
 // One player wired as the main window wires it.
-struct Rig {
+struct Rig : testing::PlayerRig {
     explicit Rig(int entries, PlayToggle mode) {
         for (int i = 0; i < entries; ++i) {
             EXPECT_TRUE(playlist.appendEntry("/m", "e" + std::to_string(i) + ".mp3"));
@@ -54,12 +47,6 @@ struct Rig {
                 window.isEnabled(PlayerTimer::Timer1)};
     }
 
-    ScriptedEngine engine;
-    testing::FakeMainWindow window;
-    Playlist playlist{window};
-    Marquee marquee{engine, playlist, window, window};
-    ScriptedRandom random;
-    PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
     Names opened;  // the engine's path at each clipOpened
 };
 

@@ -134,6 +134,8 @@ TEST_F(MarqueeTest, LegacyTextsScrollByWholeCharacters) {
 
 TEST_F(MarqueeTest, NothingSelectedGivesNumberZeroAndAnEmptyTitle) {
     addEntries(1);
+    engine.setPath("/elsewhere/a.mp3");  // a clip the list did not start
+    engine.start();
     engine.raiseClipOpened();
     EXPECT_EQ(marquee.currentNumber(), 0);
     const std::string info(texts::kNoInformation);

@@ -59,7 +59,7 @@ TEST_F(Sequential, ClipOpenedMarksOpenAndStartsTheDisplayTimers) {
 TEST_F(Sequential, AdvanceWaitsForTheTickAndOnlyAfterAnOpen) {
     addEntries(2);
     sequencer.play();
-    engine.raiseClipClosed();  // no open came: nothing armed
+    engine.listener->clipClosed();  // out of turn, as no engine sends it: nothing armed
     EXPECT_FALSE(sequencer.advancePending());
     engine.raiseClipOpened();
     engine.raiseClipClosed();
@@ -132,8 +132,8 @@ TEST_F(NextPrevious, NextStopsAndStartsTheFollowingEntryWhilePlaying) {
     engine.calls.clear();
     sequencer.next();
     EXPECT_EQ(engine.calls, (Names{"stop", "stop", "setPath:/m/e1.mp3", "start"}));
-    // the late close of the replaced clip arms nothing
-    engine.raiseClipClosed();
+    // a late close of the replaced clip (which the engine drops) would arm nothing
+    engine.listener->clipClosed();
     EXPECT_FALSE(sequencer.advancePending());
 }
 
@@ -159,43 +159,6 @@ TEST_F(NextPrevious, PreviousWithOneEntryReplaysIt) {
     sequencer.play();
     sequencer.previous();
     EXPECT_EQ(started(), (Names{"e0", "e0"}));
-}
-
-// Removing entries while playing: playback goes on and nextIndex is not adjusted. A
-// nextIndex equal to the count makes next start nothing and the following next start
-// entry 0.
-TEST_F(NextPrevious, NextIndexAtTheCountAfterARemoval) {
-    addEntries(5);
-    playlist.selectInView(PlaylistView::ListInfo, 3);
-    sequencer.play();  // e3; nextIndex 4
-    engine.raiseClipOpened();
-    engine.calls.clear();
-    playlist.selectInView(PlaylistView::list1, 4);
-    playlist.removeSelected(PlaylistView::list1);  // count 4, nextIndex 4
-    EXPECT_TRUE(engine.calls.empty()) << "removal does not touch playback";
-    EXPECT_TRUE(sequencer.clipOpen());
-    EXPECT_EQ(sequencer.nextIndex(), 4);
-    sequencer.next();
-    EXPECT_EQ(engine.calls, (Names{"stop"}));
-    EXPECT_EQ(sequencer.nextIndex(), 0);
-    engine.calls.clear();
-    sequencer.next();
-    EXPECT_EQ(started(), (Names{"e0"}));
-}
-
-// A nextIndex of count + 1 wraps to 0 before next starts.
-TEST_F(NextPrevious, NextIndexOfCountPlusOneWrapsAtOnce) {
-    addEntries(5);
-    sequencer.play();  // e0
-    engine.raiseClipOpened();
-    playlist.selectInView(PlaylistView::ListInfo, 0);
-    playlist.selectInView(PlaylistView::list1, 4);    // nextIndex 4
-    playlist.removeSelected(PlaylistView::list1);     // e4 gone
-    playlist.removeSelected(PlaylistView::ListInfo);  // e0 gone: count 3
-    ASSERT_EQ(sequencer.nextIndex(), 4);
-    started();
-    sequencer.next();
-    EXPECT_EQ(started(), (Names{"e1"}));
 }
 
 class RandomMode : public PlayerFixture {
@@ -260,25 +223,20 @@ TEST_F(RandomMode, DrawNearOneStaysInsideAFullList) {
 }
 
 TEST_F(RandomMode, FixedSeedGivesTheSameOrderEveryRun) {
-    auto picks = [](RandomSource& r) {
-        testing::ScriptedEngine e;
-        testing::FakeMainWindow w;
-        Playlist p{w};
-        Marquee m{e, p, w, w};
-        PlayInfo s{{e, p, w, w, w, m, r}};
-        s.toggleMode(PlayToggle::ImgRandom);
+    // each rig draws from a generator of its own, seeded alike
+    auto picks = [] {
+        testing::PlayerRig rig;
+        rig.sequencer.toggleMode(PlayToggle::ImgRandom);
         for (int i = 0; i < 10; ++i) {
-            p.appendEntry("/m", std::to_string(i));
+            rig.playlist.appendEntry("/m", std::to_string(i));
         }
         for (int i = 0; i < 20; ++i) {
-            s.next();
+            rig.sequencer.next();
         }
-        return e.pathsSet();
+        return rig.engine.pathsSet();
     };
-    UniformRandom first;
-    UniformRandom second;
-    const std::vector<std::string> order = picks(first);
-    EXPECT_EQ(order, picks(second));
+    const std::vector<std::string> order = picks();
+    EXPECT_EQ(order, picks());
     EXPECT_GT(std::set<std::string>(order.begin(), order.end()).size(), 5U);
 }
 
@@ -399,18 +357,13 @@ TEST(PlayModeToggles, ClickRules) {
         {{T::ImgIntro, T::ImgRandom}, {T::ImgRandom}, PlayMode::Random},
     };
     for (const ToggleCase& c : cases) {
-        testing::ScriptedEngine e;
-        testing::FakeMainWindow w;
-        Playlist p{w};
-        Marquee m{e, p, w, w};
-        UniformRandom r;
-        PlayInfo s{{e, p, w, w, w, m, r}};
+        testing::PlayerRig rig;
         for (const PlayToggle t : c.clicks) {
-            s.toggleMode(t);
+            rig.sequencer.toggleMode(t);
         }
-        EXPECT_EQ(w.on, c.on);
-        EXPECT_EQ(currentPlayMode(w), c.mode);
-        EXPECT_TRUE(e.calls.empty()) << "a toggle does nothing to what plays";
+        EXPECT_EQ(rig.window.on, c.on);
+        EXPECT_EQ(currentPlayMode(rig.window), c.mode);
+        EXPECT_TRUE(rig.engine.calls.empty()) << "a toggle does nothing to what plays";
     }
 }
 
@@ -473,14 +426,12 @@ TEST_F(Transport, PlayEntry_StartsThatEntryWhateverPlays_AndTheSequenceFollowsIt
     sequencer.playEntry(2);
     EXPECT_EQ(started(), Names{"e2"});
     EXPECT_EQ(sequencer.nextIndex(), 3);
-    engine.raiseClipOpened();
     playToEndAndAdvance();
     EXPECT_EQ(started(), Names{"e3"});
 
     sequencer.toggleMode(PlayToggle::ImgRepeat);
     sequencer.playEntry(1);
     EXPECT_EQ(started(), Names{"e1"});
-    engine.raiseClipOpened();
     playToEndAndAdvance();
     EXPECT_EQ(started(), Names{"e1"}) << "repeat one repeats the opened entry";
 
@@ -493,19 +444,17 @@ TEST_F(Transport, PlayEntry_StartsThatEntryWhateverPlays_AndTheSequenceFollowsIt
 }
 
 TEST_F(Transport, DetachesFromEngineAndListWhenGone) {
-    testing::ScriptedEngine e;
-    testing::FakeMainWindow w;
-    Playlist p{w};
-    Marquee m{e, p, w, w};
-    UniformRandom r;
+    testing::PlayerParts parts;
     {
-        PlayInfo s{{e, p, w, w, w, m, r}};
-        EXPECT_EQ(e.listener, &s);
+        testing::SequencerRig rig{parts.engine, parts.playlist};
+        EXPECT_EQ(parts.engine.listener, &rig.sequencer);
+        parts.engine.setPath("/m/a");
+        parts.engine.start();
     }
-    EXPECT_EQ(e.listener, nullptr);
-    p.appendEntry("/m", "a");
-    p.selectEntry(0);  // no handler left: nothing to reach
-    e.raiseClipOpened();
+    EXPECT_EQ(parts.engine.listener, nullptr);
+    parts.playlist.appendEntry("/m", "a");
+    parts.playlist.selectEntry(0);  // no handler left: nothing to reach
+    parts.engine.raiseClipOpened();
 }
 
 }  // namespace

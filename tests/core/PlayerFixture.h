@@ -1,39 +1,17 @@
 #pragma once
 
-// The core wired as the main window wires it, with a scripted engine and a recording
-// window.
+// The core wired as the main window wires it, with helpers for the sequencer's tests.
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
-#include "core/Marquee.h"
-#include "core/PlayInfo.h"
-#include "core/Playlist.h"
-#include "core/UniformRandom.h"
-#include "tests/core/FakeMainWindow.h"
-#include "tests/support/ScriptedEngine.h"
+#include "tests/support/PlayerRig.h"
 
 namespace wavelon::testing {
 
-// Gives the draws a test lists, then the fixed-seed generator's.
-class ScriptedRandom final : public RandomSource {
-public:
-    std::deque<double> draws;
-    double next() override {
-        if (draws.empty()) {
-            return fallback.next();
-        }
-        const double d = draws.front();
-        draws.pop_front();
-        return d;
-    }
-    UniformRandom fallback;
-};
-
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public ::testing::Test, public PlayerRig {
 protected:
     void addEntries(int n) {
         for (int i = 0; i < n; ++i) {
@@ -59,13 +37,6 @@ protected:
         engine.raiseClipClosed();
         sequencer.advanceTick();
     }
-
-    ScriptedEngine engine;
-    FakeMainWindow window;
-    Playlist playlist{window};
-    Marquee marquee{engine, playlist, window, window};
-    ScriptedRandom random;
-    PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
 };
 
 }  // namespace wavelon::testing

@@ -7,7 +7,7 @@
 #include "core/FileList.h"
 #include "core/Playlist.h"
 #include "core/PlaylistAddJob.h"
-#include "tests/core/FakeMainWindow.h"
+#include "tests/support/FakeMainWindow.h"
 
 namespace wavelon {
 namespace {

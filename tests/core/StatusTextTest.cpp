@@ -15,7 +15,9 @@ namespace wavelon {
 namespace {
 
 constexpr std::int32_t kMaxLong = std::numeric_limits<std::int32_t>::max();
-const DayDesignators kKorean{"오전", "오후"};
+// the clock reads Korean designators on every locale
+const std::string kMorning = "오전";
+const std::string kAfternoon = "오후";
 
 TEST(StatusText, TimeTexts) {
     const std::pair<std::int64_t, const char*> cases[] = {
@@ -29,16 +31,15 @@ TEST(StatusText, TimeTexts) {
 }
 
 TEST(StatusText, ClockTextsOnTheTwelveHourClock) {
-    const std::string am = kKorean.morning + " ";
-    const std::string pm = kKorean.afternoon + " ";
+    const std::string am = kMorning + " ";
+    const std::string pm = kAfternoon + " ";
     const std::pair<ClockTime, std::string> cases[] = {
         {{0, 0}, am + "12:00"},  {{1, 7}, am + "01:07"},  {{11, 59}, am + "11:59"},
         {{12, 0}, pm + "12:00"}, {{14, 5}, pm + "02:05"}, {{23, 59}, pm + "11:59"},
     };
     for (const auto& [time, text] : cases) {
-        EXPECT_EQ(clockText(time, kKorean), text) << time.hour << ":" << time.minute;
+        EXPECT_EQ(clockText(time), text) << time.hour << ":" << time.minute;
     }
-    EXPECT_EQ(clockText({9, 30}, {"AM", "PM"}), "AM 09:30");
 }
 
 TEST(StatusText, BitRateTextsRoundHalfAwayFromZero) {
@@ -154,8 +155,8 @@ TEST(StatusText, StepTargetStaysWithinTheClip) {
 
 TEST(StatusTick, NothingLoaded) {
     testing::ScriptedEngine engine;
-    const StatusTexts t = statusTick(engine, {14, 5}, kKorean, 0, 0);
-    EXPECT_EQ(t.clock, kKorean.afternoon + " 02:05");
+    const StatusTexts t = statusTick(engine, {14, 5}, 0, 0);
+    EXPECT_EQ(t.clock, kAfternoon + " 02:05");
     EXPECT_EQ(t.rate, "0.0Kbps/" + std::string(texts::kMono));
     EXPECT_EQ(t.elapsed, "00:00");
     EXPECT_EQ(t.total, "00:00");
@@ -169,13 +170,13 @@ TEST(StatusTick, PlayingShowsTheEnginesTimesAndStoppedHidesThem) {
     engine.length = 241000;
     engine.rate = 128000;
     engine.stereo = true;
-    StatusTexts t = statusTick(engine, {9, 0}, kKorean, 3, 12);
+    StatusTexts t = statusTick(engine, {9, 0}, 3, 12);
     EXPECT_EQ(t.elapsed, "00:30");
     EXPECT_EQ(t.total, "04:01");
     EXPECT_EQ(t.number, "3 /12");
     EXPECT_EQ(t.rate.substr(0, 10), "128.0Kbps/");
     engine.state = PlaybackEngine::kStopped;
-    t = statusTick(engine, {9, 0}, kKorean, 3, 12);
+    t = statusTick(engine, {9, 0}, 3, 12);
     EXPECT_EQ(t.elapsed, "00:00");
     EXPECT_EQ(t.total, "00:00");
 }

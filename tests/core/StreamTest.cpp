@@ -85,7 +85,7 @@ TEST_F(StreamTest, Unreachable_NamesTheStreamWithoutItsPassword_AndTheListGoesOn
     sequencer.advanceTick();
     EXPECT_EQ(started().back(), "e0");
     // a metafile that lists a stream is named by its file name
-    engine.path = "/m/radio.ram";
+    engine.source = "/m/radio.ram";
     engine.raiseClipFailed(PlaybackFailure::StreamUnavailable);
     EXPECT_EQ(window.lblIndexCaption, "radio.ram 방송에 연결할 수 없습니다");
 }

@@ -16,16 +16,12 @@
 #include "platform/desktop/PathAdder.h"
 #include "platform/files/FsPath.h"
 #include "tests/platform/TempTree.h"
+#include "tests/support/CountedBeeps.h"
 
 namespace wavelon {
 namespace {
 
 using test::TempTree;
-
-class SilentBeeper final : public Beeper {
-public:
-    void beep() override {}
-};
 
 void writeFile(const QByteArray& path, const QByteArray& bytes) {
     QFile file(QFile::decodeName(path));
@@ -56,7 +52,7 @@ protected:
     }
 
     TempTree tree;
-    SilentBeeper beeper;
+    testing::CountedBeeps beeper;
     Playlist playlist{beeper};
     int prepared = 0;
     AddQueue queue{playlist};

@@ -3,12 +3,18 @@
 #include "ui/main/FrmReal.h"
 #include "ui/main/FrmRealControls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace wavelon::testing {
 namespace {
@@ -49,12 +55,11 @@ QImage textOnly(QLabel& label, int factor) {
 }
 
 void expectInkInside(const QLabel& label, const QRect& design, const std::string& name) {
-    // the control keeps its designed place; its height is the design's
+    // the control keeps its designed place and grows, never shrinks, to its text
     EXPECT_LE((label.pos() - design.topLeft()).manhattanLength(), 1) << name;
-    EXPECT_NEAR(label.height(), design.height(), 1) << name;
+    EXPECT_GE(label.height(), design.height() - 1) << name;
     // a hair of give for the sums of thirds at factor 3
-    const QRectF box =
-        QRectF(0, 0, design.width(), label.height()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    const QRectF box = QRectF(label.rect()).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
     for (int factor : {1, 2, 3}) {
         const QRectF ink = inkOf(label, factor);
         ASSERT_FALSE(ink.isEmpty()) << name;
@@ -84,7 +89,8 @@ TEST(TextInk, EveryTextOfTheSkinnedWindows_LiesInsideItsControlAtEachSkinAndFact
 }
 
 // The link labels show the addresses of this program's own, so their width follows
-// the text; the height is the design's, and the ink fits it with the hover's underline.
+// the text; they grow from the design's height to the ink with the hover's underline,
+// and all five, of rectangles of two heights, show their text in one size.
 TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
     PlayerWindows windows;
     QWidget& info = windows.open(WindowId::frmaddinfo);
@@ -97,9 +103,14 @@ TEST(TextInk, LinkLabels_FitTheirHeightWithAndWithoutTheUnderline) {
                  {"Label2", 1080, 180},
                  {"Label3", 1440, 180},
                  {"Label4", 1800, 240}};
+    const auto* first = info.findChild<QLabel*>(QString::fromLatin1(links[0].name));
+    ASSERT_NE(first, nullptr);
+    const double firstInk = inkOf(*first, 1).height();
     for (const auto& link : links) {
         auto* label = info.findChild<QLabel*>(QString::fromLatin1(link.name));
         ASSERT_NE(label, nullptr) << link.name;
+        EXPECT_EQ(label->font().pixelSize(), first->font().pixelSize()) << link.name;
+        EXPECT_EQ(inkOf(*label, 1).height(), firstInk) << link.name;
         for (bool underline : {false, true}) {
             QFont font = label->font();
             font.setUnderline(underline);
@@ -164,6 +175,66 @@ TEST(TextInk, FileTypeBox_KeepsItsTextInsideItsTextFieldAtEachFactor) {
         EXPECT_TRUE(QRectF(field).contains(ink)) << "at " << factor;
         EXPECT_LE(ink.right(), field.right() - 1.0) << "at " << factor;
     }
+}
+
+// A row of the box's open list as drawn, its text replaced by `text` for the time.
+QImage rowShowing(QComboBox& box, int row, const QString& text) {
+    const QString kept = box.itemText(row);
+    box.setItemText(row, text);
+    QAbstractItemView& view = *box.view();
+    const QRect place = view.visualRect(box.model()->index(row, 0)) & view.viewport()->rect();
+    const QImage image = view.viewport()->grab(place).toImage();
+    box.setItemText(row, kept);
+    return image;
+}
+
+// The columns of `with` where it differs from `without`: the text's ink.
+std::pair<int, int> inkColumns(const QImage& with, const QImage& without) {
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The open list of the file type box keeps to the window's columns, and each item far
+// wider than that shows its head as it stands and ends in an ellipsis, as the field does.
+TEST(TextInk, FileTypeList_KeepsToTheWindowAndCutsItsItemsAtTheEnd) {
+    PlayerWindows windows;
+    QWidget& window = windows.open(WindowId::frmlist);
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("Cbotype"));
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QWidget* popup = box->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    // (where it lies the offscreen screen does not tell: it moves a popup by its own margins)
+    EXPECT_LE(popup->width(), window.width());
+    // the list takes the popup's width once its resize arrives
+    QTest::qWaitFor([&] { return box->view()->width() < popup->width(); });
+    const QFontMetrics metrics(box->view()->font());
+    for (int row = 0; row < box->count(); ++row) {
+        const QString text = box->itemText(row);
+        const QImage whole = rowShowing(*box, row, text);
+        const QImage none = rowShowing(*box, row, QString());
+        ASSERT_GT(metrics.horizontalAdvance(text), whole.width()) << row;
+        const auto [left, right] = inkColumns(whole, none);
+        // the ellipsis stands whole inside the row, near its end
+        EXPECT_LT(right, whole.width() - 1) << row;
+        EXPECT_GT(right, whole.width() - 3 * metrics.horizontalAdvance(QChar(0x2026))) << row;
+        // a head two thirds as wide as the row shows as it does on its own
+        qsizetype length = 0;
+        while (metrics.horizontalAdvance(text.left(length + 1)) < whole.width() * 2 / 3) ++length;
+        const QImage head = rowShowing(*box, row, text.left(length));
+        const int headRight = inkColumns(head, none).second;
+        ASSERT_GT(headRight, left) << row;
+        EXPECT_EQ(whole.copy(0, 0, headRight + 1, whole.height()),
+                  head.copy(0, 0, headRight + 1, head.height()))
+            << row;
+    }
+    box->hidePopup();
 }
 
 }  // namespace

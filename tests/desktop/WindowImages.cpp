@@ -10,6 +10,7 @@
 #include "ui/wiring/ToolWindows.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -44,6 +45,14 @@ QImage renderedAt(QWidget& window, int factor) {
     image.setDevicePixelRatio(factor);
     image.fill(Qt::transparent);
     window.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QImage shownOnScreen(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    if (store == nullptr || store->paintDevice()->devType() != QInternal::Image) return {};
+    QImage image = *static_cast<const QImage*>(store->paintDevice());
     image.setDevicePixelRatio(1);
     return image;
 }

@@ -34,6 +34,10 @@ private:
 // The window drawn into an image of `factor` device pixels per window unit.
 QImage renderedAt(QWidget& window, int factor);
 
+// What the shown window last put on the screen, in device pixels: its backing store
+// (the offscreen screen's grab cuts a window scaled by Qt short).
+QImage shownOnScreen(QWidget& window);
+
 // The window's surface less every control the desktop style or a font draws (texts,
 // lists, edits, tabs, push buttons): what is left is the window's own art, pictures and
 // the volume slider, which scale pixel for pixel.

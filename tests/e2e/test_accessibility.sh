@@ -7,6 +7,7 @@
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
+source "$WAVELON_SOURCE_DIR/tests/e2e/lib/accessibility.sh"
 
 session_init
 session_start_xvfb 1024x768x24
@@ -22,6 +23,18 @@ listing_has() { grep -qxF -- "$2" "$1" || session_fail "$(basename "$1") lacks: 
 album="$SESSION_DIR/test.wvl"
 player_two_tone_album "$album"
 player_start
+
+# the clock reads Korean designators under the C locale too (the half of the day may
+# turn while it waits)
+clock_designator() { if ((10#$(date +%H) < 12)); then echo 오전; else echo 오후; fi; }
+clock_reads_korean() {
+    local before
+    before=$(clock_designator)
+    accessibility_wait_labels 10 "$before " && return 0
+    [[ "$(clock_designator)" != "$before" ]] && accessibility_wait_labels 10 "$(clock_designator) "
+}
+clock_reads_korean || session_fail "the clock shows no Korean designator under LC_ALL=$LC_ALL"
+session_log "the clock reads $(clock_designator) under LC_ALL=$LC_ALL"
 
 atspi list >"$SESSION_DIR/main.txt" || session_fail "no accessible tree"
 cat "$SESSION_DIR/main.txt" >&2

@@ -50,8 +50,9 @@ run_at 474x312 "Xft.dpi 144" "$SESSION_DIR/double.png"
 clear_xft_dpi
 
 # the texts' places in window units (x, y, width, height): index, rate, clock, elapsed,
-# total, number; the labels that size to their text get room to grow
-texts=("8 72 121 12" "8 24 160 12" "176 24 56 12" "168 44 66 24" "128 50 36 12" "64 50 40 12")
+# total, number, each as tall as it grew to its text; the labels that size to their text
+# get room to grow
+texts=("8 72 121 14" "8 24 160 14" "176 24 61 13" "168 44 66 24" "128 50 36 12" "64 50 40 14")
 draw=""
 for t in "${texts[@]}"; do
     read -r x y w h <<<"$t"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real player under a private X server and sound server: the main window's size
-# and caption, the second-instance message, an album opened through the real dialog
-# playing audibly with a scrolling caption, Stop, Next, and the exit image.
+# and caption, a tooltip before the first click, the second-instance message, an album
+# opened through the real dialog playing audibly with a scrolling caption, Stop, Next,
+# and the exit image.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
@@ -26,6 +27,15 @@ geometry=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } E
 [[ "$geometry" == "237x156" ]] || session_fail "main window is $geometry"
 [[ "$(window_name "$wid")" == "Wavelon" ]] || session_fail "caption is '$(window_name "$wid")'"
 session_log "main window $wid, $geometry, caption Wavelon"
+
+# no click yet, so the window is not active: its tooltips show all the same
+tooltip_shown() { xdotool search --onlyvisible --class wavelon 2>/dev/null | grep -qvx "$wid"; }
+tooltip_gone() { ! tooltip_shown; }
+xdotool mousemove --window "$wid" 66 122 sleep 0.1 mousemove --window "$wid" 67 122
+session_wait_for 5 tooltip_shown || session_fail "no tooltip over ImgPlay of the inactive window"
+xdotool mousemove 700 500
+session_wait_for 5 tooltip_gone || session_fail "the tooltip stayed after the cursor left"
+session_log "the inactive window shows ImgPlay's tooltip"
 
 # the screenshot follows the skin rules: frame pieces of the active skin's bitmap
 art="$WAVELON_BUILD_DIR/resources/art/skin"

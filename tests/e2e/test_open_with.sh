@@ -2,7 +2,8 @@
 # Opening files from outside: the command line starts the player with a file, a second
 # start with files hands them to the running player over a private session bus and ends
 # at once without a window, a second start without arguments still shows the message,
-# the media controls' OpenUri opens a file, and --help and --version answer at once.
+# the media controls' OpenUri opens a file, each of these shows on the image of the
+# command it stands for, and --help and --version answer at once.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
@@ -25,6 +26,24 @@ title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"
 box_shown() { xdotool search --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 # by class, not caption: the main window's caption scrolls while a clip plays
 player_windows() { xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null | wc -l; }
+main_wid() {
+    local w
+    for w in $(xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null); do
+        xdotool getwindowgeometry "$w" | grep -q 'Geometry: 237x156$' && echo "$w" && return
+    done
+}
+pixel() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1; }
+# the hover frame's dark bottom line under the image at main window column $1 (ImgS 32,
+# ImgPlay 56, ImgN 104), and under no other transport image
+framed() {
+    local left line
+    import -window "$wid" "$SESSION_DIR/look.png" || return 1
+    for left in 8 32 56 80 104; do
+        line=$(pixel "$SESSION_DIR/look.png" $((left + 10)) 132)
+        if [[ $left == "$1" ]]; then [[ $line == "#808080" ]]; else [[ $line != "#808080" ]]; fi ||
+            return 1
+    done
+}
 
 # --help and --version need no display and no player
 help=$(DISPLAY= "$PLAYER" --help) || session_fail "--help failed"
@@ -49,6 +68,10 @@ session_track "$player"
 session_wait_for 10 has_main_window || session_fail "no main window"
 session_wait_for 10 title_has "tone one" || session_fail "the command line's file does not play: $(player_property Metadata)"
 session_log "the command line's file plays"
+wid=$(main_wid)
+session_wait_for 5 framed 56 || session_fail "the command line's start does not show on ImgPlay"
+xdotool mousemove --window "$wid" 42 122 sleep 0.1 click 1 sleep 0.1 mousemove 1000 740
+session_wait_for 5 framed 32 || session_fail "a click on ImgS does not leave its frame"
 
 # a second start with files: handed over, ends at once with 0, shows nothing of its own
 before=$(player_windows)
@@ -60,6 +83,7 @@ status=$?
 box_shown && session_fail "a second start with files showed the message"
 [[ $(player_windows) -eq $before ]] || session_fail "a second start with files opened a window"
 session_wait_for 10 title_has "tone flac" || session_fail "the handed file does not play: $(player_property Metadata)"
+session_wait_for 5 framed 56 || session_fail "ImgS still looks pressed after the hand-over started playing"
 player_property Metadata | grep -A2 '"xesam:artist"' | grep -q "flac artist" || session_fail "no FLAC artist"
 kill -0 "$player" || session_fail "the first player ended"
 # the file without a name pattern was appended after it
@@ -67,6 +91,7 @@ mpris org.mpris.MediaPlayer2.Player.Next >/dev/null
 session_wait_for 10 bash -c "dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 \
     org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:Metadata |
     grep -A1 xesam:url | grep -q no-extension" || session_fail "the FLAC file without extension was not appended: $(player_property Metadata)"
+session_wait_for 5 framed 104 || session_fail "the media controls' Next does not show on ImgN"
 session_log "a second start with files hands them over and ends at once"
 
 # OpenUri of the media controls: an Ogg Vorbis file, appended and played

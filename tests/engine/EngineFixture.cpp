@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace wavelon::enginetest {
@@ -13,6 +14,30 @@ namespace wavelon::enginetest {
 int RecordingListener::count(EngineEvent::Kind kind) const {
     return int(std::count_if(events.begin(), events.end(),
                              [kind](const EngineEvent& e) { return e.kind == kind; }));
+}
+
+std::vector<std::string> RecordingListener::log() const {
+    std::vector<std::string> lines;
+    for (const EngineEvent& e : events) {
+        switch (e.kind) {
+            case EngineEvent::Opened:
+                lines.push_back("open " + e.location);
+                break;
+            case EngineEvent::Closed:
+                lines.push_back("close");
+                break;
+            case EngineEvent::Followed:
+                lines.push_back("follow " + e.location);
+                break;
+            case EngineEvent::Failed:
+                lines.push_back("fail " + e.location);
+                break;
+            case EngineEvent::TextsChanged:
+            case EngineEvent::Mute:
+                break;
+        }
+    }
+    return lines;
 }
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -71,6 +96,44 @@ std::string scratchDir() {
     const QString path = mediaDir().filePath(QStringLiteral("scratch-%1").arg(++count));
     QDir().mkpath(path);
     return path.toStdString();
+}
+
+RawPlay playToRaw(const std::string& convert, const std::string& first, const std::string& second) {
+    const std::string raw = scratchDir() + "/out.raw";
+    GstPlaybackEngine engine(convert + " ! filesink location=\"" + raw + "\"");
+    RecordingListener listener;
+    listener.next = second;
+    engine.setListener(&listener);
+    engine.setPath(first);
+    engine.start();
+    const int clips = second.empty() ? 1 : 2;
+    const auto over = [&] {
+        return listener.count(EngineEvent::Closed) >= clips ||
+               listener.count(EngineEvent::Failed) > 0;
+    };
+    // a sound font loads slowly in a sanitized build, before anything is written
+    runWhileAdvancing(
+        over,
+        [&] {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(raw, error);
+            return int64_t(error ? 0 : size) + int64_t(listener.events.size());
+        },
+        30000);
+    engine.setListener(nullptr);
+    RawPlay play;
+    play.ended = over() && listener.count(EngineEvent::Failed) == 0;
+    play.log = listener.log();
+    play.error = engine.lastError();
+    if (std::filesystem::exists(raw)) play.bytes = testmedia::readBytes(raw);
+    return play;
+}
+
+std::vector<int16_t> RawPlay::samples16() const {
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    return samples;
 }
 
 bool EngineTest::startAndOpen(const std::string& path, int timeoutMs) {

@@ -7,17 +7,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wavelon::enginetest {
 
 struct EngineEvent {
-    enum Kind { Opened, Closed, Failed, TextsChanged, Mute } kind;
+    enum Kind { Opened, Closed, Failed, TextsChanged, Mute, Followed } kind;
     std::string location;
     bool muted = false;
     PlaybackFailure cause = PlaybackFailure::Missing;
 };
 
+// Records every event, and answers the question for the path after the clip once with
+// `next`.
 class RecordingListener : public PlaybackListener {
 public:
     void clipOpened(const std::string& location, const std::string&) override {
@@ -32,11 +35,23 @@ public:
     }
     void clipTextsChanged() override { events.push_back({EngineEvent::TextsChanged, {}}); }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
+    std::string pathAfterClip() override {
+        ++asked;
+        return std::exchange(next, {});
+    }
+    void clipFollowed(const std::string& path) override {
+        events.push_back({EngineEvent::Followed, path});
+    }
 
     int count(EngineEvent::Kind kind) const;
+    // The clips' course, one line an event: "open <path>", "close", "follow <path>",
+    // "fail <path>"; texts and mute left out.
+    std::vector<std::string> log() const;
 
     std::vector<EngineEvent> events;
     std::function<void()> onClosed;  // runs inside the clipClosed handler
+    std::string next;
+    int asked = 0;
 };
 
 // Runs the Qt event loop until `done` holds or `timeoutMs` passes; returns done().
@@ -52,6 +67,19 @@ inline const testmedia::ToneTags kTags = {"제목 Title", "Artist 가수", "(c) 
 std::string mediaFile(const std::string& extension, double seconds = 1.0);
 // A fresh, empty folder for files a test makes itself.
 std::string scratchDir();
+
+// What an engine whose sink is `convert` and a file was handed, as fast as it decodes, for
+// `first` and, when given, `second` following it, with the events on the way. The file is
+// read once the clips have closed, or one failed, or nothing has moved for a long time.
+struct RawPlay {
+    testmedia::Bytes bytes;
+    std::vector<std::string> log;
+    bool ended = false;                      // every clip closed, none failed
+    std::string error;                       // the engine's last
+    std::vector<int16_t> samples16() const;  // of a 16-bit little-endian format
+};
+RawPlay playToRaw(const std::string& convert, const std::string& first,
+                  const std::string& second = {});
 
 // An engine on a fake sink that keeps real time, with a recording listener.
 class EngineTest : public ::testing::Test {

@@ -79,6 +79,65 @@ TEST_F(BitRateTest, VariableRateMp3_ReportsTheWholeFilesAverage) {
     EXPECT_NEAR(engine.bitRate(), average, average * 0.05);
 }
 
+// The Xing frame of an MPEG-1 layer III file turned into a VBRI frame of the same length
+// and counts, as another encoder writes it (FFmpeg writes none).
+void writeVbriInPlaceOfXing(const std::string& xingPath, const std::string& path) {
+    testmedia::Bytes bytes = testmedia::readBytes(xingPath);
+    const size_t at = id3v2Size(bytes);
+    ASSERT_EQ(bytes[at + 1] & 0xFE, 0xFA) << "MPEG-1 layer III";
+    constexpr size_t kKbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    constexpr size_t kRates[4] = {44100, 48000, 32000, 0};
+    const uint8_t rates = bytes[at + 2];
+    const size_t length =
+        144000 * kKbps[rates >> 4] / kRates[(rates >> 2) & 3] + ((rates >> 1) & 1);
+    const size_t xing =
+        at + 4 + ((bytes[at + 3] >> 6) == 3 ? 17 : 32);  // after the side information
+    ASSERT_EQ(std::string(bytes.begin() + long(xing), bytes.begin() + long(xing) + 4), "Xing");
+    const testmedia::Bytes frames(bytes.begin() + long(xing) + 8, bytes.begin() + long(xing) + 12);
+    const testmedia::Bytes size(bytes.begin() + long(xing) + 12, bytes.begin() + long(xing) + 16);
+    std::fill(bytes.begin() + long(at) + 4, bytes.begin() + long(at + length), 0);
+    testmedia::Bytes vbri = {'V', 'B', 'R', 'I', 0, 1, 0, 0, 0, 50};
+    vbri.insert(vbri.end(), size.begin(), size.end());
+    vbri.insert(vbri.end(), frames.begin(), frames.end());
+    vbri.insert(vbri.end(), {0, 0, 0, 1, 0, 2, 0, 0});                   // no table of contents
+    std::copy(vbri.begin(), vbri.end(), bytes.begin() + long(at) + 36);  // whatever the channels
+    testmedia::writeBytes(path, bytes);
+}
+
+// What an encoder writes into its first frame never stands for the sound frames' rate:
+// an Info frame may have a rate of its own, a Xing or VBRI frame counts the whole file.
+TEST_F(BitRateTest, Mp3ShowsTheRateOfItsSoundFrames) {
+    const std::string dir = scratchDir();
+    testmedia::writeMp3Tone(dir + "/cbr-mpeg1.mp3", 2, 44100, 2);
+    testmedia::writeMp3Tone(dir + "/cbr-22k-mono.mp3", 2, 22050, 1,
+                            testmedia::Mp3Kind::ConstantRate, 32);
+    testmedia::writeMp3Tone(dir + "/cbr-24k-mono.mp3", 2, 24000, 1,
+                            testmedia::Mp3Kind::ConstantRate, 32);
+    testmedia::writeVariableRateMp3(dir + "/vbr-xing.mp3", 3);
+    writeVbriInPlaceOfXing(dir + "/vbr-xing.mp3", dir + "/vbr-vbri.mp3");
+    const struct {
+        const char* name;
+        int32_t bitRate;  // 0: the file's average
+    } cases[] = {
+        {"cbr-mpeg1.mp3", 128000}, {"cbr-22k-mono.mp3", 32000}, {"cbr-24k-mono.mp3", 32000},
+        {"vbr-xing.mp3", 0},       {"vbr-vbri.mp3", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + "/" + c.name;
+        ASSERT_TRUE(startAndOpen(path)) << engine.lastError();
+        ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
+        if (c.bitRate > 0) {
+            EXPECT_EQ(engine.bitRate(), c.bitRate);
+        } else {
+            const double average =
+                double(std::filesystem::file_size(path)) * 8 / (engine.lengthMs() / 1000.0);
+            EXPECT_NEAR(engine.bitRate(), average, average * 0.05);
+        }
+        engine.stop();
+    }
+}
+
 using TagTextTest = EngineTest;
 
 // Old Korean MP3s carry ID3v1 texts in the Korean code page.

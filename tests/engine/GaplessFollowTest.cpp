@@ -1,8 +1,6 @@
 #include "EngineFixture.h"
 #include "TestHttpServer.h"
 
-#include <QTemporaryDir>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -12,30 +10,6 @@
 namespace wavelon::enginetest {
 namespace {
 
-// Answers the question for the path after the clip once, and writes down every event
-// in one line: "open <path>", "close", "follow <path>", "fail <path>".
-class FollowingListener : public PlaybackListener {
-public:
-    void clipOpened(const std::string& location, const std::string&) override {
-        log.push_back("open " + location);
-    }
-    void clipClosed() override { log.push_back("close"); }
-    void clipFailed(const std::string& location, PlaybackFailure) override {
-        log.push_back("fail " + location);
-    }
-    void muteChanged(bool) override {}
-    void clipTextsChanged() override {}
-    std::string pathAfterClip() override {
-        ++asked;
-        return std::exchange(next, {});
-    }
-    void clipFollowed(const std::string& path) override { log.push_back("follow " + path); }
-
-    std::string next;
-    int asked = 0;
-    std::vector<std::string> log;
-};
-
 class GaplessFollowTest : public EngineTest {
 protected:
     GaplessFollowTest() { engine.setListener(&following); }
@@ -43,11 +17,11 @@ protected:
 
     // generous: a sanitized build on a loaded machine reopens a clip slowly
     bool logEnds(const std::string& last, int timeoutMs = 30000) {
-        return runUntil([&] { return !following.log.empty() && following.log.back() == last; },
+        return runUntil([&] { return !following.log().empty() && following.log().back() == last; },
                         timeoutMs);
     }
 
-    FollowingListener following;
+    RecordingListener following;
     const std::string first = mediaFile("wav", 1.0);
     const std::string second = mediaFile("wav", 1.5);
 };
@@ -56,9 +30,9 @@ TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEn
     following.next = second;
     engine.setPath(first);
     engine.start();
-    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
-                                                       "open " + second}));
+    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + second, "open " + second}));
     EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
     EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
     EXPECT_LT(engine.positionMs(), 1000);
@@ -77,7 +51,7 @@ TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlay
     engine.dropPathAfterClip();
     ASSERT_TRUE(logEnds("close"));
     runFor(300);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close"}));
     EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
 }
 
@@ -87,8 +61,8 @@ TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
     engine.setPath(first);
     engine.start();
     ASSERT_TRUE(logEnds("fail " + missing));
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close",
-                                                       "follow " + missing, "fail " + missing}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + missing, "fail " + missing}));
 }
 
 TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
@@ -98,7 +72,7 @@ TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
     ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
     engine.stop();
     runFor(1500);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first}));
     EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
 }
 
@@ -107,16 +81,16 @@ TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFol
     following.next = second;
     engine.setPath(first);
     engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log().empty(); }));
     following.next = second;  // asked anew
     engine.seekMs(100);
     runFor(300);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first}));
     EXPECT_NEAR(engine.lengthMs(), 1000, 100);
     EXPECT_GT(engine.positionMs(), 100);
-    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
-                                                       "open " + second}));
+    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + second, "open " + second}));
 }
 
 // A stream's end is a drop to try again, never the moment to follow it.
@@ -132,7 +106,7 @@ TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
     ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
     runFor(300);
     EXPECT_EQ(following.asked, 0);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + url}));
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + url}));
 }
 
 // A file served whole ends where its length says; the station after it opens.
@@ -149,9 +123,9 @@ TEST_F(GaplessFollowTest, AServedFileEnds_AndTheStationAfterItOpens) {
     following.next = station;
     engine.setPath(served);
     engine.start();
-    ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + served, "close",
-                                                       "follow " + station, "open " + station}));
+    ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log());
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + served, "close",
+                                                         "follow " + station, "open " + station}));
 }
 
 // What the engine hands its sink, decoded as fast as it goes, for a clip and the one
@@ -164,35 +138,18 @@ struct JoinCase {
 class DecodedJoinTest : public ::testing::TestWithParam<JoinCase> {
 protected:
     std::vector<int16_t> playBoth(const std::string& first, const std::string& second) {
-        const std::string raw = dir_.filePath(QStringLiteral("out.raw")).toStdString();
-        GstPlaybackEngine engine(
-            "audioconvert ! audioresample ! "
-            "audio/x-raw,format=S16LE,channels=1,rate=44100 ! "
-            "filesink location=\"" +
-            raw + "\"");
-        FollowingListener listener;
-        listener.next = second;
-        engine.setListener(&listener);
-        engine.setPath(first);
-        engine.start();
-        EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 30000));
-        EXPECT_EQ(listener.log,
-                  (std::vector<std::string>{"open " + first, "close", "follow " + second,
-                                            "open " + second, "close"}));
-        engine.setListener(nullptr);
-        const testmedia::Bytes bytes = testmedia::readBytes(raw);
-        std::vector<int16_t> samples(bytes.size() / 2);
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
-        return samples;
+        const RawPlay play = playToRaw(
+            "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=44100", first,
+            second);
+        EXPECT_EQ(play.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
+                                                      "open " + second, "close"}));
+        return play.samples16();
     }
     static double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
         double sum = 0;
         for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
         return std::sqrt(sum / double(to - from)) / 32768.0;
     }
-
-    QTemporaryDir dir_;
 };
 
 // Both clips reach the sink whole, the second one sounding to its end. (A pair that

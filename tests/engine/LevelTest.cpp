@@ -1,19 +1,10 @@
 // Loudness of what the engine hands the sink, format against format.
 #include "EngineFixture.h"
 
-#include <QTemporaryDir>
-
 #include <cmath>
-#include <filesystem>
 
 namespace wavelon::enginetest {
 namespace {
-
-int64_t fileSize(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? -1 : int64_t(size);
-}
 
 // The decoded sound as 16-bit stereo, written to a file as fast as it decodes.
 class LevelTest : public ::testing::Test {
@@ -24,30 +15,18 @@ protected:
     };
 
     Level measure(const std::string& path) {
-        const std::string raw = dir_.filePath(QStringLiteral("out.raw")).toStdString();
-        GstPlaybackEngine engine(
-            "audioconvert ! audio/x-raw,format=S16LE,channels=2 ! filesink location=\"" + raw +
-            "\"");
-        RecordingListener listener;
-        engine.setListener(&listener);
-        engine.setPath(path);
-        engine.start();
-        EXPECT_TRUE(runWhileAdvancing([&] { return listener.count(EngineEvent::Closed) == 1; },
-                                      [&] { return fileSize(raw); }))
-            << engine.lastError();
-        const testmedia::Bytes bytes = testmedia::readBytes(raw);
+        const RawPlay play = playToRaw("audioconvert ! audio/x-raw,format=S16LE,channels=2", path);
+        EXPECT_TRUE(play.ended) << play.error;
+        const std::vector<int16_t> samples = play.samples16();
         double sum = 0;
         size_t clipped = 0;
-        const size_t samples = bytes.size() / 2;
-        for (size_t i = 0; i < samples; ++i) {
-            const int16_t sample = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        for (const int16_t sample : samples) {
             clipped += sample == INT16_MAX || sample == INT16_MIN;
             sum += double(sample) / 32768.0 * double(sample) / 32768.0;
         }
-        return {samples ? 10 * std::log10(sum / double(samples) + 1e-12) : -120, clipped};
+        const size_t count = samples.size();
+        return {count ? 10 * std::log10(sum / double(count) + 1e-12) : -120, clipped};
     }
-
-    QTemporaryDir dir_;
 };
 
 TEST_F(LevelTest, MidiPlaysAboutAsLoudAsOtherFormats) {

@@ -1,5 +1,6 @@
 // The MIDI synthesizer element against the synthesizer driven by hand: rendering into
 // blocks must not move an event by a single sample.
+#include "EngineFixture.h"
 #include "engine/gst/MidiLimiter.h"
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/SynthPool.h"
@@ -127,6 +128,43 @@ TEST(MidiSynthTest, BlocksHoldEveryEventToItsSampleAndTheEndIsPushed) {
     size_t differing = 0;
     for (size_t i = 0; i < expected.size(); ++i) differing += rendered[i] != expected[i];
     EXPECT_EQ(differing, 0u);
+}
+
+// The parser before the synthesizer knows the tune's length in time only; a sink asks in
+// the format it counts in.
+TEST(MidiSynthTest, AnswersDurationAndPositionInTheFormatAsked) {
+    registerMidiSynthElement();
+    const std::string path = enginetest::scratchDir() + "/tune.mid";
+    testmedia::writeBytes(path, testmedia::midiTune(2.0, 440, {}));
+    GstElement* pipeline = gst_parse_launch(
+        ("filesrc location=\"" + path + "\" ! midiparse ! wavelonmidisynth name=synth ! fakesink")
+            .c_str(),
+        nullptr);
+    ASSERT_TRUE(pipeline);
+    ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+    ASSERT_EQ(gst_element_get_state(pipeline, nullptr, nullptr, 20 * GST_SECOND),
+              GST_STATE_CHANGE_SUCCESS);
+    GstElement* synth = gst_bin_get_by_name(GST_BIN(pipeline), "synth");
+    GstPad* pad = gst_element_get_static_pad(synth, "src");
+    gint64 time = 0, samples = 0, bytes = 0, positionTime = -1, positionBytes = -1;
+    EXPECT_TRUE(gst_pad_query_duration(pad, GST_FORMAT_TIME, &time));
+    EXPECT_TRUE(gst_pad_query_duration(pad, GST_FORMAT_DEFAULT, &samples));
+    EXPECT_TRUE(gst_pad_query_duration(pad, GST_FORMAT_BYTES, &bytes));
+    EXPECT_TRUE(gst_pad_query_position(pad, GST_FORMAT_TIME, &positionTime));
+    EXPECT_TRUE(gst_pad_query_position(pad, GST_FORMAT_BYTES, &positionBytes));
+    gint64 percent = 0;
+    EXPECT_FALSE(gst_pad_query_duration(pad, GST_FORMAT_PERCENT, &percent));
+    const auto samplesOf = [](gint64 t) {
+        return gint64(gst_util_uint64_scale_int(guint64(t), kRate, GST_SECOND));
+    };
+    EXPECT_GT(time, GST_SECOND);
+    EXPECT_EQ(samples, samplesOf(time));
+    EXPECT_EQ(bytes, samples * 2 * gint64(sizeof(float)));
+    EXPECT_EQ(positionBytes, samplesOf(positionTime) * 2 * gint64(sizeof(float)));
+    gst_object_unref(pad);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(synth);
+    gst_object_unref(pipeline);
 }
 
 }  // namespace

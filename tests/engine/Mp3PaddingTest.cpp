@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace wavelon::enginetest {
@@ -41,21 +40,6 @@ struct Decoded {
     }
 };
 
-// Answers the path after the first clip once.
-class NextListener : public PlaybackListener {
-public:
-    void clipOpened(const std::string&, const std::string&) override {}
-    void clipClosed() override { ++closed; }
-    void clipFailed(const std::string&, PlaybackFailure) override { failed = true; }
-    void muteChanged(bool) override {}
-    void clipTextsChanged() override {}
-    std::string pathAfterClip() override { return std::exchange(next, {}); }
-
-    std::string next;
-    int closed = 0;
-    bool failed = false;
-};
-
 // Each case runs on one MPEG decoder, ranked above the other while it runs: the player
 // prefers mpg123, GStreamer alone FFmpeg's.
 class Mp3PaddingTest : public ::testing::TestWithParam<const char*> {
@@ -74,26 +58,14 @@ protected:
 
     std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
 
-    // Plays `first`, followed by `second` if given, into a raw file.
+    // Plays `first`, followed by `second` if given, to 16-bit stereo.
     Decoded decode(const std::string& first, const std::string& second = {}) {
-        const std::string raw = path("out.raw");
-        GstPlaybackEngine engine(
-            "audioconvert ! audio/x-raw,format=S16LE,channels=2 ! "
-            "filesink location=\"" +
-            raw + "\"");
-        NextListener listener;
-        listener.next = second;
-        engine.setListener(&listener);
-        engine.setPath(first);
-        engine.start();
-        const int clips = second.empty() ? 1 : 2;
-        EXPECT_TRUE(runUntil([&] { return listener.closed == clips || listener.failed; }, 20000))
-            << engine.lastError();
-        engine.setListener(nullptr);
-        const testmedia::Bytes bytes = testmedia::readBytes(raw);
+        const RawPlay play =
+            playToRaw("audioconvert ! audio/x-raw,format=S16LE,channels=2", first, second);
+        EXPECT_TRUE(play.ended) << play.error;
+        const std::vector<int16_t> samples = play.samples16();
         Decoded decoded;
-        for (size_t i = 0; i + 3 < bytes.size(); i += 4)
-            decoded.left.push_back(int16_t(bytes[i] | bytes[i + 1] << 8));
+        for (size_t i = 0; i + 1 < samples.size(); i += 2) decoded.left.push_back(samples[i]);
         return decoded;
     }
 

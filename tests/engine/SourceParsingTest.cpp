@@ -156,11 +156,37 @@ TEST(MpegAudioHeaderTest, VariableRateHeadersGiveTheAverage) {
     // 1000 frames of 1152 samples at 44.1 kHz in 400,000 bytes
     const Bytes counts = {0, 0, 0, 3, 0, 0, 0x03, 0xE8, 0, 0x06, 0x1A, 0x80};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", counts)), 122500);
-    EXPECT_EQ(mpegAudioBitRate(withTagFrame("Info", counts)), 128000)
-        << "LAME's mark of a constant rate";
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("Xing", {0, 0, 0, 1, 0, 0, 0x03, 0xE8})), std::nullopt);
     const Bytes vbri = {0, 1, 0, 0, 0, 0, 0, 0x06, 0x1A, 0x80, 0, 0, 0x03, 0xE8};
     EXPECT_EQ(mpegAudioBitRate(withTagFrame("VBRI", vbri)), 122500);
+}
+
+// An Info frame marks a constant rate, but has the rate that makes it long enough for its
+// tag: the frame after it has the sound's rate.
+TEST(MpegAudioHeaderTest, InfoFrameGivesTheRateOfTheFrameAfterIt) {
+    const auto infoThen = [](Bytes info, size_t length, const Bytes& next) {
+        const bool mpeg1 = info[1] & 0x08;
+        const bool mono = info[3] >> 6 == 3;
+        info.resize(4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17)), 0);  // the side information
+        info.insert(info.end(), {'I', 'n', 'f', 'o', 0, 0, 0, 0x0F});
+        info.resize(length, 0);
+        info.insert(info.end(), next.begin(), next.end());
+        return info;
+    };
+    const Bytes mpeg2Info = {0xFF, 0xF3, 0x70, 0xC0};   // 56 kbit/s, 22.05 kHz, mono
+    const Bytes mpeg2Sound = {0xFF, 0xF3, 0x40, 0xC4};  // 32 kbit/s
+    const struct {
+        Bytes head;
+        std::optional<int32_t> bitRate;
+    } cases[] = {
+        {infoThen(mpeg2Info, 182, mpeg2Sound), 32000},
+        {infoThen({0xFF, 0xF3, 0x72, 0xC0}, 183, mpeg2Sound), 32000},                // padded
+        {infoThen({0xFF, 0xFB, 0x90, 0x64}, 417, {0xFF, 0xFB, 0x50, 0x64}), 64000},  // MPEG-1
+        {infoThen(mpeg2Info, 182, {0xFF, 0xF3, 0x44, 0xC4}), std::nullopt},          // another rate
+        {infoThen(mpeg2Info, 182, {0, 0, 0, 0}), std::nullopt},
+        {infoThen(mpeg2Info, 182, {}), std::nullopt},  // the file ends
+    };
+    for (const auto& c : cases) EXPECT_EQ(mpegAudioBitRate(c.head), c.bitRate) << c.head.size();
 }
 
 // A first frame with a Xing or Info header and a LAME tag, as encoders write it.

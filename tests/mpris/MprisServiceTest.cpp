@@ -12,24 +12,21 @@
 #include <thread>
 #include <vector>
 
-#include "core/Marquee.h"
-#include "core/PlayInfo.h"
-#include "core/Playlist.h"
-#include "core/UniformRandom.h"
 #include "platform/mpris/MprisService.h"
 #include "platform/mpris/RunningPlayer.h"
 #include "platform/mpris/SequencerMediaControl.h"
-#include "tests/core/FakeMainWindow.h"
 #include "tests/mpris/PrivateBus.h"
 #include "tests/mpris/SignalRecorder.h"
-#include "tests/support/ScriptedEngine.h"
+#include "tests/support/FakeVolume.h"
+#include "tests/support/PlayerRig.h"
 
 namespace wavelon {
 namespace {
 
-using testing::FakeMainWindow;
+using testing::FakeVolume;
+using testing::PlayerParts;
+using testing::PlayerRig;
 using testing::PrivateBus;
-using testing::ScriptedEngine;
 using testing::SignalRecorder;
 
 const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
@@ -37,18 +34,9 @@ const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kService = QString::fromLatin1(MprisService::kServiceName);
 const QString kPath = QString::fromLatin1(MprisService::kObjectPath);
 
-class FakeVolume final : public VolumeControl {
-public:
-    double level = 1.0;
-    double volume() const override { return level; }
-    void setVolume(double v) override { level = std::clamp(v, 0.0, 1.0); }
-    void addVolumeObserver(VolumeObserver*) override {}
-    void removeVolumeObserver(VolumeObserver*) override {}
-};
-
 QVariantMap asMap(const QVariant& value) { return qdbus_cast<QVariantMap>(value); }
 
-class MprisServiceTest : public ::testing::Test {
+class MprisServiceTest : public ::testing::Test, public PlayerRig {
 protected:
     static void SetUpTestSuite() { bus = std::make_unique<PrivateBus>(); }
     static void TearDownTestSuite() { bus.reset(); }
@@ -106,19 +94,15 @@ protected:
     std::unique_ptr<QDBusConnection> serviceBus;
     std::unique_ptr<QDBusConnection> clientBus;
 
-    ScriptedEngine engine;
     FakeVolume volume;
-    FakeMainWindow window;
-    Playlist playlist{window};
-    Marquee marquee{engine, playlist, window, window};
-    UniformRandom random;
-    PlayInfo sequencer{{engine, playlist, window, window, window, marquee, random}};
     int raised = 0;
     int quits = 0;
     std::vector<std::vector<std::string>> opened;
+    std::vector<TransportCommand> commanded;
     SequencerMediaControl control{{engine, volume, playlist, [this] { return &sequencer; },
                                    [this] { ++quits; }, [this] { ++raised; },
-                                   [this](const auto& locations) { opened.push_back(locations); }}};
+                                   [this](const auto& locations) { opened.push_back(locations); },
+                                   [this](TransportCommand c) { commanded.push_back(c); }}};
     std::unique_ptr<MprisService> service;
     SignalRecorder recorder;
 };
@@ -162,6 +146,11 @@ TEST_F(MprisServiceTest, TransportMethods_RunTheSequencersCommands) {
     EXPECT_EQ(window.windowCaption, "Wavelon");
     call(kPlayer, QStringLiteral("Pause"));  // stopped: the sequencer's pause does nothing
     EXPECT_TRUE(takeCalls().empty());
+
+    // each shows on its image of the main window, PlayPause as what it ran
+    using T = TransportCommand;
+    EXPECT_EQ(commanded, (std::vector<T>{T::Play, T::Pause, T::Play, T::Next, T::Previous, T::Stop,
+                                         T::Pause}));
 }
 
 TEST_F(MprisServiceTest, StatusAndMetadata_FollowTheEngineAndTheEntryStarted) {
@@ -415,16 +404,15 @@ TEST_F(MprisServiceTest, HandOver_GivesTheRunningPlayerTheLocationsInTheirOrder)
 }
 
 TEST(MprisServiceWithoutBus, DoesNothing) {
-    ScriptedEngine engine;
+    PlayerParts parts;
     FakeVolume volume;
-    FakeMainWindow window;
-    Playlist playlist{window};
-    SequencerMediaControl control{{engine, volume, playlist, [] { return nullptr; }, {}, {}, {}}};
+    SequencerMediaControl control{
+        {parts.engine, volume, parts.playlist, [] { return nullptr; }, {}, {}, {}, {}}};
     MprisService service(control, QDBusConnection(QStringLiteral("never connected")));
     EXPECT_FALSE(service.isRegistered());
     service.tick();
     control.play();  // no sequencer yet: nothing to run
-    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(parts.engine.calls.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/files/VolumeDirectories.h"
 #include "tests/platform/Fakes.h"
 #include "tests/platform/TempTree.h"
+#include "tests/support/SystemDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     VolumeDirectories memory{volumes};
     DriveListBox drives{nullptr, &memory};
     DirListBox dirs{nullptr, &memory};
-    test::RecordingMessageBox messages;
+    testing::RecordingMessageBox messages;
     int changes = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/system/MoShell.h"
 #include "platform/system/PavucontrolMixer.h"
 #include "platform/system/ProcessRunner.h"
+#include "tests/support/SystemDoubles.h"
 
 #include <QWidget>
 
@@ -14,42 +15,8 @@
 namespace wavelon {
 namespace {
 
-class RecordingRunner final : public ProcessRunner {
-public:
-    struct Run {
-        QString program;
-        QStringList arguments;
-        Finished finished;
-    };
-    std::vector<Run> runs;
-    bool startsDetached = true;
-
-    void run(const QString& program, const QStringList& arguments, Finished finished) override {
-        runs.push_back({program, arguments, std::move(finished)});
-    }
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        runs.push_back({program, arguments, {}});
-        return startsDetached;
-    }
-};
-
-class RecordingMessages final : public MessageBox {
-public:
-    struct Shown {
-        QWidget* owner;
-        QString title;
-        QString text;
-        MessageIcon icon;
-        MessageButtons buttons;
-    };
-    std::vector<Shown> shown;
-
-    MessageAnswer show(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
-                       MessageButtons buttons) override {
-        shown.push_back({owner, title, text, icon, buttons});
-        return MessageAnswer::Ok;
-    }
-};
+using testing::RecordingMessageBox;
+using testing::RecordingProcessRunner;
 
 using Status = ProcessOutcome::Status;
 
@@ -71,8 +38,8 @@ TEST(MoShell, EachOutcomeOfTheOpener_ShowsItsMessageOrNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcome.exitCode);
-        RecordingRunner runner;
-        RecordingMessages messages;
+        RecordingProcessRunner runner;
+        RecordingMessageBox messages;
         MoShell shell(runner, messages);
         QWidget owner;
         shell.ShellOpen(&owner, QStringLiteral("https://example.org/"));
@@ -104,8 +71,8 @@ TEST(MoShell, Target_IsTheOpenersOnlyArgumentAndNeverAnOption) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        RecordingRunner runner;
-        RecordingMessages messages;
+        RecordingProcessRunner runner;
+        RecordingMessageBox messages;
         MoShell shell(runner, messages);
         shell.ShellOpen(nullptr, QString::fromUtf8(c.target));
         ASSERT_EQ(runner.runs.size(), 1u);
@@ -115,21 +82,21 @@ TEST(MoShell, Target_IsTheOpenersOnlyArgumentAndNeverAnOption) {
 }
 
 TEST(MoShell, OwnerClosedBeforeTheOpenerEnds_MessageShownWithoutOwner) {
-    RecordingRunner runner;
-    RecordingMessages messages;
+    RecordingProcessRunner runner;
+    RecordingMessageBox messages;
     MoShell shell(runner, messages);
     auto owner = std::make_unique<QWidget>();
     shell.ShellOpen(owner.get(), QStringLiteral("/no/such/file"));
     owner.reset();
     runner.runs[0].finished({Status::Exited, 2});
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].owner, nullptr);
+    EXPECT_FALSE(messages.shown[0].hadOwner);
 }
 
 TEST(PavucontrolMixer, StartsTheVolumeControlDetachedAndIgnoresFailure) {
     for (bool starts : {true, false}) {
-        RecordingRunner runner;
-        runner.startsDetached = starts;
+        RecordingProcessRunner runner;
+        runner.detachedStarts = starts;
         PavucontrolMixer mixer(runner);
         mixer.open();
         ASSERT_EQ(runner.runs.size(), 1u);

@@ -1,8 +1,10 @@
 #pragma once
 
-// A PlaybackEngine for tests: it keeps the state a real engine would report, records
-// every call in order, and raises clipOpened, clipClosed and clipFailed only when the
-// test says so.
+// A PlaybackEngine for tests: it answers as the GStreamer engine does in each state,
+// records every call in order, and raises its events only when the test says so. An
+// event the real engine could not raise in the present state (an open nobody started,
+// the end of a stopped clip, a failure after stop) is dropped, as the real engine
+// drops what belongs to a stopped or replaced source.
 // Plain C++, no Qt.
 
 #include <cstdint>
@@ -16,14 +18,14 @@ namespace wavelon::testing {
 class ScriptedEngine final : public PlaybackEngine {
 public:
     // The calls so far, as "setPath:<path>", "stop", "start", "pause", "setMuted:1",
-    // "seekMs:<ms>"; queries are not recorded.
+    // "seekMs:<ms>", "dropPathAfterClip"; queries are not recorded.
     std::vector<std::string> calls;
 
     // What the engine reports; tests may set them directly.
     std::string path;
     std::int32_t state = kStopped;
-    std::int32_t position = 0;
-    std::int32_t length = 0;
+    std::int32_t position = 0;  // reported while a clip is active
+    std::int32_t length = 0;    // likewise
     std::string title;
     std::string author;
     std::string rights;
@@ -33,45 +35,27 @@ public:
     bool muted = false;
     std::vector<std::string> decodedPatterns;
     // When set, a start that is no resume raises clipOpened from inside the call, as
-    // an engine may.
+    // the contract allows an engine to.
     bool opensDuringStart = false;
 
-    void setListener(PlaybackListener* l) override { listener = l; }
+    // The path the last start that was no resume began: what the events are about.
+    std::string source;
+    // clipOpened was raised for the source.
+    bool opened = false;
+    // The path taken from pathAfterClip and not dropped since; "" for none.
+    std::string following;
+    PlaybackListener* listener = nullptr;
 
-    void setPath(const std::string& p) override {
-        calls.push_back("setPath:" + p);
-        path = p;
-    }
-    void stop() override {
-        calls.push_back("stop");
-        state = kStopped;
-        following.clear();
-    }
-    bool canStart() const override { return !path.empty() && state != kPlaying; }
-    void start() override {
-        calls.push_back("start");
-        following.clear();
-        if (!path.empty()) {
-            const bool resumes = state == kPaused;
-            state = kPlaying;
-            if (opensDuringStart && !resumes) {
-                raiseClipOpened();
-            }
-        }
-    }
-    void pause() override {
-        calls.push_back("pause");
-        if (state != kStopped) {
-            state = kPaused;
-        }
-    }
-    void dropPathAfterClip() override {
-        calls.push_back("dropPathAfterClip");
-        following.clear();
-    }
-    std::int32_t positionMs() const override { return position; }
+    void setListener(PlaybackListener* l) override { listener = l; }
+    void setPath(const std::string& p) override;
+    void stop() override;
+    bool canStart() const override;
+    void start() override;
+    void pause() override;
+    void dropPathAfterClip() override;
+    std::int32_t positionMs() const override;
     std::int32_t playState() const override { return state; }
-    std::int32_t lengthMs() const override { return length; }
+    std::int32_t lengthMs() const override;
     std::string clipTitle() const override { return title; }
     std::string clipAuthor() const override { return author; }
     std::string clipRights() const override { return rights; }
@@ -79,90 +63,35 @@ public:
     std::int32_t bitRate() const override { return rate; }
     bool isStereo() const override { return stereo; }
     bool isMuted() const override { return muted; }
-    void setMuted(bool m) override {
-        calls.push_back(std::string("setMuted:") + (m ? "1" : "0"));
-        if (m != muted) {
-            muted = m;
-            if (listener != nullptr) {
-                listener->muteChanged(m);
-            }
-        }
-    }
-    void seekMs(std::int32_t ms) override { calls.push_back("seekMs:" + std::to_string(ms)); }
+    void setMuted(bool m) override;
+    void seekMs(std::int32_t ms) override;
     std::vector<std::string> decodedFormatPatterns() const override { return decodedPatterns; }
 
-    // The source set last has opened and plays.
-    void raiseClipOpened() {
-        state = kPlaying;
-        if (listener != nullptr) {
-            listener->clipOpened(path, title);
-        }
-    }
-    // The open clip has played to its end.
-    void raiseClipClosed() {
-        state = kStopped;
-        if (listener != nullptr) {
-            listener->clipClosed();
-        }
-    }
-    // The source set last could not be played; the engine stops.
-    void raiseClipFailed(PlaybackFailure cause = PlaybackFailure::Missing) {
-        state = kStopped;
-        if (listener != nullptr) {
-            listener->clipFailed(path, cause);
-        }
-    }
+    // The source started last has opened and plays; nothing while it is not opening
+    // (a source paused before it opened opens once resumed).
+    void raiseClipOpened();
+    // The open clip has played to its end; nothing unless a clip is open.
+    void raiseClipClosed();
+    // The source started last could not be played, or a stream that played was lost;
+    // the engine stops. Nothing while stopped.
+    void raiseClipFailed(PlaybackFailure cause = PlaybackFailure::Missing);
     // The open stream announced new texts (set the fields first).
-    void raiseClipTextsChanged() {
-        if (listener != nullptr) {
-            listener->clipTextsChanged();
-        }
-    }
+    void raiseClipTextsChanged();
     // The open clip's stream is about to finish: asks the listener what follows.
-    std::string raiseAboutToFinish() {
-        following = listener != nullptr ? listener->pathAfterClip() : std::string();
-        return following;
-    }
+    std::string raiseAboutToFinish();
     // The open clip has played to its end: the path taken at about-to-finish follows it
     // (clipClosed, clipFollowed; its clipOpened is the test's to raise), or, when none
     // was taken or it was dropped, the clip closes alone.
-    void raiseClipEndFollowed() {
-        const std::string next = following;
-        following.clear();
-        if (next.empty()) {
-            raiseClipClosed();
-            return;
-        }
-        path = next;
-        state = kOpening;
-        if (listener != nullptr) {
-            listener->clipClosed();
-            listener->clipFollowed(next);
-        }
-    }
-    // The path taken from pathAfterClip and not dropped since; "" for none.
-    std::string following;
-
+    void raiseClipEndFollowed();
     // The mute state changed through the engine's own control.
-    void raiseMuteChanged(bool m) {
-        muted = m;
-        if (listener != nullptr) {
-            listener->muteChanged(m);
-        }
-    }
+    void raiseMuteChanged(bool m);
 
     // The paths handed to setPath, in order.
-    std::vector<std::string> pathsSet() const {
-        std::vector<std::string> paths;
-        for (const std::string& call : calls) {
-            if (call.rfind("setPath:", 0) == 0) {
-                paths.push_back(call.substr(8));
-            }
-        }
-        return paths;
-    }
+    std::vector<std::string> pathsSet() const;
 
-    PlaybackListener* listener = nullptr;
+private:
+    bool clipOpen() const { return state == kPlaying || state == kPaused; }
+    void stopped();
 };
 
 }  // namespace wavelon::testing

@@ -14,6 +14,17 @@ const QString kOpenTypesA = QStringLiteral("Wavelon 전용파일(*.wvl)|*.wvl|�
 const QString kOpenTypesB = QStringLiteral("Wavelon 전용파일(*.WVL)|*.WVL|모든 파일(*.*)|*.*");
 const QString kSaveTypes = QStringLiteral("WVL 파일(*.WVL)|*.WVL");
 
+// A name typed without an extension gets ".wvl", so that the open dialogs' filter lists it.
+// Only the last part of the path counts; a leading dot marks a hidden file, not an
+// extension; "." and ".." and a path ending in "/" are folders and stay as typed.
+QString withAlbumExtension(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (name.isEmpty() || name == u"." || name == u"..") return path;
+    if (name.endsWith(u'.')) return path + QStringLiteral("wvl");
+    if (name.lastIndexOf(u'.') > 0) return path;
+    return path + QStringLiteral(".wvl");
+}
+
 QString runDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& title,
                   const QString& fileTypes, const QString& fileName) {
     QFileDialog dialog(owner, title);
@@ -67,8 +78,9 @@ QString AlbumDialog::askOpen(QWidget* owner, AlbumOpenVariant variant) {
 QString AlbumDialog::askSave(QWidget* owner) {
     const QString chosen = dialogs_.save(owner, kSaveTitle, kSaveTypes, fileName_);
     // a cancel leaves the name of the last album for the next save
-    if (!chosen.isEmpty()) fileName_ = chosen;
-    return chosen;
+    if (chosen.isEmpty()) return chosen;
+    fileName_ = withAlbumExtension(chosen);
+    return fileName_;
 }
 
 }  // namespace wavelon

@@ -19,7 +19,7 @@ public:
                          const QString& fileName) = 0;
 };
 
-// QFileDialog without a default suffix or an overwrite question.
+// QFileDialog without an overwrite question.
 class QtFileDialogs final : public FileDialogs {
 public:
     QString open(QWidget* owner, const QString& title, const QString& fileTypes,
@@ -34,7 +34,8 @@ enum class AlbumOpenVariant {
 };
 
 // The album dialog Dlg: one per run, keeping the file name last chosen in any album
-// dialog. The save dialog starts from that name; the open dialogs start empty.
+// dialog. The save dialog starts from that name; the open dialogs start empty. A saved
+// name without an extension gets ".wvl".
 class AlbumDialog {
 public:
     explicit AlbumDialog(FileDialogs& dialogs) : dialogs_(dialogs) {}

@@ -129,11 +129,7 @@ void frmaddinfo::buildControls() {
     for (std::size_t i = 0; i < links.size(); ++i) {
         auto* label = new LinkLabel(QString::fromUtf8(kInfoLinks[i].caption), Frame1);
         label->setObjectName(QString::fromLatin1(kInfoLinks[i].label));
-        // the addresses are this program's own, so the width follows the caption; the
-        // height is the design's, and the text fits it with the underline it shows on hover
         label->setGeometry(twipsRect(120, kTops[i], 4215 - 120, kHeights[i]));
-        fitLabelText(*label, true);
-        label->resize(label->sizeHint().width(), label->height());
         label->setCursor(cursor);
         connect(label, &LinkLabel::mouseMoved, this, [this, i] { Link_MouseMove(i); });
         connect(label, &LinkLabel::clicked, this, [this, i] { Link_Click(i); });
@@ -146,6 +142,13 @@ void frmaddinfo::buildControls() {
     Label5 = new QLabel(QString::fromUtf8(kLabel5), Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(twipsRect(1920, 2280, 2160, 180));
+
+    // once every neighbour is placed: the addresses are this program's own, so a link's
+    // width follows its caption; its text fits with the underline it shows on hover
+    for (LinkLabel* label : links) {
+        fitLabelText(*label, true);
+        label->resize(label->sizeHint().width(), label->height());
+    }
     fitLabelText(*Label5);
 
     AddInfo->setCurrentIndex(2);

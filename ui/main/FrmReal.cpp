@@ -41,9 +41,7 @@ FrmReal::FrmReal(AppContext& context)
       toggles_(controls_),
       timers_(tmrisplay_, TmrPlay_, Timer1_, [this] { statusMayChange(); }),
       texts_(*this, controls_, [this] { statusMayChange(); }),
-      canvas_(makeWindowCanvas(QSize(kWidth, kHeight))),
-      designators_{context.services().clock.amText().toStdString(),
-                   context.services().clock.pmText().toStdString()} {
+      canvas_(makeWindowCanvas(QSize(kWidth, kHeight))) {
     setObjectName(QStringLiteral("FrmReal"));
     setWindowTitle(QStringLiteral("Wavelon"));
     setFixedSize(kWidth, kHeight);
@@ -61,10 +59,9 @@ FrmReal::FrmReal(AppContext& context)
     context.setPlayer(player_.get());
     connectTimers();
     connectControls();
+    connectWheel();
 
-    for (VbLabel* label :
-         {controls_.LblIndex, controls_.LblNTime, controls_.LblPTime, controls_.lblptime2})
-        label->setBackdrop(&canvas_.image);
+    for (VbLabel* label : controls_.transparentLabels()) label->setBackdrop(&canvas_.image);
 
     // load step: topmost (the window flag), the first title text, skin 2, the skin
     // buttons, the caption, the frame
@@ -169,10 +166,7 @@ void FrmReal::connectControls() {
         connect(image, &ImageControl::mouseUp, image, [image] { image->setBorderStyle(0); });
     }
     for (ImageControl* image : c.hoverImages()) {
-        connect(image, &ImageControl::mouseMove, this, [this, image] {
-            const QRect g = image->geometry();
-            Show3DFrame(controls_.lines, g.top(), g.left(), g.width(), g.height());
-        });
+        connect(image, &ImageControl::mouseMove, this, [this, image] { showHoverFrame(*image); });
     }
     connect(c.ImgMove, &ImageControl::mouseDown, this,
             [this](int, int, float x, float y) { imgMoveStart_.press(x, y); });

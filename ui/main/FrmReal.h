@@ -46,6 +46,11 @@ public:
     static void registerWindow(AppContext& context, std::function<void()> endProcess = {});
 
     int Skin() const { return skin_; }
+    // The skin the last session ended with: Skin and the frame painted in it.
+    void showSkin(int skin) {
+        skin_ = skin;
+        repaintSkin();
+    }
     // The minimise step found a list window visible; the restore brings the play list back.
     bool restoreListWindow = false;
     void setRestoreListWindow(bool value) override { restoreListWindow = value; }
@@ -54,6 +59,8 @@ public:
     const TitleDrag& imgMoveStart() const { return imgMoveStart_; }
     // Hides the hover frame (Hide3DFrames), as a move over frmlist's surface does.
     void hideHoverFrame() override;
+    // Frames the command's image as the hover frame does under the cursor.
+    void showCommandLook(TransportCommand command) override;
 
     const FrmRealControls& controls() const { return controls_; }
     PlayInfo& player() { return *player_; }
@@ -70,7 +77,8 @@ public:
     // Draws the progress bar of `percent` into the status picture SPic.
     void UpDateProGress(ProgressPicture& SPic, std::int32_t percent);
 
-    // Handlers, one per control event.
+    // Handlers, one per control event. The transport and album clicks also show their
+    // image's look, for the keys and the menu that run them.
     void ImgPlay_Click();
     void ImgPause_Click();
     void ImgS_Click();
@@ -104,7 +112,12 @@ protected:
 private:
     void setSkin(int skin) override { skin_ = skin; }
     void hideMainWindow() override;
+    // Show3DFrame around one of the hover images.
+    void showHoverFrame(const ImageControl& image);
     void connectControls();
+    // The mouse wheel: over the progress bar a notch seeks 5 s, as Left and Right do;
+    // anywhere else over the window it moves the volume 5 %, finer than Up and Down.
+    void connectWheel();
     void seekBy(std::int32_t stepMs);
     void connectTimers();
     void repaintSkin();
@@ -129,8 +142,6 @@ private:
     QImage picBuff_;
     SkinMouseState fpaint_;
     TitleDrag imgMoveStart_;
-    // read once: the locale does not change while the player runs
-    DayDesignators designators_;
     int skin_ = 2;
     std::int32_t progressPercent_ = 0;
 };

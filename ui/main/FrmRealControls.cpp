@@ -34,7 +34,7 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
 void VbLabel::setCaption(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    // the height stays the design's, which the font was fitted to; only the width follows
+    // the height stays the one the font was fitted to; only the width follows
     if (autoSize_)
         resize(contentsMargins().left() +
                    int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))),
@@ -176,6 +176,10 @@ std::array<ImageControl*, 8> FrmRealControls::hoverImages() const {
     return {ImgB, ImgS, ImgPlay, ImgPause, ImgN, ImgAOpen, ImgList2, ImgList};
 }
 
+std::array<VbLabel*, 4> FrmRealControls::transparentLabels() const {
+    return {LblIndex, LblNTime, LblPTime, lblptime2};
+}
+
 namespace {
 
 ImageControl* image(QWidget& window, const char* name, const char* art, QRect twips,
@@ -217,7 +221,6 @@ VbLabel* label(QWidget& window, const char* name, QRect twips, const char* capti
     control->setPalette(palette);
     control->setGeometry(twips);
     control->setText(QString::fromUtf8(caption));
-    fitLabelText(*control);
     control->setAutoSize(look.autoSize);
     return control;
 }
@@ -308,6 +311,11 @@ FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume) {
     c.RP->setToolTip(QStringLiteral("볼륨 조정"));
     c.RP->setAccessibleName(QStringLiteral("볼륨 조정"));
     c.RP->setAttribute(Qt::WA_NoMousePropagation);
+
+    // a label grows to its text only into room no other control takes
+    for (VbLabel* label :
+         {c.LblIndex, c.LblReal, c.LblNTime, c.LblPTime, c.lblptime2, c.LblCurrenti})
+        fitLabelText(*label);
     return c;
 }
 

@@ -33,7 +33,8 @@ public:
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
     // A label without a back colour shows the window's image beneath it: given that image
     // (which lives as long as the label), it paints those pixels itself, so a new caption
-    // repaints the label alone and not the window behind it.
+    // repaints the label alone and not the window behind it. The label is then opaque and
+    // a repaint of the window leaves it out: whoever changes the image updates the label.
     void setBackdrop(const QImage* windowImage);
 
     // How many characters of the text paint draws: all, or a head that reaches well past
@@ -97,6 +98,8 @@ struct FrmRealControls {
     std::array<ImageControl*, 10> pressImages() const;
     // The images that raise the hover frame.
     std::array<ImageControl*, 8> hoverImages() const;
+    // The labels without a back colour, which paint the skin beneath their text.
+    std::array<VbLabel*, 4> transparentLabels() const;
 };
 
 FrmRealControls buildFrmRealControls(QWidget& window, VolumeControl& volume);

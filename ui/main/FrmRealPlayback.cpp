@@ -13,25 +13,40 @@
 
 namespace wavelon {
 
-void FrmReal::ImgPlay_Click() { player_->play(); }
-void FrmReal::ImgPause_Click() { player_->pause(); }
-void FrmReal::ImgS_Click() { player_->stop(); }
-void FrmReal::ImgN_Click() { player_->next(); }
-void FrmReal::ImgB_Click() { player_->previous(); }
+void FrmReal::ImgPlay_Click() {
+    showCommandLook(TransportCommand::Play);
+    player_->play();
+}
+void FrmReal::ImgPause_Click() {
+    showCommandLook(TransportCommand::Pause);
+    player_->pause();
+}
+void FrmReal::ImgS_Click() {
+    showCommandLook(TransportCommand::Stop);
+    player_->stop();
+}
+void FrmReal::ImgN_Click() {
+    showCommandLook(TransportCommand::Next);
+    player_->next();
+}
+void FrmReal::ImgB_Click() {
+    showCommandLook(TransportCommand::Previous);
+    player_->previous();
+}
 void FrmReal::ImgMute_Click() { player_->toggleMute(); }
 void FrmReal::LblIndex_Click() { marquee_->titleClicked(); }
 void FrmReal::Timer1_Timer() { marquee_->tick(); }
 void FrmReal::tmrisplay_Timer() { player_->advanceTick(); }
 
 void FrmReal::ImgAOpen_Click() {
+    showHoverFrame(*controls_.ImgAOpen);
     if (ListWindowLinks* lists = context_.listWindows()) lists->ImgAOpen_Click(*this);
 }
 
 void FrmReal::TmrPlayStatus_Timer() {
     const QTime now = context_.services().clock.now();
-    const StatusTexts texts =
-        statusTick(context_.engine(), ClockTime{now.hour(), now.minute()}, designators_,
-                   marquee_->currentNumber(), context_.playlist().count());
+    const StatusTexts texts = statusTick(context_.engine(), ClockTime{now.hour(), now.minute()},
+                                         marquee_->currentNumber(), context_.playlist().count());
     controls_.LblNTime->setCaption(QString::fromStdString(texts.clock));
     controls_.LblReal->setCaption(QString::fromStdString(texts.rate));
     controls_.LblPTime->setCaption(QString::fromStdString(texts.elapsed));

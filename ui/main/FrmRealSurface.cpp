@@ -1,5 +1,6 @@
 #include "ui/main/FrmReal.h"
 
+#include "platform/controls/ImageControl.h"
 #include "platform/controls/MouseCodes.h"
 #include "skin/FollowCursor.h"
 #include "skin/HoverFrame.h"
@@ -17,6 +18,8 @@ namespace wavelon {
 void FrmReal::repaintSkin() {
     PaintSkin(*this, canvas_, skins_.picWin(skin_), skins_.picBut(skin_), skins_.picBack(skin_),
               picBuff_);
+    // the labels over the skin are opaque to Qt, so the window's repaint leaves them out
+    for (VbLabel* label : controls_.transparentLabels()) label->update();
 }
 
 void FrmReal::paintEvent(QPaintEvent* event) {
@@ -61,6 +64,28 @@ void FrmReal::mouseMoveEvent(QMouseEvent*) {
 }
 
 void FrmReal::hideHoverFrame() { Hide3DFrames(controls_.lines); }
+
+void FrmReal::showCommandLook(TransportCommand command) {
+    // a click leaves the hover frame around its image, the cursor still on it
+    const FrmRealControls& c = controls_;
+    switch (command) {
+        case TransportCommand::Previous:
+            return showHoverFrame(*c.ImgB);
+        case TransportCommand::Stop:
+            return showHoverFrame(*c.ImgS);
+        case TransportCommand::Play:
+            return showHoverFrame(*c.ImgPlay);
+        case TransportCommand::Pause:
+            return showHoverFrame(*c.ImgPause);
+        case TransportCommand::Next:
+            return showHoverFrame(*c.ImgN);
+    }
+}
+
+void FrmReal::showHoverFrame(const ImageControl& image) {
+    const QRect g = image.geometry();
+    Show3DFrame(controls_.lines, g.top(), g.left(), g.width(), g.height());
+}
 
 void FrmReal::hideMainWindow() {
     // a hidden main window could never be shown again, and its process would refuse

@@ -111,4 +111,6 @@ void VolumeSlider::showVolume(double volume) {
     setValue(int(std::lround(volume * kSteps)));
 }
 
+void VolumeSlider::turnWheel(int notches) { setValue(value() + notches * kWheelStep); }
+
 }  // namespace wavelon

@@ -17,6 +17,11 @@ public:
 
     static constexpr int kWidth = 71;
     static constexpr int kHeight = 15;
+    // the volume a notch of the mouse wheel moves, in hundredths
+    static constexpr int kWheelStep = 5;
+
+    // Moves the volume by `notches` wheel steps, up positive.
+    void turnWheel(int notches);
 
 private:
     void volumeChanged(double volume) override;

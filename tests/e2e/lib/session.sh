@@ -2,8 +2,8 @@
 # server with a null sink, recording that sink, and cleaning up everything started.
 #
 #   source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
-#   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR,
-#                                # cleanup trap on EXIT
+#   session_init                 # temp dir in $SESSION_DIR, private XDG_RUNTIME_DIR and
+#                                # XDG_STATE_HOME, cleanup trap on EXIT
 #   session_start_xvfb           # exports DISPLAY
 #   session_start_pulse          # exports PULSE_SERVER etc.; sink $SESSION_SINK
 #   session_start_window_manager openbox   # optional: a reparenting window manager
@@ -15,7 +15,8 @@
 # Several scripts may run at once (ctest -j): nothing here uses a fixed display
 # number, socket or path. Only processes started here are stopped, by their pid.
 # In a sanitizer build, whatever a sanitizer reports in a program started here fails the
-# script at its end, even when the program itself went on or its exit was not checked.
+# script at its end, even when the program itself went on or its exit was not checked; so
+# does a GStreamer critical or warning in the log of a program started here.
 
 SESSION_DIR=""
 SESSION_SINK="wavelon_null"
@@ -39,6 +40,8 @@ session_init() {
     # would let a player of another script refuse to start here
     export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # the player keeps its last session there: never the user's, never another script's
+    export XDG_STATE_HOME="$SESSION_DIR/state"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$SESSION_DIR/sanitizer"
     trap 'session_cleanup || exit 1' EXIT
@@ -73,6 +76,21 @@ session_end_pid() {
     wait "$pid" 2>/dev/null || true
 }
 
+# GStreamer prints a misused call (a query answered in another format than asked) as a
+# critical or warning only: one in the log of any program started here fails the script.
+# mpg123's decoder asks for an empty buffer when a frame is clipped whole, as the trim of
+# an MPEG-2 file's padding does; that critical is the element's own.
+session_gstreamer_warnings() {
+    [[ -n "$SESSION_DIR" && -d "$SESSION_DIR" ]] || return 1
+    local found
+    found=$(find "$SESSION_DIR" -name '*.log' -type f -exec \
+        grep -HE 'GStreamer[-A-Za-z]*-(CRITICAL|WARNING) \*\*' {} + 2>/dev/null |
+        grep -vF "gst_audio_decoder_allocate_output_buffer: assertion 'size > 0' failed")
+    [[ -z "$found" ]] && return 1
+    echo "$found" >&2
+    session_log "FAIL: GStreamer printed a critical or warning"
+}
+
 session_cleanup() {
     local pid report reported=0
     session_record_stop
@@ -87,6 +105,7 @@ session_cleanup() {
         session_log "FAIL: sanitizer report $(basename "$report")"
         reported=1
     done
+    session_gstreamer_warnings && reported=1
     if [[ -n "$SESSION_DIR" && -d "$SESSION_DIR" ]]; then
         [[ -n "${SESSION_KEEP:-}" ]] && session_log "kept $SESSION_DIR" || rm -rf "$SESSION_DIR"
     fi

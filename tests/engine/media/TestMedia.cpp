@@ -260,12 +260,13 @@ void writeVariableRateMp3(const std::string& path, double seconds) {
 }
 
 void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
-                  Mp3Kind kind) {
+                  Mp3Kind kind, int kbps) {
     std::vector<std::string> codec = {"-c:a", "libmp3lame"};
     if (kind == Mp3Kind::VariableRate) {
         codec.insert(codec.end(), {"-q:a", "2"});
     } else {
-        codec.insert(codec.end(), {"-b:a", channels == 1 ? "64k" : "128k"});
+        if (kbps == 0) kbps = channels == 1 ? 64 : 128;
+        codec.insert(codec.end(), {"-b:a", std::to_string(kbps) + "k"});
     }
     codec.insert(codec.end(), {"-write_xing", kind == Mp3Kind::NoHeader ? "0" : "1", "-f", "mp3"});
     encodeWithFfmpeg(path, codec, seconds, 440, sampleRate, channels, {});

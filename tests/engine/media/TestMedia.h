@@ -24,10 +24,11 @@ void writeTone(const std::string& path, double seconds, double frequency = 440,
 
 // An MP3 of the tone as FFmpeg's LAME encoder makes it, mono or stereo at `sampleRate` (MPEG-2
 // below 32 kHz): at a constant rate with an Info header and its LAME tag, at a variable rate with
-// a Xing header and the tag, or at a constant rate with neither.
+// a Xing header and the tag, or at a constant rate with neither. The constant rate is `kbps`, or
+// 64 kbit/s mono and 128 kbit/s stereo where it is 0.
 enum class Mp3Kind { ConstantRate, VariableRate, NoHeader };
 void writeMp3Tone(const std::string& path, double seconds, int sampleRate, int channels,
-                  Mp3Kind kind = Mp3Kind::ConstantRate);
+                  Mp3Kind kind = Mp3Kind::ConstantRate, int kbps = 0);
 
 // An MP3 of silence up to `onset` seconds, then the tone (stereo, 44.1 kHz).
 void writeMp3Onset(const std::string& path, double seconds, double onset);

@@ -50,13 +50,18 @@ TEST_F(FrmRealTest, Load_PlacesEveryControl) {
         {"ImgMin", {208, 2, 13, 11}},     {"ImgExit", {220, 2, 12, 11}},
         {"ImgMove", {0, 0, 236, 12}},     {"Image4", {6, 108, 225, 26}},
         {"Picstatus", {8, 88, 223, 14}},  {"RP", {160, 71, 71, 15}},
-        {"LblIndex", {8, 72, 121, 12}},
     };
     for (const Place& place : places) {
         const auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), place.rect) << place.name;
     }
+    // the title line grows from its designed height to its text, short of the bar below
+    const QRect index = window->findChild<QWidget*>(QStringLiteral("LblIndex"))->geometry();
+    EXPECT_EQ(index.topLeft(), QPoint(8, 72));
+    EXPECT_EQ(index.width(), 121);
+    EXPECT_GE(index.height(), 12);
+    EXPECT_LT(index.bottom(), 88);
     // labels that size to their text keep their top-left corner
     const std::pair<const char*, QPoint> corners[] = {{"LblReal", {8, 24}},
                                                       {"LblNTime", {176, 24}},
@@ -129,13 +134,14 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
 TEST_F(FrmRealTest, StatusTick_SizesLabelsToTheirText) {
     window->TmrPlayStatus_Timer();
     const int before = c().LblReal->width();
+    const int height = c().LblReal->height();
     ui.engine.rate = 1411200;
     ui.engine.stereo = true;
     window->TmrPlayStatus_Timer();
     EXPECT_GT(c().LblReal->width(), before);
-    // the width follows the text; the height stays the design's, which the font fits
+    // the width follows the text; the height stays the one the font was fitted to
     EXPECT_NEAR(c().LblReal->width(), c().LblReal->sizeHint().width(), 1);
-    EXPECT_EQ(c().LblReal->height(), 12);
+    EXPECT_EQ(c().LblReal->height(), height);
 }
 
 }  // namespace

@@ -99,6 +99,44 @@ TEST_F(FrmRealTest, HoverFrame_FollowsImagesAndHidesOverTheSurface) {
         EXPECT_FALSE(line->isVisible());
 }
 
+// The frame the last click leaves goes to the image of a command given elsewhere, so
+// the image clicked before no longer looks pressed (Stop while Play's command plays).
+TEST_F(FrmRealTest, HoverFrame_GoesToTheImageOfACommandGivenElsewhere) {
+    addEntries({"a.mp3", "b.mp3"});
+    const HoverLines& lines = c().lines;
+    const auto framed = [&lines](const ImageControl* image) {
+        const QRect g = image->geometry();
+        return lines.Line1->isVisible() && lines.Line1->start() == g.topLeft() &&
+               lines.Line4->end() == g.topLeft() + QPoint(g.width(), g.height());
+    };
+    const auto clickedLast = [&](ImageControl* image) {
+        QTest::mouseMove(image, {5, 5});
+        click(image);
+        ASSERT_TRUE(framed(image));
+    };
+
+    const std::pair<Qt::Key, ImageControl*> keys[] = {
+        {Qt::Key_X, c().ImgPlay}, {Qt::Key_C, c().ImgPause}, {Qt::Key_B, c().ImgN},
+        {Qt::Key_Z, c().ImgB},    {Qt::Key_L, c().ImgAOpen}, {Qt::Key_V, c().ImgS},
+    };
+    for (const auto& [key, image] : keys) {
+        clickedLast(image == c().ImgS ? c().ImgPlay : c().ImgS);
+        QTest::keyClick(window, key);
+        EXPECT_TRUE(framed(image)) << image->objectName().toStdString();
+    }
+
+    using T = TransportCommand;
+    const std::pair<T, ImageControl*> commands[] = {
+        {T::Play, c().ImgPlay},  {T::Pause, c().ImgPause}, {T::Next, c().ImgN},
+        {T::Previous, c().ImgB}, {T::Stop, c().ImgS},
+    };
+    for (const auto& [command, image] : commands) {
+        clickedLast(image == c().ImgS ? c().ImgPlay : c().ImgS);
+        ui.context.mainWindow()->showCommandLook(command);
+        EXPECT_TRUE(framed(image)) << image->objectName().toStdString();
+    }
+}
+
 TEST_F(FrmRealTest, ImgMove_PressStoresStartAndMovesGoToTheListWindows) {
     std::vector<std::tuple<int, float, float>> moves;
     lists->onImgMove_MouseMove = [&](FrmReal&, int button, float x, float y) {

@@ -1,6 +1,8 @@
 #include "tests/ui/playlist/ListWindowsFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -76,6 +78,46 @@ TEST_F(PlayListWindowTest, ClickInEitherListSetsNextIndexAndDoubleClickPlays) {
     }
 }
 
+// In random order, while a clip plays, is paused or stopped: the row double-clicked or
+// entered plays at once, in either list.
+TEST_F(PlayListWindowTest, DoubleClickAndEnterPlayTheirRowAtOnce) {
+    addEntries({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    PlaylistListView& ListInfo = registration().ListInfo();
+    PlaylistListView& list1 = playList().list1();
+    registration().show();
+    playList().show();
+    player().toggleMode(PlayToggle::ImgRandom);
+    player().play();
+    ui.engine.raiseClipOpened();
+
+    enum class Before { Nothing, Pause, Stop };
+    struct Case {
+        PlaylistListView* list;
+        int row;
+        bool enter;
+        Before before;
+    };
+    for (const Case& c :
+         {Case{&ListInfo, 2, false, Before::Nothing}, Case{&list1, 3, false, Before::Pause},
+          Case{&ListInfo, 0, true, Before::Stop}, Case{&list1, 1, true, Before::Nothing},
+          Case{&list1, 2, false, Before::Stop}, Case{&ListInfo, 3, true, Before::Pause}}) {
+        SCOPED_TRACE(c.list->objectName().toStdString() + " row " + std::to_string(c.row));
+        if (c.before == Before::Pause) player().pause();
+        if (c.before == Before::Stop) player().stop();
+        ui.engine.calls.clear();
+        QTest::mouseClick(c.list->viewport(), Qt::LeftButton, {}, rowCenter(*c.list, c.row));
+        if (c.enter) {
+            QTest::keyClick(c.list, Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(c.list->viewport(), Qt::LeftButton, {}, rowCenter(*c.list, c.row));
+        }
+        const std::string path = "/music/" + ui.playlist.fileName(c.row);
+        EXPECT_EQ(ui.engine.calls, (std::vector<std::string>{"stop", "setPath:" + path, "start"}));
+        EXPECT_EQ(ui.engine.state, PlaybackEngine::kOpening);
+        ui.engine.raiseClipOpened();
+    }
+}
+
 TEST_F(PlayListWindowTest, SequencerSelectionShowsInBothViews) {
     addEntries({"a.mp3", "b.mp3"});
     ui.playlist.selectEntry(1);
@@ -104,7 +146,8 @@ TEST_F(PlayListWindowTest, RemoveCommandsTakeTheirOwnListsSelectionAndBeepOnNone
     emit ImgOneDel->click();
     EXPECT_EQ(ui.beeper.beeps, 2);
     EXPECT_EQ(ui.playlist.count(), 1);
-    EXPECT_EQ(player().nextIndex(), 2);  // a removal is no selection
+    // a removal is no selection: nextIndex only moves up with the rows before it
+    EXPECT_EQ(player().nextIndex(), 1);
 
     menu.item("mnuAD")->trigger();
     menu.item("mnuAD")->trigger();
@@ -225,7 +268,7 @@ TEST_F(PlayListWindowTest, RowToolTipFollowsTheMouseAndIgnoresHeldButtons) {
 
 class AlbumMenuAndButtonsTest : public ListWindowsTest {
 protected:
-    QString albumPath(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    QString albumPath(const char* name) { return dir.filePath(QString::fromUtf8(name)); }
     QTemporaryDir dir;
 };
 
@@ -273,6 +316,47 @@ TEST_F(AlbumMenuAndButtonsTest, ButtonsUseVariantAAndTheSaveDialogKeepsTheLastNa
     ASSERT_EQ(dialogs->shown.size(), 3u);
     EXPECT_EQ(dialogs->shown[1].fileName, albumPath("x.wvl"));
     EXPECT_EQ(dialogs->shown[2].fileTypes, "Wavelon 전용파일(*.wvl)|*.wvl|모든 파일(*.*)|*.*");
+}
+
+// Both save paths, the button and the menu, write what the album filter lists; the next
+// save dialog starts from the name written.
+TEST_F(AlbumMenuAndButtonsTest, ANameWithoutExtensionIsSavedAsAnAlbum) {
+    addEntries({"a.mp3"});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a.b")));
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"내앨범", "내앨범.wvl"}, {"mine.WVL", "mine.WVL"},
+        {"list.txt", "list.txt"}, {"ends in a dot.", "ends in a dot.wvl"},
+        {"a.b/c", "a.b/c.wvl"},   {".hidden", ".hidden.wvl"},
+    };
+    auto* button = registration().findChild<ImageControl*>("ImgAlbumSave");
+    ASSERT_TRUE(button);
+    bool fromMenu = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->answers = {albumPath(c.typed)};
+        if (fromMenu) {
+            playList().menu().item("mnuAlbumS")->trigger();
+        } else {
+            emit button->click();
+        }
+        fromMenu = !fromMenu;
+        EXPECT_TRUE(QFileInfo(albumPath(c.written)).isFile());
+        if (QString::fromUtf8(c.typed) != QString::fromUtf8(c.written)) {
+            EXPECT_FALSE(QFileInfo::exists(albumPath(c.typed)));
+        }
+        dialogs->answers.clear();
+        playList().menu().item("mnuAlbumS")->trigger();  // cancelled
+        EXPECT_EQ(dialogs->shown.back().fileName, albumPath(c.written));
+    }
+    EXPECT_TRUE(ui.messages.shown.empty());
+
+    dialogs->answers = {albumPath("내앨범.wvl")};
+    playList().menu().item("mnuAlbumO")->trigger();
+    EXPECT_EQ(rows(playList().list1()), (QStringList{"1. a.mp3"}));
+    EXPECT_EQ(ui.engine.path, "/music/a.mp3");
 }
 
 TEST_F(AlbumMenuAndButtonsTest, AFullAlbumFillsBothListsInOneGo) {

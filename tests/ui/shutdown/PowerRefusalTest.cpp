@@ -20,7 +20,7 @@ protected:
 
     void expectRefusalBox(const QString& text) {
         ASSERT_FALSE(messages.shown.empty());
-        const RecordingMessages::Shown& box = messages.shown.back();
+        const RecordingMessageBox::Shown& box = messages.shown.back();
         EXPECT_EQ(box.title, "Wavelon(6.1.2)");
         EXPECT_EQ(box.icon, MessageIcon::Critical);
         EXPECT_EQ(box.buttons, MessageButtons::Ok);

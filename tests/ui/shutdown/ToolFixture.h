@@ -4,13 +4,7 @@
 // and list windows, wired as the program wires them. Nothing real is ever reached:
 // no power request, no opener, no volume control.
 
-#include "core/Marquee.h"
-#include "core/PlayInfo.h"
-#include "core/UniformRandom.h"
-#include "platform/system/MessageBox.h"
-#include "platform/system/PowerService.h"
-#include "platform/system/ProcessRunner.h"
-#include "tests/core/FakeMainWindow.h"
+#include "tests/support/PlayerRig.h"
 #include "tests/ui/support/UiTestContext.h"
 #include "ui/WindowRegistry.h"
 #include "ui/wiring/ToolWindows.h"
@@ -19,102 +13,22 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace wavelon::testing::tool_windows {
-
-// Records each request and keeps its completion for the test to answer, or hands the
-// request on to passTo, which then answers it.
-class RecordingPower final : public PowerService {
-public:
-    struct Request {
-        PowerAction action;
-        Done done;
-    };
-    std::vector<Request> requests;
-    PowerService* passTo = nullptr;
-
-    void powerOff(Done done) override { record(PowerAction::PowerOff, std::move(done)); }
-    void reboot(Done done) override { record(PowerAction::Reboot, std::move(done)); }
-    void logOff(Done done) override { record(PowerAction::LogOff, std::move(done)); }
-
-    std::vector<PowerAction> actions() const {
-        std::vector<PowerAction> list;
-        for (const Request& request : requests) list.push_back(request.action);
-        return list;
-    }
-
-private:
-    void record(PowerAction action, Done done) {
-        if (passTo) {
-            requests.push_back({action, {}});
-            requestPower(*passTo, action, std::move(done));
-        } else {
-            requests.push_back({action, std::move(done)});
-        }
-    }
-};
-
-// Answers every box with `answer` and records what was shown.
-class RecordingMessages final : public MessageBox {
-public:
-    struct Shown {
-        QString title;
-        QString text;
-        MessageIcon icon;
-        MessageButtons buttons;
-    };
-    std::vector<Shown> shown;
-    MessageAnswer answer = MessageAnswer::Yes;
-    // runs while the box is "open", as timer ticks may
-    std::function<void()> whileOpen;
-
-    MessageAnswer show(QWidget*, const QString& title, const QString& text, MessageIcon icon,
-                       MessageButtons buttons) override {
-        shown.push_back({title, text, icon, buttons});
-        if (whileOpen) whileOpen();
-        return buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
-    }
-};
-
-// Records the programs the shell would run; the test finishes them with an outcome.
-class RecordingRunner final : public ProcessRunner {
-public:
-    struct Run {
-        QString program;
-        QStringList arguments;
-        Finished finished;
-    };
-    std::vector<Run> runs;
-
-    void run(const QString& program, const QStringList& arguments, Finished finished) override {
-        runs.push_back({program, arguments, std::move(finished)});
-    }
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        runs.push_back({program, arguments, {}});
-        return false;
-    }
-};
-
-class ScriptedRandom final : public RandomSource {
-public:
-    double next() override { return generator.next(); }
-    UniformRandom generator;
-};
 
 class ToolFixture : public ::testing::Test {
 protected:
     ToolFixture() {
         clock.time = QTime(12, 0);
+        messages.answer = MessageAnswer::Yes;
         // plain stand-ins for the main and list windows: only their visibility and
         // place matter here
         for (WindowId id : {WindowId::FrmReal, WindowId::frmlist, WindowId::frmlist2})
             windows.setFactory(
                 id, [] { return std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint); });
         registerToolWindows(context);
-        context.setPlayer(&sequencer);
+        context.setPlayer(&player.sequencer);
         QWidget& main = windows.window(WindowId::FrmReal);
         main.setGeometry(100, 80, 237, 156);
         main.show();
@@ -133,22 +47,20 @@ protected:
         window(WindowId::frmlist2).show();
     }
 
-    UiTestContextWith<RecordingMessages, RecordingRunner, RecordingPower> ui;
+    UiTestContext ui;
     // the parts the tests use, by their names
     AppContext& context = ui.context;
     ScriptedEngine& engine = ui.engine;
     FixedClock& clock = ui.clock;
     RecordingPower& power = ui.power;
-    RecordingMessages& messages = ui.messages;
+    RecordingMessageBox& messages = ui.messages;
     RecordedMixer& mixer = ui.mixer;
-    RecordingRunner& runner = ui.runner;
+    RecordingProcessRunner& runner = ui.runner;
     WindowRegistry& windows = ui.windows;
 
-    FakeMainWindow mainWindow;
-    Marquee marquee{ui.engine, ui.playlist, mainWindow, mainWindow};
-    ScriptedRandom random;
-    PlayInfo sequencer{
-        {ui.engine, ui.playlist, mainWindow, mainWindow, mainWindow, marquee, random}};
+    SequencerRig player{ui.engine, ui.playlist};
+    FakeMainWindow& mainWindow = player.window;
+    PlayInfo& sequencer = player.sequencer;
 };
 
 }  // namespace wavelon::testing::tool_windows
