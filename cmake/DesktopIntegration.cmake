@@ -3,5 +3,5 @@
 install(FILES ${PROJECT_SOURCE_DIR}/data/metainfo/org.wavelon.Wavelon.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The album's own file type, so file managers open .wvl files with the player.
-install(FILES ${PROJECT_SOURCE_DIR}/data/mime/wavelon.xml
+install(FILES ${WAVELON_MIME_PACKAGE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

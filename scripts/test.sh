@@ -8,11 +8,11 @@ scripts/setup.sh
 scripts/build.sh
 jobs=$(nproc)
 # The end-to-end scripts drive a real desktop (X server, sound server, accessibility
-# bus, streaming servers) on a machine that may be loaded; one that fails gets a second
-# run, printed in full, and a real fault fails both.
+# bus, streaming servers) and wait for what they check, so each runs once, loaded
+# machine or not.
 suite() {
   ctest --test-dir "$1" --output-on-failure -j "$jobs" -LE e2e
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" -L e2e --repeat until-pass:2
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" -L e2e
 }
 suite build
 

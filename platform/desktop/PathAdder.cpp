@@ -52,7 +52,7 @@ PathAdder::PathAdder(AddQueue& queue, Playlist& playlist, std::function<void()> 
     : queue_(queue),
       playlist_(playlist),
       prepare_(std::move(prepare)),
-      pattern_(QString::fromLatin1(kRegistrationPattern)),
+      pattern_(registrationPattern()),
       decodable_(std::move(decodable)) {}
 
 void PathAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firstAppended) {

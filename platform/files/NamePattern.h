@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/FileTypeTable.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace wavelon {
 
 // The file registration window's eight patterns; dropped folders are read by them too.
-inline constexpr char kRegistrationPattern[] = "*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm";
+inline QString registrationPattern() {
+    return QString::fromStdString(patternsOf(FileTypeUse::Own));
+}
 
 // A file list pattern such as "*.mp*;*.wav": patterns separated by ";", "*" for any
 // run of characters, "?" for one character, letter case ignored. A name matches when

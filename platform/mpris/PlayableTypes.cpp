@@ -1,26 +1,19 @@
 #include "platform/mpris/PlayableTypes.h"
 
+#include "engine/FileTypeTable.h"
+
 namespace wavelon {
 
 QStringList playableMimeTypes() {
-    return {
-        QStringLiteral("audio/mpeg"),
-        QStringLiteral("audio/x-wav"),
-        QStringLiteral("audio/x-ms-wma"),
-        QStringLiteral("audio/vnd.rn-realaudio"),
-        QStringLiteral("audio/x-pn-realaudio"),
-        QStringLiteral("application/vnd.rn-realmedia"),
-        QStringLiteral("audio/midi"),
-        QStringLiteral("audio/flac"),
-        QStringLiteral("audio/ogg"),
-        QStringLiteral("audio/x-vorbis+ogg"),
-        QStringLiteral("audio/x-opus+ogg"),
-        QStringLiteral("audio/mp4"),
-        QStringLiteral("audio/aac"),
-        QStringLiteral("audio/x-mpegurl"),
-        QStringLiteral("audio/x-scpls"),
-        QString::fromLatin1(kAlbumMimeType),
-    };
+    QStringList types;
+    for (const FileTypeRow& row : kFileTypes) {
+        for (std::string_view type : listParts(row.mimeTypes)) {
+            const QString name =
+                QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size()));
+            if (!types.contains(name)) types.append(name);
+        }
+    }
+    return types;
 }
 
 }  // namespace wavelon

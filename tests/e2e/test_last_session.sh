@@ -105,7 +105,8 @@ same_image "$SESSION_DIR/skin_back.png" "$SESSION_DIR/skin_before.png" || sessio
 session_record_start "$SESSION_DIR/resumed.wav"
 click_at "$wid" 66 122     # Play
 session_wait_for 10 status_is Playing || session_fail "Play did not play"
-title_has "tone two" || session_fail "Play started another entry: $(player_property Metadata)"
+# the entry's own title follows its tags, which a loaded machine reads after the start
+session_wait_for 10 title_has "tone two" || session_fail "Play started another entry: $(player_property Metadata)"
 resumed_at=$(position_ms)
 ((resumed_at >= left_at - 500 && resumed_at < left_at + 4000)) ||
     session_fail "Play resumed at $resumed_at ms, not at $left_at ms"

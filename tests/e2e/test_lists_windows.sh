@@ -68,7 +68,12 @@ before_registration=$(origin "$registration")
 before_playlist=$(origin "$playlist")
 xdotool mousemove --window "$main" 60 5 sleep 0.1 mousedown 1 sleep 0.1 \
     mousemove_relative 15 10 sleep 0.1 mousemove_relative 25 20 sleep 0.3 mouseup 1
-sleep 0.5
+all_moved() {
+    [[ "$(origin "$main")" == "$(shifted "$before_main" 40 30)" &&
+        "$(origin "$registration")" == "$(shifted "$before_registration" 40 30)" &&
+        "$(origin "$playlist")" == "$(shifted "$before_playlist" 40 30)" ]]
+}
+session_wait_for 5 all_moved
 [[ "$(origin "$main")" == "$(shifted "$before_main" 40 30)" ]] ||
     session_fail "main window at $(origin "$main"), was $before_main"
 [[ "$(origin "$registration")" == "$(shifted "$before_registration" 40 30)" ]] ||

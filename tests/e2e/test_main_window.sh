@@ -126,8 +126,8 @@ window_y() { xwininfo -id "$wid" | awk '/Absolute upper-left Y:/ { print $4 }'; 
 x0=$(window_x) y0=$(window_y)
 xdotool mousemove --window "$wid" 40 12 sleep 0.1 mousedown 1 sleep 0.1
 xdotool mousemove_relative --sync 20 10 sleep 0.1 mousemove_relative --sync 30 20 sleep 0.2 mouseup 1
-sleep 0.3
-[[ "$(window_x)" == $((x0 + 50)) && "$(window_y)" == $((y0 + 30)) ]] ||
+moved() { [[ "$(window_x)" == $((x0 + 50)) && "$(window_y)" == $((y0 + 30)) ]]; }
+session_wait_for 5 moved ||
     session_fail "drag moved the window from $x0,$y0 to $(window_x),$(window_y), not by 50,30"
 session_log "title drag moves the window with the cursor"
 

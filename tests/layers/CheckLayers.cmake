@@ -2,12 +2,15 @@
 #  1. a window folder includes another window folder (or the wiring above them all),
 #     or what the windows share (ui/common, the context at ui/) includes a window;
 #  2. core/ or text/ includes Qt, GStreamer or POSIX headers, or a layer above them;
-#  3. the engine's binding includes the core or a layer above it, or platform/, skin/
-#     or resources/ include the windows or the composition root;
-#  4. the core or text library links Qt or GStreamer, or the engine links Qt Widgets
-#     or the core.
+#  3. the engine's binding includes the core or a layer above it, platform/, skin/ or
+#     resources/ include the windows or the composition root, or platform/ includes skin/;
+#  4. the core or text library links Qt or GStreamer, the engine links Qt Widgets or the
+#     core, or the windows' library links, through anything it links, the engine's
+#     binding or GStreamer instead of the engine's contract alone;
+#  5. a folder of the program other than engine/gst and app/ includes the binding or
+#     GStreamer's headers.
 # Run as: cmake -DSOURCE_DIR=<repo> -DCORE_LINKS=a,b -DTEXT_LINKS=... -DENGINE_LINKS=...
-#         -P CheckLayers.cmake
+#         -DUI_LINKS=... -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -144,6 +147,9 @@ foreach(file IN LISTS service_files)
     if(include MATCHES "^(ui|app)/")
       fail("${file} includes ${include}: platform, skin and resources sit below the windows")
     endif()
+    if(file MATCHES "^platform/" AND include MATCHES "^skin/")
+      fail("${file} includes ${include}: the skin sits above platform/")
+    endif()
   endforeach()
 endforeach()
 
@@ -160,6 +166,36 @@ foreach(link IN LISTS engine_links)
   if(link MATCHES "Qt6?::(Widgets|Gui)$" OR link STREQUAL "wavelon_core")
     fail("the engine links ${link}")
   endif()
+endforeach()
+string(REPLACE "," ";" ui_links "${UI_LINKS}")
+foreach(link IN LISTS ui_links)
+  if(link STREQUAL "wavelon_engine" OR link MATCHES "GST|gstreamer|glib")
+    fail("the windows' library links ${link}: the windows see the engine's contract only")
+  endif()
+endforeach()
+
+# 5. GStreamer stays inside its binding, which only the composition root names
+set(gstreamer_headers "^(gst/|glib|gio/)")
+set(program_files "")
+foreach(folder core text engine platform skin resources ui uninstall)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h"
+       "${SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND program_files ${files})
+endforeach()
+list(FILTER program_files EXCLUDE REGEX "^engine/gst/")
+foreach(file IN LISTS program_files)
+  quoted_includes("${file}" includes)
+  foreach(include IN LISTS includes)
+    if(include MATCHES "^engine/gst/")
+      fail("${file} includes ${include}: only the composition root knows the engine's binding")
+    endif()
+  endforeach()
+  system_includes("${file}" includes)
+  foreach(include IN LISTS includes)
+    if(include MATCHES "${gstreamer_headers}")
+      fail("${file} includes <${include}>: GStreamer stays inside the engine's binding")
+    endif()
+  endforeach()
 endforeach()
 
 if(failures)

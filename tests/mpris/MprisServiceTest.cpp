@@ -371,7 +371,7 @@ TEST_F(MprisServiceTest, OpenUri_OpensTheUri_AndTheTypesAreTheDesktopEntrys) {
     EXPECT_EQ(
         property(kRoot, QStringLiteral("SupportedUriSchemes")).toStringList(),
         (QStringList{QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")}));
-    QFile entry(QStringLiteral(WAVELON_SOURCE_DIR "/data/wavelon.desktop"));
+    QFile entry(QStringLiteral(WAVELON_DESKTOP_ENTRY));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList listed;
     for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {

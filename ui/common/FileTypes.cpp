@@ -10,7 +10,7 @@ QString fileTypeText(const QString& pattern) {
 
 std::optional<FileType> everyPlayedType(const std::vector<std::string>& decodedPatterns) {
     if (decodedPatterns.empty()) return std::nullopt;
-    QString pattern = QString::fromLatin1(kRegistrationPattern);
+    QString pattern = registrationPattern();
     for (const std::string& decoded : decodedPatterns)
         pattern += u';' + QString::fromStdString(decoded);
     return FileType{fileTypeText(pattern), pattern};

@@ -42,9 +42,7 @@ const QString kTypeItem = QStringLiteral(
     "Wavelon "
     "지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)|*.mp*;*.wav;*.ra;*.rm;*.mid;*.rmi;*."
     "rmm");
-// the item's own pattern part lacks *.wma and *.rmm; choosing it sets all eight
-const QString kTypeToolTip =
-    QStringLiteral("Wavelon 지원파일(*.mp*;*.wma;*.wav;*.ra;*.rm;*.mid;*.rmi;*.rmm)");
+// the item's own pattern part lacks *.wma; choosing it sets all eight
 
 ImageControl* button(QWidget* parent, const char* name, const char* picture, const QString& tip,
                      double left, double top, double width, double height) {
@@ -202,8 +200,8 @@ void frmlist::Cbotype_Click() {
         Cbotype_->setToolTip(everyType_->text);
         return;
     }
-    Filelist_->setPattern(QString::fromLatin1(kRegistrationPattern));
-    Cbotype_->setToolTip(kTypeToolTip);
+    Filelist_->setPattern(registrationPattern());
+    Cbotype_->setToolTip(fileTypeText(registrationPattern()));
 }
 
 void frmlist::Drv_Change() {

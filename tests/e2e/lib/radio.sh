@@ -108,7 +108,7 @@ radio_song() {
 
 radio_stop_feed() {
     local pid=${RADIO_FEEDS[$1]:-}
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [[ -n "$pid" ]] && session_is_own "$pid" && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     unset "RADIO_FEEDS[$1]"
     session_wait_for 10 radio_off_air "$1" || session_fail "the stream $1 stayed on the air"
 }
@@ -116,10 +116,11 @@ radio_stop_feed() {
 radio_stop_server() {
     local mount
     for mount in "${!RADIO_FEEDS[@]}"; do
-        kill "${RADIO_FEEDS[$mount]}" 2>/dev/null
+        session_is_own "${RADIO_FEEDS[$mount]}" && kill "${RADIO_FEEDS[$mount]}" 2>/dev/null
     done
     RADIO_FEEDS=()
-    kill "$RADIO_SERVER_PID" 2>/dev/null && wait "$RADIO_SERVER_PID" 2>/dev/null
+    session_is_own "$RADIO_SERVER_PID" && kill "$RADIO_SERVER_PID" 2>/dev/null &&
+        wait "$RADIO_SERVER_PID" 2>/dev/null
 }
 
 radio_serve_folder() {

@@ -48,16 +48,28 @@ session_init() {
     trap 'exit 130' INT TERM
 }
 
+# Succeeds while $1 is a process this script started and has not yet reaped. Process
+# ids come round again quickly on a busy machine: the id of a process that has ended may
+# by now be another script's X server.
+session_is_own() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # the fields after the command's name, which may itself hold spaces and parentheses
+    read -r _ stat _ <<<"${stat##*) }"
+    [[ "$stat" == "$$" ]]
+}
+
 # Ends a started process: asked first, then forced if it is still there after 10 s (a
 # process stuck in its exit must not hold up the run).
 session_end_pid() {
     local pid=$1 tries
+    session_is_own "$pid" || return 0
     kill "$pid" 2>/dev/null || return 0
     for ((tries = 0; tries < 100; tries++)); do
-        kill -0 "$pid" 2>/dev/null || break
+        session_is_own "$pid" && kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null; then
+    if session_is_own "$pid" && kill -0 "$pid" 2>/dev/null; then
         session_log "process $pid outlived its end: killed"
         kill -KILL "$pid" 2>/dev/null
     fi
@@ -195,7 +207,8 @@ session_record_stop() {
     [[ -z "$SESSION_RECORD_PID" ]] && return 0
     # let the last fragments of sound reach the file before parec ends
     sleep 0.3
-    kill -INT "$SESSION_RECORD_PID" 2>/dev/null && wait "$SESSION_RECORD_PID" 2>/dev/null
+    session_is_own "$SESSION_RECORD_PID" && kill -INT "$SESSION_RECORD_PID" 2>/dev/null &&
+        wait "$SESSION_RECORD_PID" 2>/dev/null
     SESSION_RECORD_PID=""
     sox -t raw -r 44100 -c 2 -e signed-integer -b 16 -L "$SESSION_DIR/record.raw" \
         "$SESSION_RECORD_FILE"

@@ -1,0 +1,35 @@
+# The desktop entry and the album's MIME package, written into <build>/data from their
+# templates in data/ with the types of the table of file types (engine/FileTypeTable.inc),
+# which the program reads too. Sets WAVELON_DESKTOP_ENTRY and WAVELON_MIME_PACKAGE.
+set(table ${PROJECT_SOURCE_DIR}/engine/FileTypeTable.inc)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+# the table's lists are separated by ";", which is CMake's own list separator
+file(READ ${table} content)
+string(REPLACE ";" "|" content "${content}")
+string(REGEX MATCHALL "\n{FileTypeUse::[^\n]*" rows "${content}")
+set(mime_types "")
+foreach(row IN LISTS rows)
+  string(STRIP "${row}" row)
+  if(NOT row MATCHES "^{FileTypeUse::([A-Za-z]+), \"([^\"]*)\", \"([^\"]*)\", \"([^\"]*)\"},$")
+    message(FATAL_ERROR "${table}: a row not of the form {use, \"...\", \"...\", \"...\"}: ${row}")
+  endif()
+  set(use ${CMAKE_MATCH_1})
+  string(REPLACE "|" ";" patterns "${CMAKE_MATCH_2}")
+  string(REPLACE "|" ";" types "${CMAKE_MATCH_3}")
+  foreach(type IN LISTS types)
+    if(NOT type IN_LIST mime_types)
+      list(APPEND mime_types ${type})
+    endif()
+  endforeach()
+  if(use STREQUAL "Album")
+    set(WAVELON_ALBUM_MIME_TYPE ${types})
+    set(WAVELON_ALBUM_PATTERN ${patterns})
+  endif()
+endforeach()
+# a desktop entry's list ends with ";"
+string(JOIN ";" WAVELON_MIME_TYPES ${mime_types} "")
+
+set(WAVELON_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/data/wavelon.desktop)
+set(WAVELON_MIME_PACKAGE ${CMAKE_BINARY_DIR}/data/mime/wavelon.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/wavelon.desktop.in ${WAVELON_DESKTOP_ENTRY} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/mime/wavelon.xml.in ${WAVELON_MIME_PACKAGE} @ONLY)
