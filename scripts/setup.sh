@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-base-apps
   gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad gstreamer1.0-libav
   gstreamer1.0-pulseaudio gstreamer1.0-alsa
-  fluid-soundfont-gm libfluidsynth-dev
+  fluid-soundfont-gm libfluidsynth-dev libavcodec-dev
   fonts-nanum fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev

@@ -10,6 +10,7 @@
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
 #include "engine/gst/StreamEndHandshake.h"
+#include "engine/gst/WmaDecoderElement.h"
 
 #include <QTimer>
 
@@ -148,6 +149,7 @@ void preferKoreanTagEncoding() {
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     registerMidiSynthElement();
+    registerWmaDecoderElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
     gst_object_ref_sink(playbin_);
