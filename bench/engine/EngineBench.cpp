@@ -34,10 +34,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <initializer_list>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -117,8 +117,8 @@ double anonymousInUseKib() {
 double secondsOf(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 struct Usage {
-    double cpuPercent = 0;  // of one core, over the wall time
-    double anonPeakMib = 0;  // RssAnon + RssShmem, sampled over the run
+    double cpuPercent = 0;       // of one core, over the wall time
+    double anonPeakMib = 0;      // RssAnon + RssShmem, sampled over the run
     double residentPeakMib = 0;  // VmHWM
     bool ok = false;
 };
