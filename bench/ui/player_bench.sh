@@ -149,9 +149,10 @@ for ((i = 0; i < starts; i++)); do
     stop_pid "$pid"
     sleep 0.3
     begin=$(date +%s.%N)
-    gst-launch-1.0 -q playbin uri="file://$media/song.mp3" >/dev/null 2>&1 &
+    gst-launch-1.0 -q playbin uri="file://$media/song.${types%% *}" >/dev/null 2>&1 &
     bare=$!
-    while ! sink_input; do sleep 0.005; done
+    while ! sink_input && kill -0 "$bare" 2>/dev/null; do sleep 0.005; done
+    sink_input || session_fail "the bare playbin did not play song.${types%% *}"
     playbin_all+=("$(awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "%.4f", e - b }')")
     stop_pid "$bare"
     wait_silent_sink
