@@ -14,9 +14,7 @@
 #include "core/Playlist.h"
 #include "core/StartArguments.h"
 #include "engine/gst/GstPlaybackEngine.h"
-#include "engine/gst/StagedLibraryOpen.h"
 #include "platform/controls/FormFont.h"
-#include "platform/desktop/FontPages.h"
 #include "platform/desktop/ScreenScaling.h"
 #include "platform/desktop/WindowPlaceCheck.h"
 #include "platform/mpris/DesktopSessionBus.h"
@@ -117,7 +115,6 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
     applyKoreanLook(app);
-    PagesOnWindowClose pagesOnClose(giveBackCleanLibraryPages);
     WindowPlaceCheck placeCheck;
 
     const std::vector<std::string> uris = commandLineUris(
@@ -166,9 +163,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<DesktopIntegration> desktop;
     afterFirstPaint(main, [&] {
         traceStartup("first-paint");
-        // what setting up the windows read stays in the page cache, not in this process
-        releaseFontFilePages();
-        giveBackCleanLibraryPages();
         if (!engine.prepare()) {
             reportProblem(engine.error());
             QCoreApplication::exit(1);

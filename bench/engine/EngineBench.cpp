@@ -4,6 +4,10 @@
 // engine_bench.sh, which provides the sound server and the media; figures go to
 // bench-results/engine.json.
 //
+// The memory figure that counts is anonymous plus shared memory (RssAnon + RssShmem) at
+// its peak: what the system cannot take back without swap. Resident-set size (VmHWM) is
+// reported beside it; most of it is clean file pages the kernel drops when it needs to.
+//
 // Also the memory each clip leaves behind: 100 short clips of each type in a row.
 //
 // Environment: WAVELON_BENCH_MEDIA (folder with tone.mp3, tone.wav, tone.wma,
@@ -28,9 +32,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,38 +92,40 @@ bool idleUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
-// VmHWM of a process in MiB.
-double peakResidentMb(const std::string& pid) {
+// The sum of the named fields (in KiB) of /proc/<pid>/status.
+double statusKib(const std::string& pid, std::initializer_list<const char*> fields) {
     std::ifstream status("/proc/" + pid + "/status");
     std::string line;
+    double sum = 0;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+        for (const char* field : fields) {
+            if (line.rfind(field, 0) == 0) sum += std::atof(line.c_str() + std::strlen(field));
+        }
     }
-    return 0;
+    return sum;
 }
 
-// VmRSS of this process in KiB, after the allocator has handed back what it holds free,
-// so that what remains is memory still in use.
-double residentKib() {
+double anonymousKib(const std::string& pid) { return statusKib(pid, {"RssAnon:", "RssShmem:"}); }
+
+// Anonymous and shared memory of this process, after the allocator has handed back what
+// it holds free, so that what remains is memory still in use.
+double anonymousInUseKib() {
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6);
-    }
-    return 0;
+    return anonymousKib("self");
 }
 
 double secondsOf(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 struct Usage {
-    double cpuPercent = 0;  // of one core, over the wall time
-    double peakMib = 0;
+    double cpuPercent = 0;       // of one core, over the wall time
+    double anonPeakMib = 0;      // RssAnon + RssShmem, sampled over the run
+    double residentPeakMib = 0;  // VmHWM
     bool ok = false;
 };
 
 // Runs a program for the play time, then measures it as it ends: CPU from its resource
-// use, peak memory from its VmHWM just before it is told to end.
+// use, anonymous memory sampled every 50 ms from its start, VmHWM just before it is told
+// to end.
 Usage runAndMeasure(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -124,9 +133,14 @@ Usage runAndMeasure(std::vector<std::string> arguments) {
     pid_t pid = 0;
     const auto started = std::chrono::steady_clock::now();
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
-    QThread::sleep(unsigned(playSeconds()));
+    const std::string pidText = std::to_string(pid);
+    const auto end = started + std::chrono::seconds(playSeconds());
     Usage usage;
-    usage.peakMib = peakResidentMb(std::to_string(pid));
+    while (std::chrono::steady_clock::now() < end) {
+        usage.anonPeakMib = std::max(usage.anonPeakMib, anonymousKib(pidText) / 1024);
+        QThread::msleep(50);
+    }
+    usage.residentPeakMib = statusKib(pidText, {"VmHWM:"}) / 1024;
     kill(pid, SIGINT);
     int status = 0;
     rusage resources{};
@@ -134,7 +148,7 @@ Usage runAndMeasure(std::vector<std::string> arguments) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     usage.cpuPercent = 100 * (secondsOf(resources.ru_utime) + secondsOf(resources.ru_stime)) / wall;
-    usage.ok = usage.peakMib > 0;
+    usage.ok = usage.anonPeakMib > 0 && usage.residentPeakMib > 0;
     return usage;
 }
 
@@ -162,9 +176,11 @@ void BM_PlayingBesideBarePlaybin(benchmark::State& state, const std::string& fil
         state.counters["cpu_percent"] = engine.cpuPercent;
         state.counters["floor_cpu_percent"] = floor.cpuPercent;
         state.counters["cpu_ratio"] = engine.cpuPercent / floor.cpuPercent;
-        state.counters["peak_mib"] = engine.peakMib;
-        state.counters["floor_peak_mib"] = floor.peakMib;
-        state.counters["peak_over_floor_mib"] = engine.peakMib - floor.peakMib;
+        state.counters["anon_peak_mib"] = engine.anonPeakMib;
+        state.counters["floor_anon_peak_mib"] = floor.anonPeakMib;
+        state.counters["anon_ratio"] = engine.anonPeakMib / floor.anonPeakMib;
+        state.counters["resident_peak_mib"] = engine.residentPeakMib;
+        state.counters["floor_resident_peak_mib"] = floor.residentPeakMib;
     }
 }
 BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, mp3, std::string("song.mp3"))
@@ -246,10 +262,10 @@ void BM_GrowthPerClip(benchmark::State& state, const std::string& file) {
                 state.SkipWithError(("the clip did not end: " + engine.lastError()).c_str());
                 return;
             }
-            if (clip == 1) afterFirst = residentKib();
+            if (clip == 1) afterFirst = anonymousInUseKib();
         }
-        const double afterLast = residentKib();
-        state.counters["first_clip_rss_mib"] = afterFirst / 1024;
+        const double afterLast = anonymousInUseKib();
+        state.counters["first_clip_anon_mib"] = afterFirst / 1024;
         state.counters["growth_per_clip_kib"] = (afterLast - afterFirst) / (clips - 1);
     }
 }

@@ -5,10 +5,12 @@
 #   - start-up: exec to the first mapped and first painted main window, the player's own
 #     start-up phases (WAVELON_STARTUP_TRACE), and the bare playbin's exec to its stream
 #     reaching the sound server;
-#   - CPU (% of one core over BENCH_SECONDS, default 20) and peak resident memory
-#     (VmHWM) while playing MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid");
-#   - idle with the window shown: CPU and wake-ups (context switches of all threads) per
-#     second;
+#   - CPU (% of one core over BENCH_SECONDS, default 20) and peak memory while playing
+#     MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid"): anonymous plus shared memory
+#     (RssAnon + RssShmem, sampled every 0.1 s), the figure that counts, and resident-set
+#     size (VmHWM), reported only: most of it is clean file pages the kernel takes back;
+#   - idle with the window shown: CPU, wake-ups (context switches of all threads) per
+#     second and anonymous plus shared memory at its peak;
 #   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
 #     sink's monitor, beside `gst-play-1.0 --gapless` on the same two files.
 # Other players found installed (BENCH_PEERS, default "audacious qmmp mpv"; empty for none)
@@ -72,6 +74,21 @@ thread_times() {
     done
 }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+anon_kib() { awk '/^(RssAnon|RssShmem):/ { n += $2 } END { print n + 0 }' "/proc/$1/status" 2>/dev/null; }
+# Samples the anonymous plus shared memory of process $1 every 0.1 s into file $2, which
+# holds the peak so far; $! is the sampler (stop it with stop_pid)
+sample_anon_peak() {
+    local pid=$1 file=$2
+    echo 0 >"$file"
+    (
+        peak=0
+        while kill -0 "$pid" 2>/dev/null; do
+            now=$(anon_kib "$pid")
+            if ((${now:-0} > peak)); then peak=$now; echo "$peak" >"$file.new" && mv "$file.new" "$file"; fi
+            sleep 0.1
+        done
+    ) &
+}
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 # CPU (% of one core) and wake-ups per second of process $1 over $seconds; a thread that
 # began meanwhile counts from its start, one that ended is left out
@@ -132,9 +149,10 @@ for ((i = 0; i < starts; i++)); do
     stop_pid "$pid"
     sleep 0.3
     begin=$(date +%s.%N)
-    gst-launch-1.0 -q playbin uri="file://$media/song.mp3" >/dev/null 2>&1 &
+    gst-launch-1.0 -q playbin uri="file://$media/song.${types%% *}" >/dev/null 2>&1 &
     bare=$!
-    while ! sink_input; do sleep 0.005; done
+    while ! sink_input && kill -0 "$bare" 2>/dev/null; do sleep 0.005; done
+    sink_input || session_fail "the bare playbin did not play song.${types%% *}"
     playbin_all+=("$(awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "%.4f", e - b }')")
     stop_pid "$bare"
     wait_silent_sink
@@ -158,37 +176,51 @@ fi
 
 if part play; then
 # --- playing, pair by pair ------------------------------------------------------
-declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios peak_ratios
-declare -A peer_cpu peer_peak peer_cpu_ratio
+declare -A player_cpu player_peak bare_cpu bare_peak cpu_ratios
+declare -A player_anon bare_anon anon_ratios
+declare -A peer_cpu peer_peak peer_anon peer_cpu_ratio
 for type in $types; do
     album=$(album_of "$media/song.$type")
     for ((i = 0; i < runs; i++)); do
         pid=$(start_player_with "$album")
+        sample_anon_peak "$pid" "$SESSION_DIR/anon"
+        sampler=$!
         sleep 3
         read -r cpu _ < <(cpu_and_wakeups "$pid")
         peak=$(peak_kib "$pid")
+        stop_pid "$sampler"
+        anon=$(cat "$SESSION_DIR/anon")
         stop_pid "$pid"
         wait_silent_sink
         gst-launch-1.0 -q playbin uri="file://$media/song.$type" >/dev/null 2>&1 &
         bare=$!
+        sample_anon_peak "$bare" "$SESSION_DIR/anon"
+        sampler=$!
         sleep 3
         read -r bcpu _ < <(cpu_and_wakeups "$bare")
         bpeak=$(peak_kib "$bare")
+        stop_pid "$sampler"
+        banon=$(cat "$SESSION_DIR/anon")
         stop_pid "$bare"
         wait_silent_sink
-        player_cpu[$type]+="$cpu " player_peak[$type]+="$peak "
-        bare_cpu[$type]+="$bcpu " bare_peak[$type]+="$bpeak "
-        cpu_ratios[$type]+="$(ratio "$cpu" "$bcpu") " peak_ratios[$type]+="$(ratio "$peak" "$bpeak") "
+        player_cpu[$type]+="$cpu " player_peak[$type]+="$peak " player_anon[$type]+="$anon "
+        bare_cpu[$type]+="$bcpu " bare_peak[$type]+="$bpeak " bare_anon[$type]+="$banon "
+        cpu_ratios[$type]+="$(ratio "$cpu" "$bcpu") " anon_ratios[$type]+="$(ratio "$anon" "$banon") "
         for peer in "${peers[@]}"; do
             start_peer "$peer" "$media/song.$type"
             bare=$!
+            sample_anon_peak "$bare" "$SESSION_DIR/anon"
+            sampler=$!
             sleep 3
             if sink_input && kill -0 "$bare" 2>/dev/null; then
                 read -r pcpu _ < <(cpu_and_wakeups "$bare")
                 ppeak=$(peak_kib "$bare")
+                stop_pid "$sampler"
                 peer_cpu[$peer.$type]+="$pcpu " peer_peak[$peer.$type]+="$ppeak "
+                peer_anon[$peer.$type]+="$(cat "$SESSION_DIR/anon") "
                 peer_cpu_ratio[$peer.$type]+="$(ratio "$pcpu" "$bcpu") "
             fi
+            stop_pid "$sampler"
             stop_pid "$bare"
             wait_silent_sink
         done
@@ -199,13 +231,16 @@ fi
 
 if part idle; then
 # --- idle with the window shown ---------------------------------------------------
-idle_cpu=() idle_wakeups=()
+idle_cpu=() idle_wakeups=() idle_anon=()
 declare -A peer_idle peer_idle_wakeups
 for ((i = 0; i < runs; i++)); do
     pid=$(start_player_with "")
+    sample_anon_peak "$pid" "$SESSION_DIR/anon"
+    sampler=$!
     sleep 2
     read -r cpu wakeups < <(cpu_and_wakeups "$pid")
-    idle_cpu+=("$cpu") idle_wakeups+=("$wakeups")
+    stop_pid "$sampler"
+    idle_cpu+=("$cpu") idle_wakeups+=("$wakeups") idle_anon+=("$(cat "$SESSION_DIR/anon")")
     stop_pid "$pid"
     for peer in "${peers[@]}"; do
         has_window "$peer" || continue
@@ -285,20 +320,23 @@ fi
         echo "$type playing, $runs pairs of $seconds s:"
         echo "  CPU % of a core: player $(median ${player_cpu[$type]}) playbin $(median ${bare_cpu[$type]})" \
             "ratio $(median ${cpu_ratios[$type]}) (pairs: ${cpu_ratios[$type]})"
-        echo "  peak MiB: player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")" \
-            "ratio $(median ${peak_ratios[$type]}) (pairs: ${peak_ratios[$type]})"
+        echo "  anonymous+shared peak MiB: player $(mib "$(median ${player_anon[$type]})") playbin $(mib "$(median ${bare_anon[$type]})")" \
+            "ratio $(median ${anon_ratios[$type]}) (pairs: ${anon_ratios[$type]})"
+        echo "  resident peak MiB (VmHWM, reported only): player $(mib "$(median ${player_peak[$type]})") playbin $(mib "$(median ${bare_peak[$type]})")"
         for peer in "${peers[@]}"; do
             if [[ -z "${peer_cpu[$peer.$type]:-}" ]]; then
                 echo "  $peer: did not play it"
                 continue
             fi
             echo "  $peer: CPU $(median ${peer_cpu[$peer.$type]}) ratio to playbin $(median ${peer_cpu_ratio[$peer.$type]})" \
-                "(pairs: ${peer_cpu_ratio[$peer.$type]}), peak MiB $(mib "$(median ${peer_peak[$peer.$type]})")"
+                "(pairs: ${peer_cpu_ratio[$peer.$type]}), anonymous+shared peak MiB $(mib "$(median ${peer_anon[$peer.$type]})")," \
+                "resident peak MiB $(mib "$(median ${peer_peak[$peer.$type]})")"
         done
     done
     fi
     if part idle; then
-    echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})"
+    echo "idle with the window shown, $runs runs of $seconds s: CPU $(median "${idle_cpu[@]}") % (${idle_cpu[*]}), wake-ups $(median "${idle_wakeups[@]}")/s (${idle_wakeups[*]})," \
+        "anonymous+shared peak MiB $(mib "$(median "${idle_anon[@]}")")"
     for peer in "${peers[@]}"; do
         has_window "$peer" &&
         echo "  $peer: CPU $(median ${peer_idle[$peer]}) % (${peer_idle[$peer]}), wake-ups $(median ${peer_idle_wakeups[$peer]})/s"

@@ -1,7 +1,6 @@
 #include "engine/gst/AvCodecLibrary.h"
 
 #include "engine/gst/LibraryFunction.h"
-#include "engine/gst/StagedLibraryOpen.h"
 
 #include <dlfcn.h>
 
@@ -35,14 +34,9 @@ bool resolveAll(void* library, AvCodecLibrary& api) {
 const AvCodecLibrary* load() {
     const std::string name = "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR);
     auto functions = std::make_unique<AvCodecLibrary>();
-    bool complete = false;
-    void* library = openLibraryInStages(name, [&](void* opened) {
-        complete = resolveAll(opened, *functions);
-        // the first search for a decoder sets up the static data of every codec, once
-        if (complete) functions->findDecoder(AV_CODEC_ID_WMAV2);
-    });
+    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
-    if (!complete) {
+    if (!resolveAll(library, *functions)) {
         dlclose(library);
         return nullptr;
     }

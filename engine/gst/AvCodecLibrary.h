@@ -7,9 +7,9 @@ extern "C" {
 namespace wavelon {
 
 // The parts of libavcodec the WMA decoder uses, loaded with the first WMA clip and
-// without the GStreamer wrapper of FFmpeg: that plug-in maps libavformat, libavfilter
-// and their libraries besides (text-to-speech voices, TLS, GPU filters), some 20 MiB
-// that decoding one audio codec never touches.
+// without the GStreamer wrapper of FFmpeg: that plug-in loads libavformat, libavfilter
+// and their libraries besides (text-to-speech voices, TLS, GPU filters), which add some
+// 5 MiB of anonymous memory to a WMA clip.
 struct AvCodecLibrary {
     decltype(&avcodec_find_decoder) findDecoder;
     decltype(&avcodec_alloc_context3) allocContext;

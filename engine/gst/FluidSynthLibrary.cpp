@@ -1,7 +1,6 @@
 #include "engine/gst/FluidSynthLibrary.h"
 
 #include "engine/gst/LibraryFunction.h"
-#include "engine/gst/StagedLibraryOpen.h"
 
 #include <dlfcn.h>
 
@@ -12,7 +11,7 @@ namespace {
 // destructors: the synthesizer kept between clips is freed among them. Its sound
 // servers' and line editor's libraries come along unused.
 const FluidSynthLibrary* load() {
-    void* library = openLibraryInStages("libfluidsynth.so.3");
+    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     auto* functions = new FluidSynthLibrary{};
     FluidSynthLibrary& api = *functions;
