@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
-bool isBreak(unsigned char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBreak(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 bool isControl(std::string_view unit) {
     const auto lead = static_cast<unsigned char>(unit[0]);
@@ -54,7 +56,8 @@ std::string shownText(std::string_view bytes, std::size_t maxCodePoints, std::si
         ++points;
     }
     if (cut) {
-        while (!out.empty() && (points + 1 > maxCodePoints || out.size() + kEllipsis.size() > maxBytes)) {
+        while (!out.empty() &&
+               (points + 1 > maxCodePoints || out.size() + kEllipsis.size() > maxBytes)) {
             dropLastCodePoint(out);
             --points;
         }

@@ -15,9 +15,7 @@ namespace wavelon {
 // names another file.
 inline constexpr std::size_t kMaxLocationBytes = 4096;
 
-inline bool fitsLocation(std::string_view location) {
-    return location.size() <= kMaxLocationBytes;
-}
+inline bool fitsLocation(std::string_view location) { return location.size() <= kMaxLocationBytes; }
 
 // Longest text shown of a title, author, rights notice, station or entry: a long title
 // of any script fits with room to spare, and the scrolling line stays a few pages long.

@@ -46,8 +46,7 @@ QString streamUrl(const std::string& url) {
         else
             ascii.append(QByteArray(1, c).toPercentEncoding());
     }
-    return QString::fromLatin1(
-        QUrl::fromEncoded(ascii).adjusted(QUrl::RemoveUserInfo).toEncoded());
+    return QString::fromLatin1(QUrl::fromEncoded(ascii).adjusted(QUrl::RemoveUserInfo).toEncoded());
 }
 
 // Paths are bytes: percent-encode them as they are, so a name in any encoding survives.

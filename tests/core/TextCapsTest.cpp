@@ -33,10 +33,14 @@ TEST(ShownText, HostileTexts) {
          "Artist Title Live"},
         {"escape, bell, NUL and DEL go", "a\x1B[31mb\x07\x7F" + std::string(1, '\0') + "c", 1024,
          std::string::npos, "a[31mbc"},
-        {"C1 controls go", "a\xC2\x85\xC2\x9B" "b\xC2\xA0", 1024, std::string::npos,
-         "ab\xC2\xA0"},
-        {"bytes that are no UTF-8 nor CP949", "a\xFF\xFE\xFF" "b", 1024, std::string::npos,
-         "a" + kReplacement + kReplacement + kReplacement + "b"},
+        {"C1 controls go",
+         "a\xC2\x85\xC2\x9B"
+         "b\xC2\xA0",
+         1024, std::string::npos, "ab\xC2\xA0"},
+        {"bytes that are no UTF-8 nor CP949",
+         "a\xFF\xFE\xFF"
+         "b",
+         1024, std::string::npos, "a" + kReplacement + kReplacement + kReplacement + "b"},
         {"CP949 is decoded", "\xC1\xA6\xB8\xF1", 1024, std::string::npos, "제목"},
         {"cut after code points, its last one an ellipsis", "abcdef", 4, std::string::npos,
          "abc" + kEllipsis},

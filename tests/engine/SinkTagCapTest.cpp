@@ -29,9 +29,9 @@ void expectFitForSink(const std::string& text) {
 TEST(SinkTagCap, EveryTextTagIsCutOnAWholeCharacter_OtherTagsStay) {
     const std::string title = "\r\n" + repeated("가", 30000) + "\x1B\x07";
     const std::string url = "http://host/" + repeated("a", 70000);
-    GstTagList* tags = gst_tag_list_new(GST_TAG_TITLE, title.c_str(), GST_TAG_ARTIST, "가수",
-                                        GST_TAG_LOCATION, url.c_str(), GST_TAG_BITRATE, 128000u,
-                                        nullptr);
+    GstTagList* tags =
+        gst_tag_list_new(GST_TAG_TITLE, title.c_str(), GST_TAG_ARTIST, "가수", GST_TAG_LOCATION,
+                         url.c_str(), GST_TAG_BITRATE, 128000u, nullptr);
     gst_tag_list_add(tags, GST_TAG_MERGE_APPEND, GST_TAG_ARTIST, title.c_str(), nullptr);
     gst_tag_list_set_scope(tags, GST_TAG_SCOPE_GLOBAL);
 

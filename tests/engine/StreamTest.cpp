@@ -24,8 +24,10 @@ std::string icyStream(const std::string& body, const std::string& title) {
     constexpr std::size_t interval = 4096;
     std::string block = "StreamTitle='" + title + "';";
     block.resize((block.size() + 15) / 16 * 16, '\0');
-    std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name: Test Station\r\n"
-                         "icy-metaint: " + std::to_string(interval) + "\r\n\r\n";
+    std::string answer =
+        "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name: Test Station\r\n"
+        "icy-metaint: " +
+        std::to_string(interval) + "\r\n\r\n";
     for (std::size_t at = 0; at < body.size(); at += interval) {
         const std::string part = body.substr(at, interval);
         answer += part;
@@ -64,7 +66,8 @@ TEST_F(StreamTest, Plays_WithTheStationsName_NoLength_AndASeekMovesNothing) {
 }
 
 TEST_F(StreamTest, ControlCharactersOfTheStationsTitleAreNotPassedOn) {
-    TestHttpServer server({icyStream(bytesOf(mediaFile("mp3", 6.0)), "Line\r\nnext\x1B[2J\x07 end")});
+    TestHttpServer server(
+        {icyStream(bytesOf(mediaFile("mp3", 6.0)), "Line\r\nnext\x1B[2J\x07 end")});
     ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
     ASSERT_TRUE(runUntil([&] { return engine.clipTitle().find("Line") == 0; }));
     EXPECT_EQ(engine.clipTitle(), "Line next[2J end");
