@@ -6,6 +6,7 @@
 #include "core/OpenLocation.h"
 #include "core/PlayInfo.h"
 #include "platform/desktop/PathAdder.h"
+#include "text/TextCaps.h"
 #include "ui/AppContext.h"
 #include "ui/MainWindowLink.h"
 #include "ui/common/PlaylistAdds.h"
@@ -72,10 +73,10 @@ std::vector<std::string> commandLineUris(const std::vector<std::string>& argumen
                 if (::stat(location.location.c_str(), &info) == 0)
                     uris.push_back(fileUri(location.location));
                 else
-                    report("no such file or folder: " + argument);
+                    report("no such file or folder: " + shownText(argument));
                 break;
             case OpenKind::Unsupported:
-                report("cannot open: " + argument);
+                report("cannot open: " + shownText(argument));
                 break;
         }
     }

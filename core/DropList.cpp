@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "text/PlainText.h"
+#include "text/TextCaps.h"
 #include "text/Utf8.h"
 
 namespace wavelon {
@@ -45,18 +46,26 @@ bool isWindowsOnlyPath(std::string_view entry) {
 }
 
 // A NUL would end the path early at the file system and name another file: the
-// entry is refused, whether the line holds it or a "%00" gave it.
+// entry is refused, whether the line holds it or a "%00" gave it. So is a path too long
+// to open, rather than cut to another.
 std::optional<std::string> cleanAbsolutePath(const std::string& path) {
     if (path.find('\0') != std::string::npos) {
         return std::nullopt;
     }
-    return normalizedAbsolutePath(path);
+    std::string clean = normalizedAbsolutePath(path);
+    if (!fitsLocation(clean)) {
+        return std::nullopt;
+    }
+    return clean;
 }
 
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
     if (const std::size_t scheme = urlSchemeLength(entry)) {
         if (isStreamUrl(entry)) {
+            if (!fitsLocation(entry)) {
+                return std::nullopt;
+            }
             return std::string(entry);
         }
         if (asciiLowered(entry.substr(0, scheme)) != "file:" || entry.substr(scheme, 2) != "//") {

@@ -32,7 +32,7 @@ using LegacyDecoder = std::function<std::optional<std::string>(std::string_view)
 //    written; other URLs, drive-letter and UNC paths name nothing on this system and
 //    are left out. An entry written with "\" and no "/" (a list
 //    made on Windows) has its "\" read as "/". An entry whose path holds a NUL, written
-//    as it is or as "%00", is left out.
+//    as it is or as "%00", is left out, and so is one longer than kMaxLocationBytes.
 std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
                                       std::string_view listDirectory, const LegacyDecoder& legacy);
 

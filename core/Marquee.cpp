@@ -7,7 +7,7 @@
 #include "core/PlayerTimers.h"
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
-#include "text/LegacyCodePage.h"
+#include "text/TextCaps.h"
 #include "text/Utf8.h"
 
 namespace wavelon {
@@ -15,7 +15,7 @@ std::string rotateText(std::string& text) {
     if (!text.empty()) {
         // whole code points only, so a syllable never splits
         const std::size_t first = utf8SequenceLength(text, 0);
-        text = text.substr(first) + text.substr(0, first);
+        std::rotate(text.begin(), text.begin() + std::ptrdiff_t(first), text.end());
     }
     return text;
 }
@@ -35,12 +35,12 @@ std::string streamAddress(const std::string& url) {
 
 std::string failureNotice(const std::string& location, PlaybackFailure cause) {
     if (cause == PlaybackFailure::StreamUnavailable) {
-        return streamAddress(location).append(texts::kStreamUnavailable);
+        return shownText(streamAddress(location)).append(texts::kStreamUnavailable);
     }
     if (cause == PlaybackFailure::StreamLost) {
-        return streamAddress(location).append(texts::kStreamLost);
+        return shownText(streamAddress(location)).append(texts::kStreamLost);
     }
-    const std::string name = location.substr(location.find_last_of('/') + 1);
+    const std::string name = shownText(location.substr(location.find_last_of('/') + 1));
     std::string notice;
     if (cause == PlaybackFailure::NoOutput) {
         notice = texts::kNoSoundOutput;
@@ -54,13 +54,14 @@ Marquee::Marquee(const PlaybackEngine& engine, const Playlist& playlist, PlayerT
 
 // A file name or tag may be in the legacy code page: decoded here, once, the line
 // rotates by whole characters; bytes rotated before decoding could split a CP949
-// character whose two bytes and the next look like one UTF-8 sequence.
+// character whose two bytes and the next look like one UTF-8 sequence. Each part is a
+// shown text, so the line stays a few thousand characters whatever the clip holds.
 std::string Marquee::playingTitle() const {
     std::string title = engine_.clipTitle();
     if (title.empty()) {
         title = playlist_.displayText(currentNumber_ - 1);
     }
-    return shownAsUtf8(title);
+    return shownText(title);
 }
 
 std::string Marquee::fixedTitle() const {
@@ -69,8 +70,8 @@ std::string Marquee::fixedTitle() const {
 
 std::string Marquee::infoLine() const {
     std::string line = std::string(texts::kTitlePrefix) + playingTitle();
-    std::string author = shownAsUtf8(engine_.clipAuthor());
-    const std::string station = shownAsUtf8(engine_.stationName());
+    std::string author = shownText(engine_.clipAuthor());
+    const std::string station = shownText(engine_.stationName());
     if (!station.empty()) {
         // a stream gives no rights and seldom an author: its station stands in their place
         if (!author.empty()) {
@@ -81,7 +82,7 @@ std::string Marquee::infoLine() const {
     if (author.empty()) {
         author = texts::kNoInformation;
     }
-    std::string rights = shownAsUtf8(engine_.clipRights());
+    std::string rights = shownText(engine_.clipRights());
     if (rights.empty()) {
         rights = texts::kNoInformation;
     }

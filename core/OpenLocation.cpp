@@ -2,6 +2,7 @@
 
 #include "core/DropList.h"
 #include "text/PlainText.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 
@@ -17,6 +18,7 @@ OpenLocation localPath(std::string path) {
     // a NUL would end the path early at the file system and name another file
     if (path.find('\0') != std::string::npos) return {};
     std::string clean = normalizedAbsolutePath(path);
+    if (!fitsLocation(clean)) return {};
     const OpenKind kind = isAlbumName(clean) ? OpenKind::Album : OpenKind::Media;
     return OpenLocation{kind, std::move(clean)};
 }
@@ -31,7 +33,10 @@ bool isUnreserved(unsigned char c) {
 OpenLocation classifyLocation(std::string_view text, std::string_view workingDirectory) {
     if (text.empty()) return {};
     if (const std::size_t scheme = urlSchemeLength(text)) {
-        if (isStreamUrl(text)) return OpenLocation{OpenKind::Stream, std::string(text)};
+        if (isStreamUrl(text)) {
+            if (!fitsLocation(text)) return {};
+            return OpenLocation{OpenKind::Stream, std::string(text)};
+        }
         if (asciiLowered(text.substr(0, scheme)) != "file:" || text.substr(scheme, 2) != "//")
             return {};
         std::string_view rest = text.substr(scheme + 2);

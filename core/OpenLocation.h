@@ -12,7 +12,8 @@ enum class OpenKind {
     Album,        // a .wvl file: replaces the play list, as the album image opens it
     Media,        // a file, folder or list, appended as a drop appends it
     Stream,       // an http or https URL, kept as written
-    Unsupported,  // another scheme, a remote file URI, or a relative path with no base
+    Unsupported,  // another scheme, a remote file URI, a relative path with no base, or a
+                  // path or URL longer than kMaxLocationBytes
 };
 
 struct OpenLocation {

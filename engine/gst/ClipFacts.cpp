@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/TextCaps.h"
+
 namespace wavelon {
 namespace {
 
 void takeString(const GstTagList* tags, const char* tag, std::string& target) {
     gchar* value = nullptr;
-    if (gst_tag_list_get_string(tags, tag, &value) && value && *value) target = value;
+    if (gst_tag_list_get_string(tags, tag, &value) && value && *value) target = shownText(value);
     g_free(value);
 }
 
@@ -25,9 +27,9 @@ void takeBitRate(const GstTagList* tags, const char* tag, int32_t& target) {
 
 void ClipFacts::reset(const FileTags& headerTags) {
     *this = ClipFacts();
-    title_ = headerTags.title;
-    author_ = headerTags.author;
-    rights_ = headerTags.rights;
+    title_ = shownText(headerTags.title);
+    author_ = shownText(headerTags.author);
+    rights_ = shownText(headerTags.rights);
     headerBitRate_ = headerTags.bitRate;
 }
 

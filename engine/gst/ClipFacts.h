@@ -10,7 +10,7 @@
 namespace wavelon {
 
 // What the engine reports of the open clip, gathered from its header, its tags and
-// its decoded format.
+// its decoded format. Its texts are held as shownText makes them.
 class ClipFacts {
 public:
     void reset(const FileTags& headerTags);

@@ -8,6 +8,7 @@
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/MpegPaddingTrim.h"
 #include "engine/gst/RealMediaCodecs.h"
+#include "engine/gst/SinkTagCap.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
 #include "engine/gst/StreamEndHandshake.h"
@@ -166,6 +167,7 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
         audioSink_ = sink;
         defaultOutput_ = audioSink.empty();
+        capTagsReachingSink(sink);
     }
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),

@@ -2,6 +2,7 @@
 
 #include "engine/gst/LegacyText.h"
 #include "text/PlainText.h"
+#include "text/TextCaps.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,7 @@ gboolean takeHeader(GQuark field, const GValue* value, gpointer data) {
         answer.hasLength = true;
     } else if (name == "icy-name") {
         // stations write their name in whatever encoding their software used
-        answer.name = textFromLegacyBytes(trimmedAscii(text));
+        answer.name = shownText(textFromLegacyBytes(trimmedAscii(text)));
     }
     return TRUE;
 }

@@ -13,6 +13,7 @@
 #include "platform/files/FsPath.h"
 #include "text/LegacyCodePage.h"
 #include "text/PlainText.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 
@@ -72,6 +73,8 @@ bool DropExpansion::step(std::vector<EntryPath>& out) {
 }
 
 bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
+    if (!fitsLocation(std::string_view(item.path.constData(), std::size_t(item.path.size()))))
+        return false;
     if (item.knownFile) {
         if (!item.matched) return takeUnmatched(item, out);
         out.push_back(entryOf(item.path));

@@ -30,7 +30,8 @@ using MediaCheck = std::function<bool(const QByteArray& path)>;
 //     each such check counts as expensive work, like reading a folder.
 //  6. An http or https URL among the dropped paths or in a list is taken as it is
 //     written.
-// Paths that do not exist or cannot be read are passed over without a word.
+// Paths that do not exist or cannot be read, and paths or URLs longer than
+// kMaxLocationBytes, are passed over without a word.
 class DropExpansion {
 public:
     // Paths are absolute, as the file system holds them (bytes).

@@ -15,7 +15,7 @@ struct MediaTrack {
     std::string title;   // the clip's title, else the entry's display text
     std::string artist;  // "" when the clip names none
     std::int64_t lengthMs = 0;
-    std::string path;  // the entry's full path
+    std::string path;  // the entry's full path: a file's, or a stream's URL
 
     bool operator==(const MediaTrack&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 #include "platform/mpris/HandOverAdaptor.h"
 #include "platform/mpris/MprisPlayerAdaptor.h"
 #include "platform/mpris/MprisRootAdaptor.h"
+#include "text/PlainText.h"
 
 namespace wavelon {
 
@@ -34,8 +36,22 @@ QString statusText(MediaPlaybackStatus status) {
     return QStringLiteral("Stopped");
 }
 
+// A station's own address, without a user name or password, which the bus would hand to
+// any program that asks; bytes past ASCII are percent-encoded as they stand.
+QString streamUrl(const std::string& url) {
+    QByteArray ascii;
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            ascii.append(c);
+        else
+            ascii.append(QByteArray(1, c).toPercentEncoding());
+    }
+    return QString::fromLatin1(QUrl::fromEncoded(ascii).adjusted(QUrl::RemoveUserInfo).toEncoded());
+}
+
 // Paths are bytes: percent-encode them as they are, so a name in any encoding survives.
-QString fileUrl(const std::string& path) {
+QString trackUrl(const std::string& path) {
+    if (isStreamUrl(path)) return streamUrl(path);
     const std::string clean = normalizedAbsolutePath(path);
     return QStringLiteral("file://") +
            QString::fromLatin1(QByteArray::fromStdString(clean).toPercentEncoding("/"));
@@ -108,7 +124,7 @@ QVariantMap MprisService::metadataOf(const MediaTrack& track) const {
                    QStringList{QString::fromStdString(track.artist)});
     if (track.lengthMs > 0)
         map.insert(QStringLiteral("mpris:length"), qlonglong(track.lengthMs) * 1000);
-    if (!track.path.empty()) map.insert(QStringLiteral("xesam:url"), fileUrl(track.path));
+    if (!track.path.empty()) map.insert(QStringLiteral("xesam:url"), trackUrl(track.path));
     return map;
 }
 

@@ -6,7 +6,7 @@
 #include "core/PlayInfo.h"
 #include "core/Playlist.h"
 #include "engine/PlaybackEngine.h"
-#include "text/LegacyCodePage.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 
@@ -72,7 +72,7 @@ MediaTrack SequencerMediaControl::track() {
         const int index = player->entryInEngine();
         ++serial_;
         // the entry text holds the file name's bytes; the bus carries UTF-8
-        entryText_ = shownAsUtf8(links_.playlist.displayText(index));
+        entryText_ = shownText(links_.playlist.displayText(index));
         entryPath_ = links_.playlist.fullPath(index);
     }
     wasActive_ = active;
@@ -81,9 +81,9 @@ MediaTrack SequencerMediaControl::track() {
     MediaTrack track;
     if (serial_ == 0) return track;
     track.serial = serial_;
-    track.title = links_.engine.clipTitle();
+    track.title = shownText(links_.engine.clipTitle());
     if (track.title.empty()) track.title = entryText_;
-    track.artist = links_.engine.clipAuthor();
+    track.artist = shownText(links_.engine.clipAuthor());
     track.lengthMs = links_.engine.lengthMs();
     track.path = entryPath_;
     return track;

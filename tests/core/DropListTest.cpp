@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DropList.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 namespace {
@@ -93,6 +94,16 @@ TEST(DropList, EntriesWithANulAreLeftOutInEveryForm) {
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.kind, c.bytes), Paths{"/music/lists/next.mp3"}) << c.name;
     }
+}
+
+// A line of megabytes names no file that opens and no station; cut, it would name another.
+TEST(DropList, EntriesPastTheLocationBoundAreLeftOut) {
+    const std::string longName(kMaxLocationBytes, 'a');
+    const std::string longUrl = "http://radio.example/" + std::string(7 << 20, 'u');
+    EXPECT_EQ(read(DropListKind::M3u, longName + "\n" + longUrl + "\nnext.mp3\n"),
+              Paths{"/music/lists/next.mp3"});
+    EXPECT_EQ(read(DropListKind::Pls, "[playlist]\nFile1=" + longUrl + "\nFile2=next.mp3\n"),
+              Paths{"/music/lists/next.mp3"});
 }
 
 TEST(DropList, M3uIsUtf8WhenValidElseTheLegacyCodePage) {

@@ -2,6 +2,7 @@
 
 #include "core/DisplayTexts.h"
 #include "tests/core/PlayerFixture.h"
+#include "text/TextCaps.h"
 #include "text/Utf8.h"
 
 namespace wavelon {
@@ -130,6 +131,33 @@ TEST_F(MarqueeTest, LegacyTextsScrollByWholeCharacters) {
             legacy.tick();  // nothing plays: the label alone moves
         }
     }
+}
+
+// Texts of megabytes from a clip or a station keep the line to a few thousand characters,
+// with no control character to reach the label, caption or tooltip.
+TEST_F(MarqueeTest, HugeTextsKeepTheLineBounded) {
+    const std::string huge = std::string(4 * 1024 * 1024, 'x') + "\r\n";
+    const std::size_t bound = 3 * kMaxShownCodePoints + 40;
+    addEntries(1);
+    engine.title = "\x1B]0;\x07" + huge;
+    engine.author = huge;
+    engine.rights = huge;
+    sequencer.play();
+    engine.raiseClipOpened();
+    EXPECT_LE(codePoints(marquee.text()), bound);
+    EXPECT_EQ(marquee.text().find_first_of("\r\n\x1B\x07"), std::string::npos);
+    marquee.tick();
+    for (const std::string& shown :
+         {window.lblIndexCaption, window.windowCaption, window.lblIndexToolTip})
+        EXPECT_LE(codePoints(shown), bound);
+
+    engine.station = huge;
+    engine.raiseClipTextsChanged();
+    EXPECT_LE(codePoints(marquee.text()), bound);
+
+    const std::string url = "http://host/" + std::string(kMaxLocationBytes, 'u');
+    EXPECT_LE(codePoints(failureNotice(url, PlaybackFailure::StreamLost)),
+              kMaxShownCodePoints + 40);
 }
 
 TEST_F(MarqueeTest, NothingSelectedGivesNumberZeroAndAnEmptyTitle) {

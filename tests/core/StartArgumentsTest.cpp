@@ -2,6 +2,7 @@
 
 #include "core/OpenLocation.h"
 #include "core/StartArguments.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 namespace {
@@ -75,6 +76,22 @@ TEST(OpenLocation, ClassifiesPathsUrisAndUrls) {
         EXPECT_EQ(found.kind, c.kind) << c.text;
         EXPECT_EQ(found.location, c.location) << c.text;
     }
+}
+
+// A path or URL past the bound is refused rather than cut, since a cut one names another
+// file; a file URI counts by the path it gives, which percent-encoding makes longer.
+TEST(OpenLocation, LocationsPastTheirBoundAreRefused) {
+    const std::string name(kMaxLocationBytes - 3, 'a');
+    const std::string url = "http://radio.example/" + std::string(kMaxLocationBytes - 21, 'u');
+    EXPECT_EQ(classifyLocation("/m/" + name, "").kind, OpenKind::Media);
+    EXPECT_EQ(classifyLocation("/m/" + name + "b", "").kind, OpenKind::Unsupported);
+    EXPECT_EQ(classifyLocation(name, "/m").kind, OpenKind::Media);
+    EXPECT_EQ(classifyLocation(name + "b", "/m").kind, OpenKind::Unsupported);
+    EXPECT_EQ(classifyLocation(fileUri("/m/" + name), "").location, "/m/" + name);
+    EXPECT_EQ(classifyLocation(fileUri("/m/" + name + "b"), "").kind, OpenKind::Unsupported);
+    EXPECT_EQ(classifyLocation(url, "").kind, OpenKind::Stream);
+    EXPECT_EQ(classifyLocation(url + "u", "").kind, OpenKind::Unsupported);
+    EXPECT_EQ(classifyLocation(url + std::string(8 << 20, 'u'), "").kind, OpenKind::Unsupported);
 }
 
 TEST(OpenLocation, FileUriKeepsEveryByte_AndReadsBack) {

@@ -200,6 +200,14 @@ TEST_F(DropTest, UnmatchedFiles_AreTakenWhenTheyPlay_UrlsAsWritten) {
     EXPECT_EQ(checked.size(), 4u) << "b.flac, cover.jpg, track, notes.flac";
 }
 
+// A dropped URL of megabytes is no station; cut, it would name another.
+TEST_F(DropTest, UrlPastTheLocationBound_IsPassedOver) {
+    const QByteArray longUrl = "http://radio.example/" + QByteArray(8 << 20, 'u');
+    adder.add({longUrl, "http://radio.example:8000/live"});
+    waitUntilDone();
+    EXPECT_EQ(entries(), std::vector<std::string>{"http://radio.example:8000/live"});
+}
+
 TEST_F(DropTest, FirstAppended_GetsTheDropsFirstEntry_OnlyForADropThatAddsOne) {
     tree.files({"b.mp3", "a.mp3", "readme.txt"});
     playlist.appendEntry("/m", "x.mp3");

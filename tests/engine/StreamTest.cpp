@@ -19,6 +19,25 @@ std::string mp3Stream(double seconds) {
     return TestHttpServer::stream("audio/mpeg", bytesOf(mediaFile("mp3", seconds)));
 }
 
+// A station that puts `title` into its ICY metadata after every `interval` bytes.
+std::string icyStream(const std::string& body, const std::string& title) {
+    constexpr std::size_t interval = 4096;
+    std::string block = "StreamTitle='" + title + "';";
+    block.resize((block.size() + 15) / 16 * 16, '\0');
+    std::string answer =
+        "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name: Test Station\r\n"
+        "icy-metaint: " +
+        std::to_string(interval) + "\r\n\r\n";
+    for (std::size_t at = 0; at < body.size(); at += interval) {
+        const std::string part = body.substr(at, interval);
+        answer += part;
+        if (part.size() < interval) break;
+        answer += char(block.size() / 16);
+        answer += block;
+    }
+    return answer;
+}
+
 class StreamTest : public EngineTest {
 protected:
     bool waitForFailure(int timeoutMs) {
@@ -44,6 +63,14 @@ TEST_F(StreamTest, Plays_WithTheStationsName_NoLength_AndASeekMovesNothing) {
     runFor(300);
     EXPECT_GE(engine.positionMs(), before);
     EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+}
+
+TEST_F(StreamTest, ControlCharactersOfTheStationsTitleAreNotPassedOn) {
+    TestHttpServer server(
+        {icyStream(bytesOf(mediaFile("mp3", 6.0)), "Line\r\nnext\x1B[2J\x07 end")});
+    ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+    ASSERT_TRUE(runUntil([&] { return engine.clipTitle().find("Line") == 0; }));
+    EXPECT_EQ(engine.clipTitle(), "Line next[2J end");
 }
 
 TEST_F(StreamTest, DropsAndIsBackInTime_PlaysOnAsTheSameClip_AndTheTimeCountsOn) {

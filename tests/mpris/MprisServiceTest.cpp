@@ -19,6 +19,7 @@
 #include "tests/mpris/SignalRecorder.h"
 #include "tests/support/FakeVolume.h"
 #include "tests/support/PlayerRig.h"
+#include "text/TextCaps.h"
 
 namespace wavelon {
 namespace {
@@ -257,6 +258,21 @@ TEST_F(MprisServiceTest, Metadata_LegacyFileNameTitleInUtf8) {
                   .value(QStringLiteral("xesam:title"))
                   .toString(),
               QStringLiteral("1. 노래.mp3"));
+}
+
+// A station is named by its own address, without the password it may carry; its texts
+// reach the bus without control characters and cut to a shown text's length.
+TEST_F(MprisServiceTest, Metadata_OfAStream) {
+    playlist.appendEntry("http://user:secret@radio.example:8000/live", "노래?a=1");
+    sequencer.play();
+    engine.title = "Line\r\none\x1B[2J\x07" + std::string(1 << 20, 'x');
+    engine.raiseClipOpened();
+    const QVariantMap metadata = asMap(property(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(),
+              QStringLiteral("http://radio.example:8000/live/%EB%85%B8%EB%9E%98?a=1"));
+    const QString title = metadata.value(QStringLiteral("xesam:title")).toString();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Line one[2J"))) << title.left(20).toStdString();
+    EXPECT_LE(title.size(), qsizetype(kMaxShownCodePoints));
 }
 
 TEST_F(MprisServiceTest, Volume_IsTheEnginesVolume) {

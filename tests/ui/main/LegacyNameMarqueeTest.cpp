@@ -1,4 +1,5 @@
 #include "tests/ui/main/FrmRealFixture.h"
+#include "text/TextCaps.h"
 
 namespace wavelon::testing {
 namespace {
@@ -25,6 +26,20 @@ TEST_F(FrmRealTest, Marquee_ShowsALegacyNameInHangulAtEveryStep) {
             ASSERT_EQ(shown.size(), line.size()) << step;
         }
     }
+}
+
+// A title of megabytes: the label, caption and tooltip hold a line of a few thousand
+// characters, and the label draws only its head.
+TEST_F(FrmRealTest, Marquee_AHugeTitleKeepsTheLabelsTextBounded) {
+    addEntries({"a.mp3"});
+    click(c().ImgPlay);
+    ui.engine.title = std::string(4 << 20, 'x');
+    ui.engine.raiseClipOpened();
+    window->Timer1_Timer();
+    for (const QString& shown :
+         {c().LblIndex->text(), window->windowTitle(), c().LblIndex->toolTip()})
+        EXPECT_LE(shown.size(), qsizetype(2 * kMaxShownCodePoints));
+    EXPECT_LT(c().LblIndex->paintedLength(), 200);
 }
 
 }  // namespace
