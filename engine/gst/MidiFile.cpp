@@ -71,8 +71,8 @@ struct TrackWalk {
     const char* damage = nullptr;
 };
 
-// An event cut short by the track's end ends the walk without a verdict: the parser
-// stops there by itself.
+// The parser reads on past an end-of-track event to the chunk's end, and so does the
+// walk. An event cut short there ends it without a verdict: the parser stops by itself.
 TrackWalk walkTrack(const Bytes& smf, size_t offset, size_t end) {
     TrackWalk walk;
     uint8_t runningStatus = 0;
@@ -101,7 +101,6 @@ TrackWalk walkTrack(const Bytes& smf, size_t offset, size_t end) {
                 }
                 walk.tempos.push_back({walk.ticks, tempo});
             }
-            if (type == 0x2F) break;
             offset += length;
         } else if (status == 0xF0 || status == 0xF7) {
             uint32_t length = 0;
