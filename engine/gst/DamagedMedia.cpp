@@ -60,7 +60,8 @@ std::optional<std::string> damageByType(std::ifstream& file, uint64_t fileSize) 
         const auto riff = unwrapRiffMidi(whole);
         return riff ? midiDamage(riff->smf) : std::nullopt;
     }
-    if (isRealMediaFile(head)) return realMediaDamage(readAt(file, 0, kRealMediaHeaderBytes), fileSize);
+    if (isRealMediaFile(head))
+        return realMediaDamage(readAt(file, 0, kRealMediaHeaderBytes), fileSize);
     return std::nullopt;
 }
 
@@ -79,7 +80,8 @@ std::optional<std::string> apeTagDamage(const std::vector<uint8_t>& tail, uint64
     const bool header = littleEndian32(tail, footer + 20) & 0x80000000u;
     const uint64_t footerEnd = fileSize - (tail.size() - footer - kApeFooterBytes);
     if (size < kApeFooterBytes) return "an APEv2 tag shorter than its footer";
-    if (size + (header ? kApeFooterBytes : 0) > footerEnd) return "an APEv2 tag longer than the file";
+    if (size + (header ? kApeFooterBytes : 0) > footerEnd)
+        return "an APEv2 tag longer than the file";
     return std::nullopt;
 }
 

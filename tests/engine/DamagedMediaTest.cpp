@@ -51,11 +51,17 @@ Bytes varLength(uint32_t value) {
 
 // a note held for `ticks`, then the end of the track
 Bytes noteTrack(uint32_t ticks) {
-    return cat({{0x00, 0x90, 0x3C, 0x40}, varLength(ticks), {0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}});
+    return cat(
+        {{0x00, 0x90, 0x3C, 0x40}, varLength(ticks), {0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}});
 }
 
 Bytes tempo(uint32_t microseconds) {
-    return {0x00, 0xFF, 0x51, 0x03, uint8_t(microseconds >> 16), uint8_t(microseconds >> 8),
+    return {0x00,
+            0xFF,
+            0x51,
+            0x03,
+            uint8_t(microseconds >> 16),
+            uint8_t(microseconds >> 8),
             uint8_t(microseconds)};
 }
 
@@ -70,7 +76,8 @@ TEST(MidiDamageTest, RefusesImpossibleSizesOnly) {
         bool damaged;
     } cases[] = {
         {"good", midi(0, 96, {track}), false},
-        {"two tracks of format 1", midi(1, 480, {cat({tempo(600000), {0x00, 0xFF, 0x2F, 0x00}}), track}), false},
+        {"two tracks of format 1",
+         midi(1, 480, {cat({tempo(600000), {0x00, 0xFF, 0x2F, 0x00}}), track}), false},
         {"SMPTE, 25 frames of 40 ticks", midi(0, 0xE728, {track}), false},
         {"23 hours", midi(0, 96, {noteTrack(23 * kTicksAnHour)}), false},
         {"a sysex cut short at the track's end", midi(0, 96, {{0x00, 0xF0, 0x05, 0x01}}), false},
@@ -81,9 +88,11 @@ TEST(MidiDamageTest, RefusesImpossibleSizesOnly) {
         {"tempo 0", midi(0, 96, {cat({tempo(0), track})}), true},
         {"tempo 0 in the second track", midi(1, 96, {track, cat({tempo(0), track})}), true},
         {"25 hours", midi(0, 96, {noteTrack(25 * kTicksAnHour)}), true},
-        {"25 hours from a slow tempo", midi(0, 96, {cat({tempo(0xFFFFFF), noteTrack(5500 * 96)})}), true},
+        {"25 hours from a slow tempo", midi(0, 96, {cat({tempo(0xFFFFFF), noteTrack(5500 * 96)})}),
+         true},
         {"a system byte", midi(0, 96, {{0x00, 0xF8}}), true},
-        {"a system byte after the end of the track", midi(0, 96, {cat({track, {0x00, 0xF2, 0x00}})}), true},
+        {"a system byte after the end of the track",
+         midi(0, 96, {cat({track, {0x00, 0xF2, 0x00}})}), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(midiDamage(c.smf).has_value(), c.damaged) << c.name;
@@ -127,7 +136,8 @@ TEST(RealMediaDamageTest, NeedsAWholePropertiesChunkBeforeTheData) {
 
 Bytes apeFooter(uint32_t size, bool header) {
     Bytes footer = text("APETAGEX");
-    for (const uint32_t field : {2000u, size, 0u, header ? 0x80000000u : 0u}) put32(footer, field, false);
+    for (const uint32_t field : {2000u, size, 0u, header ? 0x80000000u : 0u})
+        put32(footer, field, false);
     footer.resize(32);
     return footer;
 }
@@ -144,7 +154,8 @@ TEST(ApeTagDamageTest, SizeFromFooterToAtMostTheFileStart) {
         {"no tag", audio, false},
         {"footer only", apeFooter(32, false), false},
         {"items and footer", cat({audio, apeFooter(100, false)}), false},
-        {"header, items and footer, the whole file", cat({Bytes(100), apeFooter(100, true)}), false},
+        {"header, items and footer, the whole file", cat({Bytes(100), apeFooter(100, true)}),
+         false},
         {"before an ID3v1 tag", cat({audio, apeFooter(100, true), id3v1}), false},
         {"size 0", cat({audio, apeFooter(0, false)}), true},
         {"size 31", cat({audio, apeFooter(31, false)}), true},
@@ -168,8 +179,10 @@ std::string written(const std::string& name, const Bytes& bytes) {
 Bytes id3v2Tags(int count, uint32_t bodySize = 14) {
     Bytes tags;
     for (int i = 0; i < count; ++i) {
-        tags = cat({tags, {'I', 'D', '3', 4, 0, 0, 0, 0, uint8_t(bodySize >> 7), uint8_t(bodySize & 0x7F)},
-                    Bytes(bodySize)});
+        tags =
+            cat({tags,
+                 {'I', 'D', '3', 4, 0, 0, 0, 0, uint8_t(bodySize >> 7), uint8_t(bodySize & 0x7F)},
+                 Bytes(bodySize)});
     }
     return tags;
 }
@@ -188,8 +201,8 @@ TEST(FindDamageTest, EveryCraftedFileIsDamaged_EveryGoodFileIsNot) {
     for (const auto& file : crafted) {
         EXPECT_TRUE(findDamage(written(file.name, file.bytes))) << file.name;
     }
-    for (const char* type :
-         {"mp3", "mp2", "mp1", "wma", "wav", "rm", "ra", "flac", "ogg", "opus", "m4a", "mid", "rmi"}) {
+    for (const char* type : {"mp3", "mp2", "mp1", "wma", "wav", "rm", "ra", "flac", "ogg", "opus",
+                             "m4a", "mid", "rmi"}) {
         EXPECT_EQ(findDamage(mediaFile(type)), std::nullopt) << type;
     }
 }

@@ -46,7 +46,8 @@ TEST_F(DamagedPlaybackTest, EachFailsAsDamaged_ThenAGoodFilePlays) {
         ASSERT_TRUE(runUntil([&] { return !listener.events.empty(); }, 3000));
         ASSERT_EQ(listener.events.size(), 1u);
         EXPECT_EQ(listener.events[0].kind, EngineEvent::Failed);
-        EXPECT_EQ(int(listener.events[0].cause), int(PlaybackFailure::Damaged)) << engine.lastError();
+        EXPECT_EQ(int(listener.events[0].cause), int(PlaybackFailure::Damaged))
+            << engine.lastError();
         EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
 
         listener.events.clear();

@@ -79,8 +79,7 @@ std::vector<DamagedFile> damagedFiles(const Bytes& mp3, const Bytes& rm) {
     return {
         {"ape-size-past-start.mp3", mp3 + apeFooter(0xFFFFFFF0)},
         {"ape-size-below-footer.mp3", mp3 + apeFooter(16)},
-        {"midi-track-past-end.mid",
-         midiFile(96, kNote + kEndOfTrack + Bytes(4), 0xFFFFFFFF)},
+        {"midi-track-past-end.mid", midiFile(96, kNote + kEndOfTrack + Bytes(4), 0xFFFFFFFF)},
         {"midi-system-byte.mid", midiFile(96, {0x00, 0xF8})},
         {"rm-unknown-id-for-properties.rm", withProperties(rm, "XPRO", std::nullopt)},
         {"id3v2-chain.mp3", id3Chain + mp3},
@@ -88,7 +87,8 @@ std::vector<DamagedFile> damagedFiles(const Bytes& mp3, const Bytes& rm) {
         {"rm-properties-size-0.rm", withProperties(rm, "PROP", 0)},
         {"rm-properties-size-past-end.rm", withProperties(rm, "PROP", 0xFFFFFFF0)},
         {"midi-division-0.mid", midiFile(0, kNote + kEndOfTrack)},
-        {"midi-tempo-0.mid", midiFile(96, Bytes{0x00, 0xFF, 0x51, 0x03, 0, 0, 0} + kNote + kEndOfTrack)},
+        {"midi-tempo-0.mid",
+         midiFile(96, Bytes{0x00, 0xFF, 0x51, 0x03, 0, 0, 0} + kNote + kEndOfTrack)},
         // a rest of 2^28 - 1 ticks: over 16 days at the default tempo
         {"midi-endless-rest.mid",
          midiFile(96, Bytes{0x00, 0x90, 0x3C, 0x40, 0xFF, 0xFF, 0xFF, 0x7F, 0x80, 0x3C, 0x40} +
