@@ -23,9 +23,10 @@ inline constexpr std::string_view kKbps = "Kbps";
 inline constexpr std::string_view kMorning = "오전";
 inline constexpr std::string_view kAfternoon = "오후";
 inline constexpr std::string_view kNumberSeparator = " /";
-// an entry that cannot be played: [kNoSoundOutput] + file name + kCannotPlay, then the
-// gap before the scrolling text comes round again
+// an entry that cannot be played: [kNoSoundOutput or kDamaged] + file name + kCannotPlay,
+// then the gap before the scrolling text comes round again
 inline constexpr std::string_view kNoSoundOutput = "소리를 낼 장치가 없어 ";
+inline constexpr std::string_view kDamaged = "손상된 ";
 inline constexpr std::string_view kCannotPlay = " 파일을 연주할 수 없습니다";
 inline constexpr std::string_view kNoticeGap = "       ";
 // a stream: its station where a file's rights stand; when it fails, its address and

@@ -44,6 +44,8 @@ std::string failureNotice(const std::string& location, PlaybackFailure cause) {
     std::string notice;
     if (cause == PlaybackFailure::NoOutput) {
         notice = texts::kNoSoundOutput;
+    } else if (cause == PlaybackFailure::Damaged) {
+        notice = texts::kDamaged;
     }
     return notice.append(name).append(texts::kCannotPlay);
 }

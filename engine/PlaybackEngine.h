@@ -10,6 +10,7 @@ namespace wavelon {
 enum class PlaybackFailure {
     Missing,            // no such file, or it cannot be read
     NotMedia,           // the file holds no sound the engine recognises
+    Damaged,            // the file's header or tags give sizes it cannot have
     NoDecoder,          // a kind of media the engine has no decoder for
     NoOutput,           // no audio output to play to (no sound server or device)
     StreamUnavailable,  // a stream's server answered with an error or no sound, or not in time

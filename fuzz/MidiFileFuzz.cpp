@@ -1,5 +1,6 @@
 // libFuzzer target for the MIDI file reader: a standard MIDI file or one wrapped in
-// RIFF. The inner file is a part of the input, and every text read is UTF-8.
+// RIFF, its tags and its check for damage. The inner file is a part of the input, and
+// every text read is UTF-8.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes bytes(data, data + size);
     isStandardMidi(bytes);
     checkTags(readMidiTags(bytes));
+    midiDamage(bytes);
     if (!isRiffMidi(bytes)) return 0;
     if (const std::optional<RiffMidi> riff = unwrapRiffMidi(bytes)) {
         fuzz::check(riff->smf.size() <= bytes.size());
         checkTags(riff->tags);
         checkTags(readMidiTags(riff->smf));
+        midiDamage(riff->smf);
     }
     return 0;
 }

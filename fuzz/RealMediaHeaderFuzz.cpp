@@ -1,5 +1,5 @@
 // libFuzzer target for the RealMedia header reader, which decides whether a file may be
-// seeked in; its chunk sizes come from the file.
+// seeked in and whether it is damaged; its chunk sizes come from the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,10 @@ using namespace wavelon;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    if (isRealMediaFile(bytes)) realMediaHasIndex(bytes);
+    if (!isRealMediaFile(bytes)) return 0;
+    realMediaHasIndex(bytes);
+    // the file as long as the input, and longer: a cut-off head
+    realMediaDamage(bytes, bytes.size());
+    realMediaDamage(bytes, std::uint64_t{bytes.size()} * 2);
     return 0;
 }

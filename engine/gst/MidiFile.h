@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace wavelon {
@@ -29,5 +30,12 @@ std::optional<RiffMidi> unwrapRiffMidi(const Bytes& bytes);
 // Title (the first track's name) and rights (its copyright notice) of a standard MIDI
 // file; empty texts where the file has none or is damaged.
 FileTags readMidiTags(const Bytes& smf);
+
+// What makes a standard MIDI file one that GStreamer's parser must not see (it reads
+// past the buffer, spins or divides by zero on these): a chunk longer than the file, a
+// division or tempo of 0, a status byte no file may hold, or a length beyond a day.
+// nullopt for a file without these faults, and for one whose header chunk does not
+// fit, which the parser refuses by itself.
+std::optional<std::string> midiDamage(const Bytes& smf);
 
 }  // namespace wavelon

@@ -1,5 +1,6 @@
 #include "engine/gst/SourceResolver.h"
 
+#include "engine/gst/DamagedMedia.h"
 #include "engine/gst/Metafile.h"
 #include "engine/gst/MidiFile.h"
 #include "engine/gst/MpegAudioHeader.h"
@@ -72,6 +73,8 @@ SourceResolution resolveStream(const std::string& url) {
 
 SourceResolution resolveMediaFile(const std::string& path) {
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
+    if (const auto damage = findDamage(path))
+        return failure("damaged file (" + *damage + "): " + path, PlaybackFailure::Damaged);
     const auto head = readPrefix(path, kSniffBytes);
     if (!head) return failure("cannot read: " + path);
 

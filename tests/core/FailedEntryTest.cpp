@@ -151,6 +151,16 @@ TEST_F(FailedEntry, NoOutputSaysThereIsNoSoundOutput) {
     EXPECT_EQ(window.lblIndexCaption, "소리를 낼 장치가 없어 e0.mp3 파일을 연주할 수 없습니다");
 }
 
+TEST_F(FailedEntry, DamagedFileIsNamedAsDamagedAndPassedOver) {
+    addEntries(2);
+    sequencer.play();
+    engine.raiseClipFailed(PlaybackFailure::Damaged);
+    EXPECT_EQ(window.lblIndexCaption,
+              std::string(texts::kDamaged) + "e0.mp3" + std::string(texts::kCannotPlay));
+    sequencer.advanceTick();
+    EXPECT_EQ(handed(), (Names{"e0", "e1"}));
+}
+
 TEST_F(FailedEntry, FailureNoticeScrollsAndAClickHoldsItStill) {
     addEntries(2);
     sequencer.play();
