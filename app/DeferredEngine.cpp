@@ -77,7 +77,7 @@ void DeferredEngine::dropPathAfterClip() {
 
 int32_t DeferredEngine::positionMs() const {
     if (!engine_) return 0;
-    if (engine_->playState() != kPlaying) {
+    if (engine_->playState() != PlayState::Playing) {
         recentPosition_.forget();
         return engine_->positionMs();
     }
@@ -92,7 +92,9 @@ int32_t DeferredEngine::positionMs() const {
     return position;
 }
 
-int32_t DeferredEngine::playState() const { return engine_ ? engine_->playState() : kStopped; }
+PlayState DeferredEngine::playState() const {
+    return engine_ ? engine_->playState() : PlayState::Stopped;
+}
 
 int32_t DeferredEngine::lengthMs() const { return engine_ ? engine_->lengthMs() : 0; }
 

@@ -45,7 +45,7 @@ public:
     void pause() override;
     void dropPathAfterClip() override;
     int32_t positionMs() const override;
-    int32_t playState() const override;
+    PlayState playState() const override;
     int32_t lengthMs() const override;
     std::string clipTitle() const override;
     std::string clipAuthor() const override;

@@ -247,8 +247,8 @@ void PlayInfo::sequentialStart() {
 }
 
 void PlayInfo::play() {
-    const bool stoppedClip = (state_.clipOpen || state_.entryStarted) &&
-                             links_.engine.playState() == PlaybackEngine::kStopped;
+    const bool stoppedClip =
+        (state_.clipOpen || state_.entryStarted) && links_.engine.playState() == PlayState::Stopped;
     if (stoppedClip && state_.entryChosen && !halted_) {
         playEntry(state_.nextIndex);  // the row clicked wins over resuming the stopped clip
         return;
@@ -269,7 +269,7 @@ void PlayInfo::disableDisplayTimers() {
 }
 
 void PlayInfo::pause() {
-    if (links_.engine.playState() == PlaybackEngine::kStopped) {
+    if (links_.engine.playState() == PlayState::Stopped) {
         return;
     }
     links_.engine.pause();

@@ -16,6 +16,14 @@ enum class PlaybackFailure {
     StreamLost,         // a stream that played dropped and could not be restored
 };
 
+// What the engine is doing.
+enum class PlayState {
+    Stopped,  // nothing active
+    Opening,  // started, not yet playing
+    Playing,
+    Paused,
+};
+
 // Receives the engine's events. Always called on the UI thread, in the order the
 // events happened, never from inside a streaming thread; an event may arrive during
 // one of the engine's own calls or later.
@@ -64,12 +72,6 @@ public:
 // clipClosed as if it had ended, so that whoever plays a list moves on.
 class PlaybackEngine {
 public:
-    // playState values; callers only rely on 0 meaning "nothing active".
-    static constexpr int32_t kStopped = 0;
-    static constexpr int32_t kOpening = 1;  // started, not yet playing
-    static constexpr int32_t kPlaying = 3;
-    static constexpr int32_t kPaused = 4;
-
     virtual ~PlaybackEngine() = default;
 
     // The listener outlives the engine's use of it; nullptr detaches.
@@ -92,7 +94,7 @@ public:
     // clipFailed, unless it is stopped or replaced first.
     virtual void start() = 0;
 
-    // Halts at the current position; playState stays nonzero.
+    // Halts at the current position; playState is Paused.
     virtual void pause() = 0;
 
     // Forgets the path taken from the listener's pathAfterClip: the open clip then
@@ -102,9 +104,7 @@ public:
     // Play position in ms; 0 while unknown or stopped.
     virtual int32_t positionMs() const = 0;
 
-    // kStopped when nothing is active, another value while a clip opens, plays or is
-    // paused.
-    virtual int32_t playState() const = 0;
+    virtual PlayState playState() const = 0;
 
     // Clip length in ms; 0 while unknown, and always for a stream.
     virtual int32_t lengthMs() const = 0;

@@ -3,6 +3,7 @@
 #include "engine/gst/BusRelay.h"
 #include "engine/gst/DecodedFormats.h"
 #include "engine/gst/DecoderScan.h"
+#include "engine/gst/ElementWalk.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
@@ -19,7 +20,6 @@
 #include <gst/audio/streamvolume.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -112,31 +112,8 @@ ErrorReport errorReport(GstMessage* message, GstElement* audioSink) {
 // autoaudiosink plays into a fake sink when no output answers: silence with a running
 // clock, which to the user is no output at all
 bool isDummyOutput(GstElement* autoSink) {
-    bool dummy = false;
-    GstIterator* children = gst_bin_iterate_elements(GST_BIN(autoSink));
-    GValue item = G_VALUE_INIT;
-    for (bool done = false; !done;) {
-        switch (gst_iterator_next(children, &item)) {
-            case GST_ITERATOR_OK: {
-                GstElementFactory* factory =
-                    gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
-                dummy =
-                    dummy || (factory && std::strcmp(GST_OBJECT_NAME(factory), "fakesink") == 0);
-                g_value_reset(&item);
-                break;
-            }
-            case GST_ITERATOR_RESYNC:
-                dummy = false;
-                gst_iterator_resync(children);
-                break;
-            default:
-                done = true;
-                break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(children);
-    return dummy;
+    return anyElement(gst_bin_iterate_elements(GST_BIN(autoSink)),
+                      [](GstElement* child) { return madeBy(child, "fakesink"); });
 }
 
 }  // namespace
@@ -212,7 +189,7 @@ GstPlaybackEngine::~GstPlaybackEngine() {
 }
 
 void GstPlaybackEngine::stop() {
-    if (phase_ == Phase::Stopped) {
+    if (phase_ == PlayState::Stopped) {
         relay_->setGeneration(++generation_);  // a failure still on its way is dropped
         return;
     }
@@ -220,13 +197,13 @@ void GstPlaybackEngine::stop() {
 }
 
 bool GstPlaybackEngine::canStart() const {
-    return !path_.empty() && (phase_ == Phase::Stopped || phase_ == Phase::Paused);
+    return !path_.empty() && (phase_ == PlayState::Stopped || phase_ == PlayState::Paused);
 }
 
 void GstPlaybackEngine::start() {
     if (path_.empty()) return;
-    if (phase_ == Phase::Paused && path_ == sourcePath_) {
-        phase_ = opened_ ? Phase::Playing : Phase::Opening;
+    if (phase_ == PlayState::Paused && path_ == sourcePath_) {
+        phase_ = opened_ ? PlayState::Playing : PlayState::Opening;
         if (reconnecting_) {
             retryStream();
         } else if (!buffering_) {
@@ -239,8 +216,8 @@ void GstPlaybackEngine::start() {
 }
 
 void GstPlaybackEngine::pause() {
-    if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
-    phase_ = Phase::Paused;
+    if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
+    phase_ = PlayState::Paused;
     if (reconnecting_) {
         // the attempt is given up; resuming makes a new one at once
         retryTimer_->stop();
@@ -258,7 +235,7 @@ void GstPlaybackEngine::dropPathAfterClip() {
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
-    if (phase_ == Phase::Stopped) return 0;
+    if (phase_ == PlayState::Stopped) return 0;
     if (stream_) return streamPositionMs();
     if (seekingToMs_) return *seekingToMs_;
     gint64 position = 0;
@@ -266,22 +243,8 @@ int32_t GstPlaybackEngine::positionMs() const {
     return toMs(position);
 }
 
-int32_t GstPlaybackEngine::playState() const {
-    switch (phase_) {
-        case Phase::Stopped:
-            return kStopped;
-        case Phase::Opening:
-            return kOpening;
-        case Phase::Playing:
-            return kPlaying;
-        case Phase::Paused:
-            return kPaused;
-    }
-    return kStopped;
-}
-
 int32_t GstPlaybackEngine::lengthMs() const {
-    if (phase_ == Phase::Stopped || stream_) return 0;
+    if (phase_ == PlayState::Stopped || stream_) return 0;
     if (lengthMs_ == 0) {
         gint64 duration = 0;
         if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
@@ -302,7 +265,7 @@ std::vector<std::string> GstPlaybackEngine::decodedFormatPatterns() const {
 }
 
 void GstPlaybackEngine::seekMs(int32_t timeMs) {
-    if (phase_ == Phase::Stopped || !seekable_) return;
+    if (phase_ == PlayState::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
     if (following_ && following_->seamless) {
@@ -321,18 +284,18 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
 // The open clip again, from timeMs, raising no second clipOpened; the path after it is
 // asked for anew.
 void GstPlaybackEngine::reopenAt(int32_t timeMs) {
-    const bool paused = phase_ == Phase::Paused;
+    const bool paused = phase_ == PlayState::Paused;
     const std::string wanted = path_;
     path_ = sourcePath_;
     openSource(resolveSource(sourcePath_));
     path_ = wanted;
-    if (phase_ == Phase::Stopped) return;  // it failed
+    if (phase_ == PlayState::Stopped) return;  // it failed
     quietOpen_ = true;
     pendingSeekMs_ = timeMs;
     seekingToMs_ = timeMs;
     if (paused) {
         gst_element_set_state(playbin_, GST_STATE_PAUSED);
-        phase_ = Phase::Paused;
+        phase_ = PlayState::Paused;
     }
 }
 
@@ -399,7 +362,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
         sourceFile_ = resolution.source->filePath;
     }
     g_object_set(playbin_, "uri", uri.c_str(), nullptr);
-    phase_ = Phase::Opening;
+    phase_ = PlayState::Opening;
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
         failSource(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
@@ -442,7 +405,7 @@ void GstPlaybackEngine::shutDownPipeline() {
     retryTimer_->stop();
     answerTimer_->stop();
     reconnecting_ = false;
-    phase_ = Phase::Stopped;
+    phase_ = PlayState::Stopped;
     opened_ = false;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
@@ -481,7 +444,7 @@ void GstPlaybackEngine::postFailure(PlaybackFailure cause) {
 }
 
 void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) {
-    if (generation != generation_ || phase_ == Phase::Stopped) return;
+    if (generation != generation_ || phase_ == PlayState::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR:
             onError(message);
@@ -542,7 +505,7 @@ void GstPlaybackEngine::onStateChanged(GstMessage* message) {
     GstState newState = GST_STATE_NULL;
     gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
     if (newState != GST_STATE_PLAYING) return;
-    if (!opened_ && phase_ == Phase::Opening) raiseClipOpened();
+    if (!opened_ && phase_ == PlayState::Opening) raiseClipOpened();
     if (reconnecting_) {
         // back within the retries: the clip plays on, still the same one
         reconnecting_ = false;
@@ -606,7 +569,7 @@ std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
     // after the clip before it once more
     if (following_) return "";
     // a stream's end is most often a drop, tried again before anything follows
-    if (phase_ == Phase::Stopped || !listener_ || stream_) return "";
+    if (phase_ == PlayState::Stopped || !listener_ || stream_) return "";
     if (!opened_) {
         // a short clip is read to its end before it plays: answered once it opens
         answerAtOpen_ = true;
@@ -661,7 +624,7 @@ void GstPlaybackEngine::followSeamlessly() {
     lengthMs_ = 0;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
-    phase_ = Phase::Opening;
+    phase_ = PlayState::Opening;
     if (beginFollowing()) raiseClipOpened();
 }
 
@@ -686,7 +649,7 @@ bool GstPlaybackEngine::beginFollowing() {
 
 void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
-    phase_ = Phase::Playing;
+    phase_ = PlayState::Playing;
     answerTimer_->stop();
     GstPad* pad = nullptr;
     g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
@@ -735,17 +698,11 @@ bool GstPlaybackEngine::decodesCompressedAudio() const {
 // the type the type finder at the head of the decoding chain found, or nullptr
 GstCaps* GstPlaybackEngine::fileType() const {
     GstCaps* type = nullptr;
-    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
-    GValue item = G_VALUE_INIT;
-    while (!type && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        GstElementFactory* factory = gst_element_get_factory(element);
-        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0)
-            g_object_get(element, "caps", &type, nullptr);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
+    anyElement(gst_bin_iterate_recurse(GST_BIN(playbin_)), [&type](GstElement* element) {
+        if (!madeBy(element, "typefind")) return false;
+        g_object_get(element, "caps", &type, nullptr);
+        return true;
+    });
     return type;
 }
 
@@ -776,10 +733,10 @@ void GstPlaybackEngine::onBuffering(GstMessage* message) {
     gst_message_parse_buffering(message, &percent);
     if (percent < 100 && !buffering_) {
         buffering_ = true;
-        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        if (phase_ != PlayState::Paused) gst_element_set_state(playbin_, GST_STATE_PAUSED);
     } else if (percent >= 100 && buffering_) {
         buffering_ = false;
-        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PLAYING);
+        if (phase_ != PlayState::Paused) gst_element_set_state(playbin_, GST_STATE_PLAYING);
     }
 }
 
@@ -829,11 +786,11 @@ void GstPlaybackEngine::streamDropped(const std::string& reason) {
     restartPipeline();
     reconnecting_ = true;
     answerTimer_->stop();
-    if (phase_ != Phase::Paused) retryTimer_->start();
+    if (phase_ != PlayState::Paused) retryTimer_->start();
 }
 
 void GstPlaybackEngine::retryStream() {
-    if (!reconnecting_ || phase_ == Phase::Stopped || phase_ == Phase::Paused) return;
+    if (!reconnecting_ || phase_ == PlayState::Stopped || phase_ == PlayState::Paused) return;
     answerTimer_->start();
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         streamDropped("the pipeline refused to restart " + sourcePath_);

@@ -79,7 +79,7 @@ public:
     void pause() override;
     void dropPathAfterClip() override;
     int32_t positionMs() const override;
-    int32_t playState() const override;
+    PlayState playState() const override { return phase_; }
     int32_t lengthMs() const override;
     std::string clipTitle() const override { return facts_.title(); }
     std::string clipAuthor() const override { return facts_.author(); }
@@ -101,8 +101,6 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
-    enum class Phase { Stopped, Opening, Playing, Paused };
-
     void openSource(SourceResolution resolution);
     void restartPipeline();
     void shutDownPipeline();
@@ -150,7 +148,7 @@ private:
     std::string path_;
     std::string sourcePath_;  // the path the pipeline was started with
     std::string sourceFile_;  // the file it reads; "" when it plays from memory
-    Phase phase_ = Phase::Stopped;
+    PlayState phase_ = PlayState::Stopped;
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source
     bool prerolled_ = false;  // the pipeline can take a seek

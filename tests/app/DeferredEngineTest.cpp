@@ -19,7 +19,7 @@ TEST(DeferredEngine, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
     HeardVolumes observer;
     engine.addVolumeObserver(&observer);
     EXPECT_FALSE(engine.prepared());
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
     EXPECT_EQ(engine.clipTitle(), "");
@@ -48,7 +48,7 @@ TEST(DeferredEngine, StartOrVolumeBeforePrepare_MakesTheEngine) {
     started.setPath("/nowhere/a.mp3");
     started.start();
     EXPECT_TRUE(started.prepared());
-    EXPECT_EQ(started.playState(), PlaybackEngine::kStopped);  // no such file
+    EXPECT_EQ(started.playState(), PlayState::Stopped);  // no such file
 
     DeferredEngine muted;
     muted.setMuted(true);

@@ -68,7 +68,7 @@ TEST_P(ListCommands, DoubleClickPlaysItsRowAtOnce) {
     playlist.selectInView(PlaylistView::ListInfo, 3);
     playlist.doubleClickInView(PlaylistView::ListInfo);
     EXPECT_EQ(engine.calls, (Names{"stop", "setPath:/m/e3.mp3", "start"}));
-    EXPECT_EQ(engine.state, PlaybackEngine::kPlaying);
+    EXPECT_EQ(engine.state, PlayState::Playing);
     engine.calls.clear();
     sequencer.advanceTick();
     EXPECT_TRUE(started().empty()) << "the clip replaced left no advance behind";

@@ -12,7 +12,7 @@ TEST_F(EngineControlTest, NothingIsKnownBeforeStart_AndStartWithoutPathDoesNothi
     EXPECT_FALSE(engine.canStart());
     engine.start();
     runFor(100);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
     EXPECT_EQ(engine.bitRate(), 0);
@@ -24,7 +24,7 @@ TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     runFor(200);
     engine.stop();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
@@ -40,7 +40,7 @@ TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays) {
 TEST_F(EngineControlTest, StopBeforeTheClipOpens_DropsItsEvents) {
     engine.setPath(mediaFile("wav"));
     engine.start();
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     engine.stop();
     runFor(1500);
     EXPECT_TRUE(listener.events.empty());
@@ -76,7 +76,7 @@ TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen) 
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     ASSERT_TRUE(runUntil([&] { return engine.positionMs() > 200; }));
     engine.pause();
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     runFor(100);
     const int32_t held = engine.positionMs();
@@ -162,7 +162,7 @@ TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNoth
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
     engine.seekMs(1000000);
     EXPECT_TRUE(waitForClose());
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 }  // namespace

@@ -59,14 +59,14 @@ TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEn
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                        "open " + second}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_EQ(engine.playState(), PlayState::Playing);
     EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
     EXPECT_LT(engine.positionMs(), 1000);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
 
     ASSERT_TRUE(logEnds("close"));
     EXPECT_EQ(following.asked, 2);  // the second clip was asked about too, and nothing followed
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlayed) {
@@ -78,7 +78,7 @@ TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlay
     ASSERT_TRUE(logEnds("close"));
     runFor(300);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
@@ -99,7 +99,7 @@ TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
     engine.stop();
     runFor(1500);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 // playbin given the next source would seek in that one

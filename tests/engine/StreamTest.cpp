@@ -51,7 +51,7 @@ TEST_F(StreamTest, DropsAndIsBackInTime_PlaysOnAsTheSameClip_AndTheTimeCountsOn)
     ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
     ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
     runFor(1500);
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     EXPECT_GT(engine.positionMs(), 2000) << "the first connection's time is kept";
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
@@ -63,11 +63,11 @@ TEST_F(StreamTest, DropsForGood_IsTriedAgainForAWhile_ThenFailsAsLost) {
     ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
     server.refuse();
     runFor(3500);
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped) << "still trying";
+    EXPECT_NE(engine.playState(), PlayState::Stopped) << "still trying";
     EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
     ASSERT_TRUE(waitForFailure(10000));
     EXPECT_EQ(failure(), PlaybackFailure::StreamLost);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
 }
 

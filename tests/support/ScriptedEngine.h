@@ -21,7 +21,7 @@ public:
 
     // What the engine reports; tests may set them directly.
     std::string path;
-    std::int32_t state = kStopped;
+    PlayState state = PlayState::Stopped;
     std::int32_t position = 0;
     std::int32_t length = 0;
     std::string title;
@@ -44,16 +44,16 @@ public:
     }
     void stop() override {
         calls.push_back("stop");
-        state = kStopped;
+        state = PlayState::Stopped;
         following.clear();
     }
-    bool canStart() const override { return !path.empty() && state != kPlaying; }
+    bool canStart() const override { return !path.empty() && state != PlayState::Playing; }
     void start() override {
         calls.push_back("start");
         following.clear();
         if (!path.empty()) {
-            const bool resumes = state == kPaused;
-            state = kPlaying;
+            const bool resumes = state == PlayState::Paused;
+            state = PlayState::Playing;
             if (opensDuringStart && !resumes) {
                 raiseClipOpened();
             }
@@ -61,8 +61,8 @@ public:
     }
     void pause() override {
         calls.push_back("pause");
-        if (state != kStopped) {
-            state = kPaused;
+        if (state != PlayState::Stopped) {
+            state = PlayState::Paused;
         }
     }
     void dropPathAfterClip() override {
@@ -70,7 +70,7 @@ public:
         following.clear();
     }
     std::int32_t positionMs() const override { return position; }
-    std::int32_t playState() const override { return state; }
+    PlayState playState() const override { return state; }
     std::int32_t lengthMs() const override { return length; }
     std::string clipTitle() const override { return title; }
     std::string clipAuthor() const override { return author; }
@@ -93,21 +93,21 @@ public:
 
     // The source set last has opened and plays.
     void raiseClipOpened() {
-        state = kPlaying;
+        state = PlayState::Playing;
         if (listener != nullptr) {
             listener->clipOpened(path, title);
         }
     }
     // The open clip has played to its end.
     void raiseClipClosed() {
-        state = kStopped;
+        state = PlayState::Stopped;
         if (listener != nullptr) {
             listener->clipClosed();
         }
     }
     // The source set last could not be played; the engine stops.
     void raiseClipFailed(PlaybackFailure cause = PlaybackFailure::Missing) {
-        state = kStopped;
+        state = PlayState::Stopped;
         if (listener != nullptr) {
             listener->clipFailed(path, cause);
         }
@@ -134,7 +134,7 @@ public:
             return;
         }
         path = next;
-        state = kOpening;
+        state = PlayState::Opening;
         if (listener != nullptr) {
             listener->clipClosed();
             listener->clipFollowed(next);
