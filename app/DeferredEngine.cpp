@@ -71,8 +71,8 @@ void DeferredEngine::pause() {
     if (engine_) engine_->pause();
 }
 
-void DeferredEngine::dropPathAfterClip() {
-    if (engine_) engine_->dropPathAfterClip();
+void DeferredEngine::setPathAfterClip(const std::string& path) {
+    if (engine_) engine_->setPathAfterClip(path);
 }
 
 int32_t DeferredEngine::positionMs() const {
@@ -169,10 +169,6 @@ void DeferredEngine::ClipChanges::clipTextsChanged() {
 
 void DeferredEngine::ClipChanges::muteChanged(bool muted) {
     if (owner_.listener_) owner_.listener_->muteChanged(muted);
-}
-
-std::string DeferredEngine::ClipChanges::pathAfterClip() {
-    return owner_.listener_ ? owner_.listener_->pathAfterClip() : std::string();
 }
 
 void DeferredEngine::ClipChanges::clipFollowed(const std::string& path) {

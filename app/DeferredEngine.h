@@ -43,7 +43,7 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
-    void dropPathAfterClip() override;
+    void setPathAfterClip(const std::string& path) override;
     int32_t positionMs() const override;
     PlayState playState() const override;
     int32_t lengthMs() const override;
@@ -75,7 +75,6 @@ private:
         void clipFailed(const std::string& location, PlaybackFailure cause) override;
         void clipTextsChanged() override;
         void muteChanged(bool muted) override;
-        std::string pathAfterClip() override;
         void clipFollowed(const std::string& path) override;
 
     private:

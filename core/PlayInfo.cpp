@@ -83,25 +83,32 @@ double PlayInfo::draw() {
     return d;
 }
 
-void PlayInfo::dropPick() {
-    if (!pick_) return;
-    pick_.reset();
-    links_.engine.dropPathAfterClip();
+void PlayInfo::updatePathAfterClip() {
+    if (run_ != Run::Live) return;
+    const std::string path = pathAfterClip();
+    if (path.empty()) {
+        pick_.reset();
+    } else {
+        pick_ = path;
+    }
+    links_.engine.setPathAfterClip(path);
 }
 
 std::string PlayInfo::pathAfterClip() {
-    if (halted_ || !state_.clipOpen || run_ != Run::Live) return {};
+    if (halted_ || run_ != Run::Live || links_.engine.playState() == PlayState::Stopped) return {};
     const State saved = state_;
     run_ = Run::Rehearsal;
     recorded_ = {};
     peeked_ = 0;
+    // a clip started and not open yet is answered for as it will be once it opens
+    state_.clipOpen = true;
+    state_.failedInRow.clear();
     clipClosed();
     advanceTick();
     run_ = Run::Live;
     state_ = saved;
-    if (!recorded_.started || recorded_.path.empty()) return {};
-    pick_ = recorded_.path;
-    return *pick_;
+    if (!recorded_.started) return {};
+    return recorded_.path;
 }
 
 void PlayInfo::clipFollowed(const std::string& path) {
@@ -119,10 +126,9 @@ void PlayInfo::clipFollowed(const std::string& path) {
     if (recorded_.started) links_.engine.start();
 }
 
-void PlayInfo::entryAppended(int /*index*/) { dropPick(); }
+void PlayInfo::entryAppended(int /*index*/) { updatePathAfterClip(); }
 
 void PlayInfo::entryRemoved(int index) {
-    dropPick();
     state_.nextIndex = afterRemoval(state_.nextIndex, index);
     // one past the entry started, so that previous goes back from that entry's place
     state_.playCursor = afterRemoval(state_.playCursor - 1, index) + 1;
@@ -135,15 +141,16 @@ void PlayInfo::entryRemoved(int index) {
         if (i != index) failed.insert(afterRemoval(i, index));
     }
     state_.failedInRow = std::move(failed);
+    updatePathAfterClip();
 }
 
 void PlayInfo::entriesCleared() { forgetEntries(); }
 void PlayInfo::entriesReset() { forgetEntries(); }
 
 void PlayInfo::forgetEntries() {
-    dropPick();
     state_.sourceIndex = -1;
     state_.failedInRow.clear();
+    updatePathAfterClip();
 }
 
 void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
@@ -170,6 +177,7 @@ void PlayInfo::startNext() {
             sequentialStart();
             break;
     }
+    updatePathAfterClip();
 }
 
 void PlayInfo::randomStart() {
@@ -258,6 +266,7 @@ void PlayInfo::play() {
         links_.timers.enable(PlayerTimer::Timer1);
         links_.timers.enable(PlayerTimer::TmrPlay);
         links_.timers.enable(PlayerTimer::tmrisplay);
+        updatePathAfterClip();
     }
     startNext();
 }
@@ -308,7 +317,6 @@ void PlayInfo::previous() {
         // below the first, or past the end after removals: the last entry
         state_.nextIndex = count > 0 ? count - 1 : 0;
     }
-    dropPick();
     state_.clipOpen = false;
     state_.entryStarted = false;
     startNext();
@@ -324,15 +332,15 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
     if (toggle == PlayToggle::ImgMute) {
         return;
     }
-    dropPick();  // the mode is read when the start is made
     if (links_.toggles.isOn(toggle)) {
         links_.toggles.setOn(toggle, false);
-        return;
+    } else {
+        for (const PlayToggle mode :
+             {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
+            links_.toggles.setOn(mode, mode == toggle);
+        }
     }
-    for (const PlayToggle mode :
-         {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
-        links_.toggles.setOn(mode, mode == toggle);
-    }
+    updatePathAfterClip();  // the mode is read when the start is made
 }
 
 void PlayInfo::advanceTick() {
@@ -344,7 +352,6 @@ void PlayInfo::advanceTick() {
 }
 
 void PlayInfo::albumLoaded() {
-    dropPick();
     state_.entryChosen = false;
     state_.nextIndex = 0;
     state_.clipOpen = false;
@@ -353,26 +360,27 @@ void PlayInfo::albumLoaded() {
     state_.sourceIndex = -1;
     state_.failedInRow.clear();
     state_.passOverRepeat = false;
+    updatePathAfterClip();
 }
 
 void PlayInfo::playEntry(int index) {
     if (halted_ || index < 0 || index >= links_.playlist.count()) {
         return;
     }
-    dropPick();
     state_.nextIndex = index;
     state_.clipOpen = false;
     state_.entryStarted = false;
     state_.advancePending = false;  // it belonged to the clip this start replaces
     sequentialStart();
+    updatePathAfterClip();
 }
 
 void PlayInfo::haltForShutdown() {
-    dropPick();
     if (!halted_) halted_ = HaltedFlags{state_.clipOpen, state_.entryStarted};
     state_.advancePending = false;
     state_.clipOpen = true;
     state_.entryStarted = true;
+    updatePathAfterClip();
 }
 
 void PlayInfo::resumeAfterRefusedShutdown() {
@@ -380,6 +388,7 @@ void PlayInfo::resumeAfterRefusedShutdown() {
     state_.clipOpen = halted_->clipOpen;
     state_.entryStarted = halted_->entryStarted;
     halted_.reset();
+    updatePathAfterClip();
 }
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {
@@ -389,6 +398,7 @@ void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*
     links_.timers.enable(PlayerTimer::TmrPlay);
     links_.timers.enable(PlayerTimer::Timer1);
     links_.timers.enable(PlayerTimer::tmrisplay);
+    updatePathAfterClip();
 }
 
 void PlayInfo::clipClosed() {
@@ -442,9 +452,9 @@ void PlayInfo::muteChanged(bool /*muted*/) {
 }
 
 void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
-    if (run_ == Run::Live) dropPick();  // the start made by a follow selects too
     state_.nextIndex = index;
     state_.entryChosen = true;
+    updatePathAfterClip();  // the start made by a follow selects too: not then
 }
 
 void PlayInfo::listDoubleClicked(PlaylistView view) {

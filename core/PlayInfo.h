@@ -25,12 +25,12 @@
 //     starts something; stop and pause leave the sequencer state alone. A double-click
 //     plays its row at once, and so does play after stop when a row was clicked since
 //     the sequencer last selected one, instead of resuming the stopped clip.
-//  8. Gapless advance: when the engine asks for the path after the open clip, the
-//     clip's end and the advance tick are rehearsed on a copy of the state (random
-//     draws are drawn ahead and kept for the real start); when the engine then follows
-//     the clip with that path, the tick runs at once, for real, without the engine's
-//     stop, setPath and start. A list change, a mode switch, a click, stop, next,
-//     previous or a shutdown drops the path, and the clip ends as before.
+//  8. Gapless advance: the engine is told the path after the clip whenever it may
+//     change (a start, a clip opening, a list change, a mode switch, a click, a
+//     shutdown hold): the clip's end and the advance tick are rehearsed on a copy of the
+//     state (random draws are drawn ahead and kept for the real start); when the engine
+//     then follows the clip with that path, the tick runs at once, for real, without the
+//     engine's stop, setPath and start.
 //  9. A removal keeps every index on its entry: those past the removed row move up one;
 //     one on the removed row names the entry that took its place. When the entry
 //     started last goes, repeat one moves on by the sequential rule, as after a failure.
@@ -138,9 +138,6 @@ public:
     void clipTextsChanged() override;
     // Shows the engine's mute state on ImgMute.
     void muteChanged(bool muted) override;
-    // The path the advance after the open clip's end would start, "" when it would
-    // start none; nothing of the sequencer changes yet.
-    std::string pathAfterClip() override;
     // The engine followed the clip that just closed with `path`: the armed advance runs
     // now; the engine is only stopped and given a path when the rules chose another.
     void clipFollowed(const std::string& path) override;
@@ -201,11 +198,14 @@ private:
     void enableTimer(PlayerTimer timer);
     void disableTimer(PlayerTimer timer);
     double draw();
-    // The engine forgets the path it was given for after the clip.
-    void dropPick();
+    // The path the advance after the clip's end would start, "" when it would start
+    // none; nothing of the sequencer changes.
+    std::string pathAfterClip();
+    // Tells the engine that path.
+    void updatePathAfterClip();
 
-    // PlaylistObserver: any change of the list drops the pick; a removal moves the
-    // indices past it, a clear or reload forgets which entries failed.
+    // PlaylistObserver: any change of the list tells the engine the path after the clip; a removal
+    // moves the indices past it, a clear or reload forgets which entries failed.
     void entryAppended(int index) override;
     void entryRemoved(int index) override;
     void entriesCleared() override;

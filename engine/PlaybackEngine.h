@@ -54,14 +54,9 @@ public:
     // The mute state changed, by setMuted or through the engine's own volume control.
     virtual void muteChanged(bool muted) = 0;
 
-    // The open clip's stream is about to finish (its last sound is still to be heard):
-    // the path to play straight after it, or "" to let it end as usual. A path taken
-    // stays wanted until the engine's dropPathAfterClip, stop or start.
-    virtual std::string pathAfterClip() { return {}; }
-
     // Raised right after the clipClosed of a clip that the engine followed with the
-    // path from pathAfterClip: that path is now the engine's, set and started, with no
-    // gap where the two sources join seamlessly; its clipOpened or clipFailed follows.
+    // path from setPathAfterClip: that path is now the engine's, set and started, with
+    // no gap where the two sources join seamlessly; its clipOpened or clipFailed follows.
     virtual void clipFollowed(const std::string& /*path*/) {}
 };
 
@@ -97,9 +92,10 @@ public:
     // Halts at the current position; playState is Paused.
     virtual void pause() = 0;
 
-    // Forgets the path taken from the listener's pathAfterClip: the open clip then
-    // ends with clipClosed alone. Does nothing when no path was taken.
-    virtual void dropPathAfterClip() = 0;
+    // The path to play straight after the clip started last, "" for none (the clip then
+    // ends with clipClosed alone). Set it after start, and again whenever the answer
+    // changes; stop, start and a followed clip forget it. Ignored while stopped.
+    virtual void setPathAfterClip(const std::string& path) = 0;
 
     // Play position in ms; 0 while unknown or stopped.
     virtual int32_t positionMs() const = 0;

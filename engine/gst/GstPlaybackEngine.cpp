@@ -11,7 +11,6 @@
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
-#include "engine/gst/StreamEndHandshake.h"
 #include "engine/gst/WmaDecoderElement.h"
 
 #include <QTimer>
@@ -39,24 +38,6 @@ constexpr guint kPlayFlagSoftVolume = 1u << 4;
 // wakes the output threads far less often, about a third less CPU while playing, for a
 // volume change heard up to this much later. Pause, seeks and stops act at once anyway.
 constexpr gint64 kOutputBufferUs = 400000;
-
-// A stream that drops is tried again this often, this far apart; one that has played
-// this long since it came back counts as a new drop, not the same one again.
-constexpr int kStreamRetries = 3;
-constexpr int kStreamRetryDelayMs = 2000;
-constexpr int32_t kStreamSteadyMs = 10000;
-// how long a stream's server may take until the stream plays
-constexpr int kStreamAnswerMs = 15000;
-
-// posted by the sink's probe when the following source's stream begins there, and when
-// its first buffer arrives
-constexpr const char* kFollowingBegins = "wavelon-following-begins";
-constexpr const char* kFollowingPlays = "wavelon-following-plays";
-
-void postFollowing(GstElement* playbin, const char* name) {
-    gst_element_post_message(
-        playbin, gst_message_new_application(GST_OBJECT(playbin), gst_structure_new_empty(name)));
-}
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -124,7 +105,8 @@ void preferKoreanTagEncoding() {
     g_setenv("GST_ICY_TAG_ENCODING", "CP949", FALSE);
 }
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings)
+    : timings_(timings) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     registerMidiSynthElement();
     registerWmaDecoderElement();
@@ -163,26 +145,26 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
         handleMessage(generation, message);
     });
     gst_object_unref(bus);
-    handshake_ = std::make_unique<StreamEndHandshake>(relay_.get());
     applyVolume();
 
     retryTimer_ = std::make_unique<QTimer>();
     retryTimer_->setSingleShot(true);
-    retryTimer_->setInterval(kStreamRetryDelayMs);
+    retryTimer_->setTimerType(Qt::PreciseTimer);
+    retryTimer_->setInterval(timings_.retryDelay);
     QObject::connect(retryTimer_.get(), &QTimer::timeout, retryTimer_.get(),
                      [this] { retryStream(); });
     answerTimer_ = std::make_unique<QTimer>();
     answerTimer_->setSingleShot(true);
-    answerTimer_->setInterval(kStreamAnswerMs);
+    answerTimer_->setTimerType(Qt::PreciseTimer);
+    answerTimer_->setInterval(timings_.answer);
     QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] {
         failSource(PlaybackFailure::StreamUnavailable,
                    "no answer from " + sourcePath_ + " within " +
-                       std::to_string(kStreamAnswerMs / 1000) + " s");
+                       std::to_string(timings_.answer.count()) + " ms");
     });
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
-    handshake_->close();  // a streaming thread waiting for an answer must not hold up NULL
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
@@ -228,10 +210,27 @@ void GstPlaybackEngine::pause() {
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
 }
 
-void GstPlaybackEngine::dropPathAfterClip() {
-    if (!following_) return;
-    following_->dropped = true;
-    followDropped_ = true;
+void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
+    if (phase_ == PlayState::Stopped || follow_.follows(path)) return;
+    if (path.empty()) {
+        follow_.set(std::nullopt);
+        return;
+    }
+    // Resolving reads the file's head on the UI thread: it refuses what is not a
+    // regular file before it opens anything, so a FIFO or device cannot block it.
+    GaplessFollow::Next next{path, resolveSource(path), {}};
+    const auto& source = next.resolution.source;
+    // memory sources are set per pipeline start, not per source, and a stream's end is
+    // most often a drop, tried again before anything follows: only a file read from its
+    // file joins a file
+    if (!stream_ && source && source->memory.empty() && source->streamUrl.empty() && audioSink_ &&
+        gstreamerPlays(source->filePath)) {
+        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
+            next.uri = uri;
+            g_free(uri);
+        }
+    }
+    follow_.set(std::move(next));
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
@@ -268,7 +267,7 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
     if (phase_ == PlayState::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
-    if (following_ && following_->seamless) {
+    if (follow_.handed()) {
         // playbin would seek in the source it was given to play next
         reopenAt(timeMs);
         return;
@@ -281,15 +280,17 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
     seekPipeline(timeMs);
 }
 
-// The open clip again, from timeMs, raising no second clipOpened; the path after it is
-// asked for anew.
+// The open clip again, from timeMs, raising no second clipOpened; the same path follows
+// it.
 void GstPlaybackEngine::reopenAt(int32_t timeMs) {
     const bool paused = phase_ == PlayState::Paused;
     const std::string wanted = path_;
+    const std::string after = follow_.next() ? follow_.next()->path : std::string();
     path_ = sourcePath_;
     openSource(resolveSource(sourcePath_));
     path_ = wanted;
     if (phase_ == PlayState::Stopped) return;  // it failed
+    setPathAfterClip(after);
     quietOpen_ = true;
     pendingSeekMs_ = timeMs;
     seekingToMs_ = timeMs;
@@ -363,6 +364,18 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
     }
     g_object_set(playbin_, "uri", uri.c_str(), nullptr);
     phase_ = PlayState::Opening;
+    // from the event loop: what the caller sets right after start (the path after the
+    // clip) is in place before a streaming thread reads it
+    const uint64_t generation = generation_;
+    QMetaObject::invokeMethod(
+        relay_.get(),
+        [this, generation] {
+            if (generation == generation_ && phase_ == PlayState::Opening) playPipeline();
+        },
+        Qt::QueuedConnection);
+}
+
+void GstPlaybackEngine::playPipeline() {
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
         failSource(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
@@ -382,18 +395,9 @@ bool GstPlaybackEngine::outputOpens() const {
 }
 
 void GstPlaybackEngine::restartPipeline() {
-    handshake_->close();
-    answerAtOpen_ = false;
     quietOpen_ = false;
-    pathAsked_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
-    handshake_->open();
-    followArmed_ = false;
-    followStreamBegun_ = false;
-    followDropped_ = false;
-    followEnded_ = false;
     sinkFed_ = false;
-    following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
     prerolled_ = false;
@@ -402,6 +406,7 @@ void GstPlaybackEngine::restartPipeline() {
 
 void GstPlaybackEngine::shutDownPipeline() {
     restartPipeline();
+    follow_.clear();
     retryTimer_->stop();
     answerTimer_->stop();
     reconnecting_ = false;
@@ -481,8 +486,8 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             lengthMs_ = 0;
             break;
         case GST_MESSAGE_APPLICATION:
-            if (gst_message_has_name(message, kFollowingBegins)) takeFollowingFacts();
-            if (gst_message_has_name(message, kFollowingPlays)) followSeamlessly();
+            if (gst_message_has_name(message, GaplessFollow::kBegins)) takeFollowingFacts();
+            if (gst_message_has_name(message, GaplessFollow::kPlays)) followSeamlessly();
             break;
         default:
             break;
@@ -549,74 +554,34 @@ void GstPlaybackEngine::onEndOfStream() {
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
-    if (!following_ && !pathAsked_ && listener_) {
-        // about-to-finish did not ask, timed out or was cut short by a seek: the path
-        // after the clip is asked for now and opened at once
-        std::string path = listener_->pathAfterClip();
-        if (generation != generation_) return;
-        if (!path.empty()) following_ = Following{path, resolveSource(path), {}};
-    }
     if (followAtEnd()) return;
     shutDownPipeline();
     if (listener_) listener_->clipClosed();
 }
 
-// UI thread, while the streaming thread of about-to-finish waits: the URI playbin is to
-// play after the clip, or "" where the path taken is opened at the clip's end instead;
-// nullopt before the clip opened.
-std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
-    // a short clip may end before the switch to it was seen: the listener would pick
-    // after the clip before it once more
-    if (following_) return "";
-    // a stream's end is most often a drop, tried again before anything follows
-    if (phase_ == PlayState::Stopped || !listener_ || stream_) return "";
-    if (!opened_) {
-        // a short clip is read to its end before it plays: answered once it opens
-        answerAtOpen_ = true;
-        return std::nullopt;
-    }
-    const uint64_t generation = generation_;
-    std::string path = listener_->pathAfterClip();
-    if (generation != generation_) return "";
-    pathAsked_ = true;
-    if (path.empty()) return "";
-    Following next{path, resolveSource(path), {}};
-    const auto& source = next.resolution.source;
-    // memory sources are set per pipeline start, not per source: only a clip read from
-    // its file joins
-    if (source && source->memory.empty() && source->streamUrl.empty() && audioSink_ &&
-        gstreamerPlays(source->filePath)) {
-        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
-            next.uri = uri;
-            g_free(uri);
-        }
-    }
-    next.seamless = !next.uri.empty();
-    following_ = std::move(next);
-    return following_->uri;
-}
-
 // The following source's stream reaches the sink, its tags next: they are its own.
 void GstPlaybackEngine::takeFollowingFacts() {
-    if (!following_ || !following_->seamless || following_->dropped) return;
-    facts_.reset(following_->resolution.source->tags);
-    following_->factsTaken = true;
+    if (!follow_.next() || !follow_.handed() || !openedBeforeFollowing()) return;
+    const GaplessFollow::Next* next = follow_.next();
+    if (!next) return;  // the listener changed it meanwhile
+    facts_.reset(next->resolution.source->tags);
+    follow_.beginsAtSink();
 }
 
 // The following source's first sound reaches the sink: the clip before it has ended.
 void GstPlaybackEngine::followSeamlessly() {
-    if (!following_ || !following_->seamless) return;
-    if (following_->dropped) {
+    if (!openedBeforeFollowing()) return;
+    const bool factsTaken = follow_.factsTaken();
+    std::optional<GaplessFollow::Next> next = follow_.take();
+    if (!next) {
+        // its path changed after playbin was given it: the sink ended the clip there
         shutDownPipeline();
         if (listener_) listener_->clipClosed();
         return;
     }
-    Following next = std::move(*following_);
-    following_.reset();
-    pathAsked_ = false;
-    if (!next.factsTaken) facts_.reset(next.resolution.source->tags);
-    PlayableSource& source = *next.resolution.source;
-    path_ = sourcePath_ = next.path;
+    if (!factsTaken) facts_.reset(next->resolution.source->tags);
+    PlayableSource& source = *next->resolution.source;
+    path_ = sourcePath_ = next->path;
     sourceFile_ = source.filePath;
     seekable_ = source.seekable;
     lastError_.clear();
@@ -628,10 +593,20 @@ void GstPlaybackEngine::followSeamlessly() {
     if (beginFollowing()) raiseClipOpened();
 }
 
-// At the clip's end: opens a path taken that could not join seamlessly.
+// A short clip is read to its end, and handed playbin the path after it, before the
+// message that it plays comes: it did play, so it opens first. False when the listener
+// stopped or restarted the engine meanwhile.
+bool GstPlaybackEngine::openedBeforeFollowing() {
+    if (opened_) return true;
+    const uint64_t generation = generation_;
+    raiseClipOpened();
+    return generation == generation_;
+}
+
+// At the clip's end: opens the path after it that could not join seamlessly.
 bool GstPlaybackEngine::followAtEnd() {
-    if (!following_ || following_->seamless || following_->dropped) return false;
-    Following next = std::move(*following_);
+    if (!follow_.next() || follow_.handed()) return false;
+    GaplessFollow::Next next = std::move(*follow_.take());
     shutDownPipeline();
     path_ = next.path;
     if (beginFollowing()) openSource(std::move(next.resolution));
@@ -660,30 +635,14 @@ void GstPlaybackEngine::raiseClipOpened() {
         gst_object_unref(pad);
     }
     takeFileAverageBitRate();
-    const uint64_t generation = generation_;
     if (listener_ && !std::exchange(quietOpen_, false))
         listener_->clipOpened(sourcePath_, facts_.title());
-    if (answerAtOpen_ && generation == generation_) {
-        answerAtOpen_ = false;
-        const std::string uri = takePathAfterClip().value_or("");
-        if (!handshake_->answer(uri) && !uri.empty()) {
-            // the asker gave up waiting, so playbin never got the uri: the path taken is
-            // opened at the clip's end instead
-            following_->uri.clear();
-            following_->seamless = false;
-        }
-    }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
-    handshake_->close();  // the seek waits for the streaming thread that asks
-    // nobody waits for the question put off any more; the about-to-finish after the seek
-    // asks anew, or the end does
-    answerAtOpen_ = false;
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     const bool sought =
         gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND);
-    handshake_->open();
     if (sought) {
         seekingToMs_ = timeMs;
     } else {
@@ -776,8 +735,8 @@ void GstPlaybackEngine::streamDropped(const std::string& reason) {
     const int32_t played = runPositionMs_;
     positionBaseMs_ = before;  // the elapsed time counts on from here after a reconnection
     runPositionMs_ = 0;
-    if (played >= kStreamSteadyMs) dropsInRow_ = 0;
-    if (dropsInRow_ >= kStreamRetries) {
+    if (played >= timings_.steady.count()) dropsInRow_ = 0;
+    if (dropsInRow_ >= timings_.retries) {
         fail(reason);
         postFailure(PlaybackFailure::StreamLost);
         return;
@@ -800,7 +759,9 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
     auto* engine = static_cast<GstPlaybackEngine*>(data);
     // the HTTP source gives up on a server that stops answering
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "timeout"))
-        g_object_set(source, "timeout", guint(kStreamAnswerMs / 1000), nullptr);
+        g_object_set(source, "timeout",
+                     guint(std::max<int64_t>(1, (engine->timings_.answer.count() + 999) / 1000)),
+                     nullptr);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
         std::lock_guard lock(engine->memoryMutex_);
@@ -810,40 +771,13 @@ void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer 
 }
 
 void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
-    const std::string uri =
-        engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
-    if (uri.empty()) return;
-    g_object_set(playbin, "uri", uri.c_str(), nullptr);
-    engine->followArmed_ = true;
+    static_cast<GstPlaybackEngine*>(data)->follow_.aboutToFinish(playbin);
 }
 
 GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
     engine->sinkFed_ = true;
-    if (!engine->followArmed_) return GST_PAD_PROBE_OK;
-    const bool event = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM;
-    if (engine->followEnded_) return GST_PAD_PROBE_DROP;
-    if (!engine->followStreamBegun_) {
-        if (!event || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_STREAM_START)
-            return GST_PAD_PROBE_OK;
-        engine->followStreamBegun_ = true;
-        if (engine->followDropped_) {
-            // the clip before plays out and ends as if nothing followed it
-            gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
-            GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_eos();
-            engine->followEnded_ = true;
-        } else {
-            postFollowing(engine->playbin_, kFollowingBegins);
-        }
-        return GST_PAD_PROBE_OK;
-    }
-    if (event) return GST_PAD_PROBE_OK;
-    // after the new stream's tags, so the listener sees its title with clipOpened
-    engine->followArmed_ = false;
-    engine->followStreamBegun_ = false;
-    postFollowing(engine->playbin_, kFollowingPlays);
-    return GST_PAD_PROBE_OK;
+    return engine->follow_.sinkData(engine->playbin_, info);
 }
 
 void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer data) {

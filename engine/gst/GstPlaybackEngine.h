@@ -2,9 +2,11 @@
 
 #include "engine/PlaybackEngine.h"
 #include "engine/gst/ClipFacts.h"
+#include "engine/gst/GaplessFollow.h"
 #include "engine/gst/SourceResolver.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,7 +19,6 @@ class QTimer;
 namespace wavelon {
 
 class BusRelay;
-class StreamEndHandshake;
 struct StreamAnswer;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
@@ -42,30 +43,39 @@ void preferKoreanTagEncoding();
 //
 // An http or https URL plays as a stream: no length, no seeking, the station's name
 // from the server's answer, clipTextsChanged at each new song. A stream that drops
-// after it opened is tried again, up to three times two seconds apart; one back in
-// that time plays on as the same clip, otherwise it fails with StreamLost. A server
-// that answers with an error or no sound, or does not let the stream play within 15 s,
-// fails it with StreamUnavailable.
+// after it opened is tried again (by default up to three times two seconds apart); one
+// back in that time plays on as the same clip, otherwise it fails with StreamLost. A
+// server that answers with an error or no sound, or does not let the stream play in
+// its time (15 s), fails it with StreamUnavailable.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
-// When the stream is about to finish, playbin's about-to-finish asks the listener
-// (on the UI thread, the streaming thread waiting briefly) for the path to follow.
-// Two files of one kind (both MIDI or neither) read as they are join seamlessly:
-// playbin plays the second after the first, and when its first sound reaches the sink
-// the engine raises clipClosed, clipFollowed and clipOpened. Any other path is opened
-// at the first one's end, and so is the path asked for at the end when about-to-finish
-// had no answer (it timed out, a seek cut it short, or the clip before had not joined). A path
-// dropped before the join ends the clip with clipClosed alone; a seek after the join was prepared
-// reopens the clip at the target (playbin would seek in the next).
+// The path set to follow the clip is resolved at once, and playbin's about-to-finish
+// takes its uri without waiting for the UI thread. Two files of one kind (both MIDI or
+// neither) read as they are join seamlessly: playbin plays the second after the first,
+// and when its first sound reaches the sink the engine raises clipClosed, clipFollowed
+// and clipOpened. Any other path is opened at the first one's end, and so is one set
+// after about-to-finish. A path changed after its uri was handed ends the clip with
+// clipClosed alone; a seek after that reopens the clip at the target (playbin would
+// seek in the next), still followed by the same path.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
+// How a stream is tried again and waited for.
+struct StreamTimings {
+    int retries = 3;
+    std::chrono::milliseconds retryDelay{2000};
+    // played this long since it came back, a drop counts as a new one
+    std::chrono::milliseconds steady{10000};
+    // the server's time to let the stream play
+    std::chrono::milliseconds answer{15000};
+};
+
 class GstPlaybackEngine final : public PlaybackEngine, public VolumeControl {
 public:
     // audioSink: a launch description of the sink to use ("fakesink sync=true"); empty
     // for the platform's default output. Throws std::runtime_error when GStreamer has
     // no playbin (the base plug-ins are missing).
-    explicit GstPlaybackEngine(const std::string& audioSink = {});
+    explicit GstPlaybackEngine(const std::string& audioSink = {}, StreamTimings timings = {});
     ~GstPlaybackEngine() override;
 
     GstPlaybackEngine(const GstPlaybackEngine&) = delete;
@@ -77,7 +87,7 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
-    void dropPathAfterClip() override;
+    void setPathAfterClip(const std::string& path) override;
     int32_t positionMs() const override;
     PlayState playState() const override { return phase_; }
     int32_t lengthMs() const override;
@@ -99,9 +109,12 @@ public:
 
     // Why the last source could not be played; "" when it opened without a fault.
     const std::string& lastError() const { return lastError_; }
+    // playbin was handed the uri of the path after the clip and plays it next.
+    bool followHanded() const { return follow_.handed(); }
 
 private:
     void openSource(SourceResolution resolution);
+    void playPipeline();
     void restartPipeline();
     void shutDownPipeline();
     void fail(const std::string& reason);
@@ -126,11 +139,11 @@ private:
     GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
-    std::optional<std::string> takePathAfterClip();
     void reopenAt(int32_t timeMs);
     void takeFollowingFacts();
     void followSeamlessly();
     bool followAtEnd();
+    bool openedBeforeFollowing();
     bool beginFollowing();
 
     static void onAboutToFinish(GstElement* playbin, gpointer engine);
@@ -169,28 +182,10 @@ private:
     std::unique_ptr<QTimer> retryTimer_;
     std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
+    const StreamTimings timings_;
 
-    // the path taken from pathAfterClip for the open clip
-    struct Following {
-        std::string path;
-        SourceResolution resolution;
-        std::string uri;        // handed to playbin, which plays it after the clip
-        bool seamless = false;  // the uri was handed
-        bool dropped = false;
-        bool factsTaken = false;  // facts_ are the following source's
-    };
-    std::optional<Following> following_;
-    std::unique_ptr<StreamEndHandshake> handshake_;
-    bool answerAtOpen_ = false;  // the question came before the clip opened
-    bool pathAsked_ = false;     // the listener answered it for the open clip
-    bool quietOpen_ = false;     // the open clip was reopened: its clipOpened was raised
-    // set by the streaming thread that handed playbin the following source; the sink's
-    // probe then posts when that source's first buffer arrives
-    std::atomic<bool> followArmed_{false};
-    std::atomic<bool> followStreamBegun_{false};
-    // the path was dropped: the sink gets an end in place of the following stream
-    std::atomic<bool> followDropped_{false};
-    std::atomic<bool> followEnded_{false};
+    GaplessFollow follow_;
+    bool quietOpen_ = false;  // the open clip was reopened: its clipOpened was raised
     // set by the sink's probe when anything of the source reaches the audio sink
     std::atomic<bool> sinkFed_{false};
 

@@ -53,10 +53,16 @@ std::string mediaFile(const std::string& extension, double seconds = 1.0);
 // A fresh, empty folder for files a test makes itself.
 std::string scratchDir();
 
+// A stream tried again after a fraction of a second, not after the user's two.
+inline const StreamTimings kQuickRetries{3, std::chrono::milliseconds(250),
+                                         std::chrono::milliseconds(10000),
+                                         std::chrono::milliseconds(15000)};
+
 // An engine on a fake sink that keeps real time, with a recording listener.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(const std::string& sink = "fakesink sync=true") : engine(sink) {
+    explicit EngineTest(const std::string& sink = "fakesink sync=true", StreamTimings timings = {})
+        : engine(sink, timings) {
         engine.setListener(&listener);
     }
 

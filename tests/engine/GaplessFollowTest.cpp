@@ -12,8 +12,8 @@
 namespace wavelon::enginetest {
 namespace {
 
-// Answers the question for the path after the clip once, and writes down every event
-// in one line: "open <path>", "close", "follow <path>", "fail <path>".
+// Writes down every event in one line: "open <path>", "close", "follow <path>",
+// "fail <path>".
 class FollowingListener : public PlaybackListener {
 public:
     void clipOpened(const std::string& location, const std::string&) override {
@@ -25,20 +25,16 @@ public:
     }
     void muteChanged(bool) override {}
     void clipTextsChanged() override {}
-    std::string pathAfterClip() override {
-        ++asked;
-        return std::exchange(next, {});
-    }
     void clipFollowed(const std::string& path) override { log.push_back("follow " + path); }
 
-    std::string next;
-    int asked = 0;
     std::vector<std::string> log;
 };
 
 class GaplessFollowTest : public EngineTest {
 protected:
-    GaplessFollowTest() { engine.setListener(&following); }
+    GaplessFollowTest() : EngineTest("fakesink sync=true", kQuickRetries) {
+        engine.setListener(&following);
+    }
     ~GaplessFollowTest() override { engine.setListener(nullptr); }
 
     // generous: a sanitized build on a loaded machine reopens a clip slowly
@@ -46,16 +42,21 @@ protected:
         return runUntil([&] { return !following.log.empty() && following.log.back() == last; },
                         timeoutMs);
     }
+    void startFollowedBy(const std::string& path, const std::string& after) {
+        engine.setPath(path);
+        engine.start();
+        engine.setPathAfterClip(after);
+    }
 
     FollowingListener following;
     const std::string first = mediaFile("wav", 1.0);
     const std::string second = mediaFile("wav", 1.5);
+    // long enough to open before playbin reads it to its end, as a song does
+    const std::string song = mediaFile("wav", 4.0);
 };
 
 TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEnds) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
+    startFollowedBy(first, second);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                        "open " + second}));
@@ -65,57 +66,62 @@ TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEn
     EXPECT_EQ(engine.clipTitle(), kTags.title);
 
     ASSERT_TRUE(logEnds("close"));
-    EXPECT_EQ(following.asked, 2);  // the second clip was asked about too, and nothing followed
+    runFor(300);
+    // the path was the first clip's: nothing follows the second
+    EXPECT_EQ(following.log.size(), 5u) << ::testing::PrintToString(following.log);
     EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
+TEST_F(GaplessFollowTest, APathChangedBeforeItWasHanded_TheLastOneFollows) {
+    const std::string third = mediaFile("wav", 1.2);
+    startFollowedBy(first, second);
+    engine.setPathAfterClip(third);
+    ASSERT_TRUE(logEnds("open " + third)) << ::testing::PrintToString(following.log);
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + third,
+                                                       "open " + third}));
+}
+
 TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlayed) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
-    engine.dropPathAfterClip();
-    ASSERT_TRUE(logEnds("close"));
-    runFor(300);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"}));
-    EXPECT_EQ(engine.playState(), PlayState::Stopped);
+    for (const std::string& changed : {std::string(), mediaFile("wav", 1.2)}) {
+        following.log.clear();
+        startFollowedBy(first, second);
+        ASSERT_TRUE(runUntil([&] { return engine.followHanded(); }));
+        engine.setPathAfterClip(changed);
+        ASSERT_TRUE(logEnds("close"));
+        runFor(300);
+        EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"})) << changed;
+        EXPECT_EQ(engine.playState(), PlayState::Stopped);
+    }
 }
 
 TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
     const std::string missing = scratchDir() + "/gone.wav";
-    following.next = missing;
-    engine.setPath(first);
-    engine.start();
+    startFollowedBy(first, missing);
     ASSERT_TRUE(logEnds("fail " + missing));
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close",
                                                        "follow " + missing, "fail " + missing}));
 }
 
 TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
+    startFollowedBy(song, second);
+    ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.log.empty(); }));
     engine.stop();
     runFor(1500);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + song}));
     EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 // playbin given the next source would seek in that one
 TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFollowedStill) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log.empty(); }));
-    following.next = second;  // asked anew
+    startFollowedBy(song, second);
+    ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.log.empty(); }));
     engine.seekMs(100);
-    runFor(300);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first}));
-    EXPECT_NEAR(engine.lengthMs(), 1000, 100);
-    EXPECT_GT(engine.positionMs(), 100);
+    // the position reports the target until the seek lands
+    ASSERT_TRUE(runUntil([&] { return engine.positionMs() > 100; }));
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + song}));
+    EXPECT_NEAR(engine.lengthMs(), 4000, 100);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
-    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
+    EXPECT_EQ(following.log, (std::vector<std::string>{"open " + song, "close", "follow " + second,
                                                        "open " + second}));
 }
 
@@ -126,12 +132,9 @@ TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
     TestHttpServer server(
         {TestHttpServer::stream("audio/mpeg", mp3), TestHttpServer::stream("audio/mpeg", mp3)});
     const std::string url = server.url("/live.mp3");
-    following.next = second;
-    engine.setPath(url);
-    engine.start();
+    startFollowedBy(url, second);
     ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
     runFor(300);
-    EXPECT_EQ(following.asked, 0);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + url}));
 }
 
@@ -146,9 +149,7 @@ TEST_F(GaplessFollowTest, AServedFileEnds_AndTheStationAfterItOpens) {
                            TestHttpServer::stream("audio/mpeg", live)});
     const std::string served = server.url("/served.mp3");
     const std::string station = server.url("/live.mp3");
-    following.next = station;
-    engine.setPath(served);
-    engine.start();
+    startFollowedBy(served, station);
     ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log);
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + served, "close",
                                                        "follow " + station, "open " + station}));
@@ -171,10 +172,10 @@ protected:
             "filesink location=\"" +
             raw + "\"");
         FollowingListener listener;
-        listener.next = second;
         engine.setListener(&listener);
         engine.setPath(first);
         engine.start();
+        engine.setPathAfterClip(second);
         EXPECT_TRUE(runUntil([&] { return listener.log.size() >= 5; }, 30000));
         EXPECT_EQ(listener.log,
                   (std::vector<std::string>{"open " + first, "close", "follow " + second,

@@ -41,17 +41,14 @@ struct Decoded {
     }
 };
 
-// Answers the path after the first clip once.
-class NextListener : public PlaybackListener {
+class ClipCount : public PlaybackListener {
 public:
     void clipOpened(const std::string&, const std::string&) override {}
     void clipClosed() override { ++closed; }
     void clipFailed(const std::string&, PlaybackFailure) override { failed = true; }
     void muteChanged(bool) override {}
     void clipTextsChanged() override {}
-    std::string pathAfterClip() override { return std::exchange(next, {}); }
 
-    std::string next;
     int closed = 0;
     bool failed = false;
 };
@@ -81,11 +78,11 @@ protected:
             "audioconvert ! audio/x-raw,format=S16LE,channels=2 ! "
             "filesink location=\"" +
             raw + "\"");
-        NextListener listener;
-        listener.next = second;
+        ClipCount listener;
         engine.setListener(&listener);
         engine.setPath(first);
         engine.start();
+        engine.setPathAfterClip(second);
         const int clips = second.empty() ? 1 : 2;
         EXPECT_TRUE(runUntil([&] { return listener.closed == clips || listener.failed; }, 20000))
             << engine.lastError();

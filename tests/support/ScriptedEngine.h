@@ -65,9 +65,10 @@ public:
             state = PlayState::Paused;
         }
     }
-    void dropPathAfterClip() override {
-        calls.push_back("dropPathAfterClip");
-        following.clear();
+    void setPathAfterClip(const std::string& p) override {
+        if (state != PlayState::Stopped) {
+            following = p;
+        }
     }
     std::int32_t positionMs() const override { return position; }
     PlayState playState() const override { return state; }
@@ -118,14 +119,11 @@ public:
             listener->clipTextsChanged();
         }
     }
-    // The open clip's stream is about to finish: asks the listener what follows.
-    std::string raiseAboutToFinish() {
-        following = listener != nullptr ? listener->pathAfterClip() : std::string();
-        return following;
-    }
-    // The open clip has played to its end: the path taken at about-to-finish follows it
-    // (clipClosed, clipFollowed; its clipOpened is the test's to raise), or, when none
-    // was taken or it was dropped, the clip closes alone.
+    // The open clip's stream is about to finish: the path the engine hands on to follow it.
+    std::string raiseAboutToFinish() const { return following; }
+    // The open clip has played to its end: the path set to follow it does (clipClosed,
+    // clipFollowed; its clipOpened is the test's to raise), or, without one, the clip
+    // closes alone.
     void raiseClipEndFollowed() {
         const std::string next = following;
         following.clear();
@@ -140,7 +138,7 @@ public:
             listener->clipFollowed(next);
         }
     }
-    // The path taken from pathAfterClip and not dropped since; "" for none.
+    // The path set to follow the clip, forgotten at stop and start; "" for none.
     std::string following;
 
     // The mute state changed through the engine's own control.
