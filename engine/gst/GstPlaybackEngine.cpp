@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -105,13 +104,34 @@ void preferKoreanTagEncoding() {
     g_setenv("GST_ICY_TAG_ENCODING", "CP949", FALSE);
 }
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings)
-    : timings_(timings) {
-    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings,
+                                     std::function<void()> warmUp)
+    : timings_(timings),
+      audioSinkDescription_(audioSink),
+      warmUp_([this, warmUp = std::move(warmUp)] {
+          if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+          if (warmUp) warmUp();
+          prepareMediaProbe();
+          decodedPatterns_ = wavelon::decodedFormatPatterns();
+      }) {}
+
+bool GstPlaybackEngine::preparePipeline() {
+    if (playbin_) return true;
+    if (pipelineFailed_) return false;
+    if (warmUp_.joinable()) warmUp_.join();
+    buildPipeline();
+    return playbin_ != nullptr;
+}
+
+void GstPlaybackEngine::buildPipeline() {
     registerMidiSynthElement();
     registerWmaDecoderElement();
     playbin_ = gst_element_factory_make("playbin", nullptr);
-    if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
+    if (!playbin_) {
+        pipelineFailed_ = true;
+        lastError_ = "GStreamer has no playbin element";
+        return;
+    }
     gst_object_ref_sink(playbin_);
 
     g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
@@ -121,10 +141,10 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings
     // process down.
     g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
                  gst_element_factory_make("fakesink", nullptr), nullptr);
-    if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
+    if (GstElement* sink = makeAudioSink(audioSinkDescription_, lastError_)) {
         g_object_set(playbin_, "audio-sink", sink, nullptr);
         audioSink_ = sink;
-        defaultOutput_ = audioSink.empty();
+        defaultOutput_ = audioSinkDescription_.empty();
     }
     g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
     g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
@@ -165,12 +185,31 @@ GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
+    if (warmUp_.joinable()) warmUp_.join();
+    if (!playbin_) return;
     gst_element_set_state(playbin_, GST_STATE_NULL);
     relay_.reset();
     gst_object_unref(playbin_);
 }
 
+void GstPlaybackEngine::setListener(PlaybackListener* listener) {
+    client_ = listener;
+    listener_ = listener ? &announcer_ : nullptr;
+}
+
+void GstPlaybackEngine::setPath(const std::string& path) {
+    path_ = path;
+    moved();
+}
+
+void GstPlaybackEngine::moved() {
+    recentPosition_.forget();
+    if (changed_) changed_();
+}
+
 void GstPlaybackEngine::stop() {
+    moved();
+    if (!playbin_) return;  // nothing was ever started
     if (phase_ == PlayState::Stopped) {
         relay_->setGeneration(++generation_);  // a failure still on its way is dropped
         return;
@@ -179,11 +218,13 @@ void GstPlaybackEngine::stop() {
 }
 
 bool GstPlaybackEngine::canStart() const {
-    return !path_.empty() && (phase_ == PlayState::Stopped || phase_ == PlayState::Paused);
+    return !path_.empty() && !pipelineFailed_ &&
+           (phase_ == PlayState::Stopped || phase_ == PlayState::Paused);
 }
 
 void GstPlaybackEngine::start() {
-    if (path_.empty()) return;
+    moved();
+    if (path_.empty() || !preparePipeline()) return;
     if (phase_ == PlayState::Paused && path_ == sourcePath_) {
         phase_ = opened_ ? PlayState::Playing : PlayState::Opening;
         if (reconnecting_) {
@@ -198,6 +239,7 @@ void GstPlaybackEngine::start() {
 }
 
 void GstPlaybackEngine::pause() {
+    moved();
     if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
     phase_ = PlayState::Paused;
     if (reconnecting_) {
@@ -237,6 +279,22 @@ int32_t GstPlaybackEngine::positionMs() const {
     if (phase_ == PlayState::Stopped) return 0;
     if (stream_) return streamPositionMs();
     if (seekingToMs_) return *seekingToMs_;
+    if (phase_ != PlayState::Playing) {
+        recentPosition_.forget();
+        return pipelinePositionMs();
+    }
+    const auto now = RecentPosition::Clock::now();
+    if (const auto recent = recentPosition_.at(now)) {
+        // moved on past the end, it would show more than the clip holds
+        const int32_t length = lengthMs();
+        return length > 0 ? std::min(*recent, length) : *recent;
+    }
+    const int32_t position = pipelinePositionMs();
+    recentPosition_.taken(position, now);
+    return position;
+}
+
+int32_t GstPlaybackEngine::pipelinePositionMs() const {
     gint64 position = 0;
     if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return 0;
     return toMs(position);
@@ -259,11 +317,14 @@ void GstPlaybackEngine::setMuted(bool muted) {
     if (listener_) listener_->muteChanged(muted_);
 }
 
+// Waits for GStreamer's initialisation, not for the pipeline.
 std::vector<std::string> GstPlaybackEngine::decodedFormatPatterns() const {
-    return wavelon::decodedFormatPatterns();
+    if (warmUp_.joinable()) warmUp_.join();
+    return decodedPatterns_;
 }
 
 void GstPlaybackEngine::seekMs(int32_t timeMs) {
+    moved();
     if (phase_ == PlayState::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
@@ -680,6 +741,7 @@ void GstPlaybackEngine::takeFileAverageBitRate() {
 }
 
 void GstPlaybackEngine::applyVolume() {
+    if (!playbin_) return;  // applied once it is made
     const double linear = gst_stream_volume_convert_volume(
         GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
     g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
@@ -786,6 +848,36 @@ void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointe
         g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);
     adaptRealMediaDemuxer(element);
     trimMpegPadding(element);
+}
+
+void GstPlaybackEngine::Announcer::clipOpened(const std::string& location,
+                                              const std::string& title) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipOpened(location, title);
+}
+
+void GstPlaybackEngine::Announcer::clipClosed() {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipClosed();
+}
+
+void GstPlaybackEngine::Announcer::clipFailed(const std::string& location, PlaybackFailure cause) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipFailed(location, cause);
+}
+
+void GstPlaybackEngine::Announcer::clipTextsChanged() {
+    if (owner_.client_) owner_.client_->clipTextsChanged();
+    if (owner_.changed_) owner_.changed_();
+}
+
+void GstPlaybackEngine::Announcer::muteChanged(bool muted) {
+    if (owner_.client_) owner_.client_->muteChanged(muted);
+}
+
+void GstPlaybackEngine::Announcer::clipFollowed(const std::string& path) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipFollowed(path);
 }
 
 }  // namespace wavelon

@@ -3,15 +3,18 @@
 #include "engine/PlaybackEngine.h"
 #include "engine/gst/ClipFacts.h"
 #include "engine/gst/GaplessFollow.h"
+#include "engine/gst/RecentPosition.h"
 #include "engine/gst/SourceResolver.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -31,6 +34,10 @@ void preferKoreanTagEncoding();
 //
 // Create, use and destroy it on the UI thread, which must run a Qt event loop: the
 // pipeline's messages reach it there through BusRelay, never on a streaming thread.
+// Construction is quick, so the first window can be painted before GStreamer starts:
+// GStreamer's initialisation, registry and the media probe's type finders run on a
+// thread of their own from then on, and the pipeline is made by preparePipeline or by
+// the first start, whichever comes first. Until then it answers as a stopped engine.
 // Every start of a source begins a new generation; messages of an older one are
 // dropped, so nothing of a stopped or replaced clip reaches the listener.
 //
@@ -73,16 +80,25 @@ struct StreamTimings {
 class GstPlaybackEngine final : public PlaybackEngine, public VolumeControl {
 public:
     // audioSink: a launch description of the sink to use ("fakesink sync=true"); empty
-    // for the platform's default output. Throws std::runtime_error when GStreamer has
-    // no playbin (the base plug-ins are missing).
-    explicit GstPlaybackEngine(const std::string& audioSink = {}, StreamTimings timings = {});
+    // for the platform's default output. warmUp runs on the warm-up thread once
+    // GStreamer is initialised (the player's choice of decoders).
+    explicit GstPlaybackEngine(const std::string& audioSink = {}, StreamTimings timings = {},
+                               std::function<void()> warmUp = {});
     ~GstPlaybackEngine() override;
 
     GstPlaybackEngine(const GstPlaybackEngine&) = delete;
     GstPlaybackEngine& operator=(const GstPlaybackEngine&) = delete;
 
-    void setListener(PlaybackListener* listener) override { listener_ = listener; }
-    void setPath(const std::string& path) override { path_ = path; }
+    // Makes the pipeline now. False when GStreamer has no playbin (the base plug-ins are
+    // missing): the reason is in lastError(), and the engine stays stopped for good.
+    bool preparePipeline();
+    bool pipelineReady() const { return playbin_ != nullptr; }
+    // Called after each command and event that may move the position, change the state or
+    // the clip's texts: what follows them from outside need not look more often.
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    void setListener(PlaybackListener* listener) override;
+    void setPath(const std::string& path) override;
     void stop() override;
     bool canStart() const override;
     void start() override;
@@ -107,12 +123,32 @@ public:
     void addVolumeObserver(VolumeObserver* observer) override;
     void removeVolumeObserver(VolumeObserver* observer) override;
 
-    // Why the last source could not be played; "" when it opened without a fault.
+    // Why the last source or the pipeline could not be played; "" when it opened
+    // without a fault.
     const std::string& lastError() const { return lastError_; }
     // playbin was handed the uri of the path after the clip and plays it next.
     bool followHanded() const { return follow_.handed(); }
 
 private:
+    // Passes the engine's events on to the listener, and forgets the recent position at
+    // each change of clip: a clip followed without a gap starts again from 0.
+    class Announcer final : public PlaybackListener {
+    public:
+        explicit Announcer(GstPlaybackEngine& owner) : owner_(owner) {}
+        void clipOpened(const std::string& location, const std::string& title) override;
+        void clipClosed() override;
+        void clipFailed(const std::string& location, PlaybackFailure cause) override;
+        void clipTextsChanged() override;
+        void muteChanged(bool muted) override;
+        void clipFollowed(const std::string& path) override;
+
+    private:
+        GstPlaybackEngine& owner_;
+    };
+
+    void buildPipeline();
+    void moved();
+    int32_t pipelinePositionMs() const;
     void openSource(SourceResolution resolution);
     void playPipeline();
     void restartPipeline();
@@ -151,6 +187,17 @@ private:
 
     static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
+
+    const std::string audioSinkDescription_;
+    // written by warmUp_, so made before it starts
+    std::vector<std::string> decodedPatterns_;
+    // joined by the first call that needs GStreamer
+    mutable std::thread warmUp_;
+    bool pipelineFailed_ = false;
+    Announcer announcer_{*this};
+    PlaybackListener* client_ = nullptr;  // the listener set; listener_ is announcer_
+    std::function<void()> changed_;
+    mutable RecentPosition recentPosition_;
 
     GstElement* playbin_ = nullptr;
     GstElement* audioSink_ = nullptr;  // owned by playbin_

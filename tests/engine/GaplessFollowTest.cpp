@@ -61,7 +61,9 @@ TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEn
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                        "open " + second}));
     EXPECT_EQ(engine.playState(), PlayState::Playing);
-    EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
+    // the second clip's, not the first's, once playbin tells the new length
+    EXPECT_TRUE(runUntil([&] { return std::abs(engine.lengthMs() - 1500) <= 100; }))
+        << engine.lengthMs();
     EXPECT_LT(engine.positionMs(), 1000);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
 
@@ -84,12 +86,12 @@ TEST_F(GaplessFollowTest, APathChangedBeforeItWasHanded_TheLastOneFollows) {
 TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlayed) {
     for (const std::string& changed : {std::string(), mediaFile("wav", 1.2)}) {
         following.log.clear();
-        startFollowedBy(first, second);
-        ASSERT_TRUE(runUntil([&] { return engine.followHanded(); }));
+        startFollowedBy(song, second);
+        ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.log.empty(); }));
         engine.setPathAfterClip(changed);
         ASSERT_TRUE(logEnds("close"));
         runFor(300);
-        EXPECT_EQ(following.log, (std::vector<std::string>{"open " + first, "close"})) << changed;
+        EXPECT_EQ(following.log, (std::vector<std::string>{"open " + song, "close"})) << changed;
         EXPECT_EQ(engine.playState(), PlayState::Stopped);
     }
 }
