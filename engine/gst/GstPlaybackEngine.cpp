@@ -8,6 +8,7 @@
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/MpegPaddingTrim.h"
+#include "engine/gst/PipelineErrors.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
@@ -53,40 +54,6 @@ GstElement* makeAudioSink(const std::string& description, std::string& error) {
         g_error_free(parseError);
     }
     return sink;
-}
-
-struct ErrorReport {
-    std::string text;
-    PlaybackFailure cause = PlaybackFailure::NotMedia;
-};
-
-// What an error before the clip opened means for the user.
-PlaybackFailure failureOf(const GError* error) {
-    if (!error) return PlaybackFailure::NotMedia;
-    if ((error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
-        (error->domain == GST_STREAM_ERROR && error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
-        return PlaybackFailure::NoDecoder;
-    if (error->domain == GST_RESOURCE_ERROR &&
-        (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
-         error->code == GST_RESOURCE_ERROR_OPEN_READ || error->code == GST_RESOURCE_ERROR_READ))
-        return PlaybackFailure::Missing;
-    return PlaybackFailure::NotMedia;
-}
-
-ErrorReport errorReport(GstMessage* message, GstElement* audioSink) {
-    GError* error = nullptr;
-    gchar* debug = nullptr;
-    gst_message_parse_error(message, &error, &debug);
-    ErrorReport report{error ? error->message : "unknown error", failureOf(error)};
-    if (debug) report.text += std::string(" (") + debug + ")";
-    GstObject* source = GST_MESSAGE_SRC(message);
-    if (audioSink && source &&
-        (source == GST_OBJECT(audioSink) ||
-         gst_object_has_as_ancestor(source, GST_OBJECT(audioSink))))
-        report.cause = PlaybackFailure::NoOutput;
-    if (error) g_error_free(error);
-    g_free(debug);
-    return report;
 }
 
 // autoaudiosink plays into a fake sink when no output answers: silence with a running
@@ -178,9 +145,9 @@ void GstPlaybackEngine::buildPipeline() {
     answerTimer_->setTimerType(Qt::PreciseTimer);
     answerTimer_->setInterval(timings_.answer);
     QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   "no answer from " + sourcePath_ + " within " +
-                       std::to_string(timings_.answer.count()) + " ms");
+        sourceFailed(PlaybackFailure::StreamUnavailable,
+                     "no answer from " + sourcePath_ + " within " +
+                         std::to_string(timings_.answer.count()) + " ms");
     });
 }
 
@@ -214,7 +181,7 @@ void GstPlaybackEngine::stop() {
         relay_->setGeneration(++generation_);  // a failure still on its way is dropped
         return;
     }
-    shutDownPipeline();
+    closeSource();
 }
 
 bool GstPlaybackEngine::canStart() const {
@@ -246,7 +213,7 @@ void GstPlaybackEngine::pause() {
         // the attempt is given up; resuming makes a new one at once
         retryTimer_->stop();
         answerTimer_->stop();
-        restartPipeline();
+        haltPipeline();
         return;
     }
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
@@ -384,14 +351,14 @@ void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
 }
 
 void GstPlaybackEngine::openSource(SourceResolution resolution) {
-    shutDownPipeline();
+    closeSource();
     lastError_.clear();
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
     stream_ = resolution.source && !resolution.source->streamUrl.empty();
     if (!resolution.source) {
-        failSource(resolution.cause, resolution.error);
+        sourceFailed(resolution.cause, resolution.error);
         return;
     }
 
@@ -416,7 +383,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
             const std::string reason =
                 error ? error->message : "no URI for " + resolution.source->filePath;
             if (error) g_error_free(error);
-            failSource(PlaybackFailure::Missing, reason);
+            sourceFailed(PlaybackFailure::Missing, reason);
             return;
         }
         uri = fileUri;
@@ -439,8 +406,8 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
 void GstPlaybackEngine::playPipeline() {
     if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
-        failSource(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
-                   "the pipeline refused to start " + sourcePath_);
+        sourceFailed(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+                     "the pipeline refused to start " + sourcePath_);
     }
 }
 
@@ -455,7 +422,7 @@ bool GstPlaybackEngine::outputOpens() const {
     return opens;
 }
 
-void GstPlaybackEngine::restartPipeline() {
+void GstPlaybackEngine::haltPipeline() {
     quietOpen_ = false;
     gst_element_set_state(playbin_, GST_STATE_NULL);
     sinkFed_ = false;
@@ -465,8 +432,8 @@ void GstPlaybackEngine::restartPipeline() {
     buffering_ = false;
 }
 
-void GstPlaybackEngine::shutDownPipeline() {
-    restartPipeline();
+void GstPlaybackEngine::closeSource() {
+    haltPipeline();
     follow_.clear();
     retryTimer_->stop();
     answerTimer_->stop();
@@ -480,12 +447,12 @@ void GstPlaybackEngine::shutDownPipeline() {
     memory_.reset();
 }
 
-void GstPlaybackEngine::fail(const std::string& reason) {
+void GstPlaybackEngine::closeWithError(const std::string& reason) {
     lastError_ = reason;
-    shutDownPipeline();
+    closeSource();
 }
 
-void GstPlaybackEngine::failSource(PlaybackFailure cause, const std::string& reason) {
+void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& reason) {
     if (stream_ && cause != PlaybackFailure::NoOutput) {
         if (opened_) {
             streamDropped(reason);
@@ -493,11 +460,11 @@ void GstPlaybackEngine::failSource(PlaybackFailure cause, const std::string& rea
         }
         cause = PlaybackFailure::StreamUnavailable;
     }
-    fail(reason);
-    postFailure(cause);
+    closeWithError(reason);
+    postClipFailed(cause);
 }
 
-void GstPlaybackEngine::postFailure(PlaybackFailure cause) {
+void GstPlaybackEngine::postClipFailed(PlaybackFailure cause) {
     // posted, never raised here: this may run inside start(), and the listener starts
     // the next entry from its handler
     const uint64_t generation = generation_;
@@ -558,12 +525,12 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
 void GstPlaybackEngine::onError(GstMessage* message) {
     const ErrorReport report = errorReport(message, audioSink_);
     if (!opened_ || (stream_ && report.cause != PlaybackFailure::NoOutput)) {
-        failSource(report.cause, report.text);
+        sourceFailed(report.cause, report.text);
         return;
     }
     // an opened clip that breaks is closed all the same: the play list waits for that
     // event to move on, and would otherwise stand still on a damaged file
-    fail(report.text);
+    closeWithError(report.text);
     if (listener_) listener_->clipClosed();
 }
 
@@ -589,11 +556,11 @@ void GstPlaybackEngine::onAsyncDone() {
         // its first chain, on a busy UI thread. A sink that was fed had a stream.
         if (sinkFed_) audioStreams = std::max(audioStreams, 1);
         if (audioStreams == 0) {
-            failSource(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
+            sourceFailed(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
             return;
         }
         if (defaultOutput_ && isDummyOutput(audioSink_)) {
-            failSource(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
+            sourceFailed(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
     }
@@ -616,7 +583,7 @@ void GstPlaybackEngine::onEndOfStream() {
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
     if (followAtEnd()) return;
-    shutDownPipeline();
+    closeSource();
     if (listener_) listener_->clipClosed();
 }
 
@@ -636,7 +603,7 @@ void GstPlaybackEngine::followSeamlessly() {
     std::optional<GaplessFollow::Next> next = follow_.take();
     if (!next) {
         // its path changed after playbin was given it: the sink ended the clip there
-        shutDownPipeline();
+        closeSource();
         if (listener_) listener_->clipClosed();
         return;
     }
@@ -668,7 +635,7 @@ bool GstPlaybackEngine::openedBeforeFollowing() {
 bool GstPlaybackEngine::followAtEnd() {
     if (!follow_.next() || follow_.handed()) return false;
     GaplessFollow::Next next = std::move(*follow_.take());
-    shutDownPipeline();
+    closeSource();
     path_ = next.path;
     if (beginFollowing()) openSource(std::move(next.resolution));
     return true;
@@ -763,13 +730,13 @@ void GstPlaybackEngine::onBuffering(GstMessage* message) {
 
 void GstPlaybackEngine::onStreamAnswer(const StreamAnswer& answer) {
     if (answer.status >= 400) {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   sourcePath_ + " answered " + std::to_string(answer.status));
+        sourceFailed(PlaybackFailure::StreamUnavailable,
+                     sourcePath_ + " answered " + std::to_string(answer.status));
         return;
     }
     if (!isSoundType(answer.contentType)) {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   sourcePath_ + " holds no sound but " + answer.contentType);
+        sourceFailed(PlaybackFailure::StreamUnavailable,
+                     sourcePath_ + " holds no sound but " + answer.contentType);
         return;
     }
     // a file served whole ends where its length says; a live stream never ends by itself
@@ -799,12 +766,12 @@ void GstPlaybackEngine::streamDropped(const std::string& reason) {
     runPositionMs_ = 0;
     if (played >= timings_.steady.count()) dropsInRow_ = 0;
     if (dropsInRow_ >= timings_.retries) {
-        fail(reason);
-        postFailure(PlaybackFailure::StreamLost);
+        closeWithError(reason);
+        postClipFailed(PlaybackFailure::StreamLost);
         return;
     }
     ++dropsInRow_;
-    restartPipeline();
+    haltPipeline();
     reconnecting_ = true;
     answerTimer_->stop();
     if (phase_ != PlayState::Paused) retryTimer_->start();

@@ -151,12 +151,17 @@ private:
     int32_t pipelinePositionMs() const;
     void openSource(SourceResolution resolution);
     void playPipeline();
-    void restartPipeline();
-    void shutDownPipeline();
-    void fail(const std::string& reason);
-    // Stops and tells the listener; an open stream is tried again first.
-    void failSource(PlaybackFailure cause, const std::string& reason);
-    void postFailure(PlaybackFailure cause);
+    // Sets the pipeline to NULL and begins a new generation: nothing of what ran reaches
+    // the listener. The source stays set, for a stream to be tried again.
+    void haltPipeline();
+    // Halts the pipeline and forgets the source: the engine is stopped.
+    void closeSource();
+    // Keeps the reason and closes the source.
+    void closeWithError(const std::string& reason);
+    // The source could not be played: closes it and tells the listener; an open stream
+    // is tried again first.
+    void sourceFailed(PlaybackFailure cause, const std::string& reason);
+    void postClipFailed(PlaybackFailure cause);
     bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
     void onError(GstMessage* message);
