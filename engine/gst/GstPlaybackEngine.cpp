@@ -14,8 +14,6 @@
 #include "engine/gst/StreamAnswer.h"
 #include "engine/gst/WmaDecoderElement.h"
 
-#include <QTimer>
-
 #include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/streamvolume.h>
 
@@ -73,14 +71,14 @@ void preferKoreanTagEncoding() {
 
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings,
                                      std::function<void()> warmUp)
-    : timings_(timings),
-      audioSinkDescription_(audioSink),
+    : audioSinkDescription_(audioSink),
       warmUp_([this, warmUp = std::move(warmUp)] {
           if (!gst_is_initialized()) gst_init(nullptr, nullptr);
           if (warmUp) warmUp();
           prepareMediaProbe();
           decodedPatterns_ = wavelon::decodedFormatPatterns();
-      }) {}
+      }),
+      stream_(*this, timings) {}
 
 bool GstPlaybackEngine::preparePipeline() {
     if (playbin_) return true;
@@ -133,22 +131,6 @@ void GstPlaybackEngine::buildPipeline() {
     });
     gst_object_unref(bus);
     applyVolume();
-
-    retryTimer_ = std::make_unique<QTimer>();
-    retryTimer_->setSingleShot(true);
-    retryTimer_->setTimerType(Qt::PreciseTimer);
-    retryTimer_->setInterval(timings_.retryDelay);
-    QObject::connect(retryTimer_.get(), &QTimer::timeout, retryTimer_.get(),
-                     [this] { retryStream(); });
-    answerTimer_ = std::make_unique<QTimer>();
-    answerTimer_->setSingleShot(true);
-    answerTimer_->setTimerType(Qt::PreciseTimer);
-    answerTimer_->setInterval(timings_.answer);
-    QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] {
-        sourceFailed(PlaybackFailure::StreamUnavailable,
-                     "no answer from " + sourcePath_ + " within " +
-                         std::to_string(timings_.answer.count()) + " ms");
-    });
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
@@ -194,9 +176,9 @@ void GstPlaybackEngine::start() {
     if (path_.empty() || !preparePipeline()) return;
     if (phase_ == PlayState::Paused && path_ == sourcePath_) {
         phase_ = opened_ ? PlayState::Playing : PlayState::Opening;
-        if (reconnecting_) {
-            retryStream();
-        } else if (!buffering_) {
+        if (stream_.reconnecting()) {
+            stream_.retry();
+        } else if (!stream_.buffering()) {
             // a stream still filling its buffer plays once it is full
             gst_element_set_state(playbin_, GST_STATE_PLAYING);
         }
@@ -209,11 +191,8 @@ void GstPlaybackEngine::pause() {
     moved();
     if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
     phase_ = PlayState::Paused;
-    if (reconnecting_) {
-        // the attempt is given up; resuming makes a new one at once
-        retryTimer_->stop();
-        answerTimer_->stop();
-        haltPipeline();
+    if (stream_.reconnecting()) {
+        stream_.giveUpAttempt();  // resuming makes a new one at once
         return;
     }
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
@@ -232,8 +211,8 @@ void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
     // memory sources are set per pipeline start, not per source, and a stream's end is
     // most often a drop, tried again before anything follows: only a file read from its
     // file joins a file
-    if (!stream_ && source && source->memory.empty() && source->streamUrl.empty() && audioSink_ &&
-        gstreamerPlays(source->filePath)) {
+    if (!stream_.active() && source && source->memory.empty() && source->streamUrl.empty() &&
+        audioSink_ && gstreamerPlays(source->filePath)) {
         if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
             next.uri = uri;
             g_free(uri);
@@ -244,7 +223,7 @@ void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
 
 int32_t GstPlaybackEngine::positionMs() const {
     if (phase_ == PlayState::Stopped) return 0;
-    if (stream_) return streamPositionMs();
+    if (stream_.active()) return stream_.positionMs();
     if (seekingToMs_) return *seekingToMs_;
     if (phase_ != PlayState::Playing) {
         recentPosition_.forget();
@@ -268,7 +247,7 @@ int32_t GstPlaybackEngine::pipelinePositionMs() const {
 }
 
 int32_t GstPlaybackEngine::lengthMs() const {
-    if (phase_ == PlayState::Stopped || stream_) return 0;
+    if (phase_ == PlayState::Stopped || stream_.active()) return 0;
     if (lengthMs_ == 0) {
         gint64 duration = 0;
         if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
@@ -356,7 +335,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
-    stream_ = resolution.source && !resolution.source->streamUrl.empty();
+    stream_.begin(playbin_, resolution.source ? resolution.source->streamUrl : std::string());
     if (!resolution.source) {
         sourceFailed(resolution.cause, resolution.error);
         return;
@@ -364,14 +343,8 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
 
     std::string uri = kMemorySourceUri;
     sourceFile_.clear();
-    if (stream_) {
+    if (stream_.active()) {
         uri = resolution.source->streamUrl;
-        station_ = streamHostOf(uri);
-        endless_ = true;
-        dropsInRow_ = 0;
-        positionBaseMs_ = 0;
-        runPositionMs_ = 0;
-        answerTimer_->start();
     } else if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
         memory_ =
@@ -429,15 +402,13 @@ void GstPlaybackEngine::haltPipeline() {
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
     prerolled_ = false;
-    buffering_ = false;
+    stream_.halted();
 }
 
 void GstPlaybackEngine::closeSource() {
     haltPipeline();
     follow_.clear();
-    retryTimer_->stop();
-    answerTimer_->stop();
-    reconnecting_ = false;
+    stream_.end();
     phase_ = PlayState::Stopped;
     opened_ = false;
     pendingSeekMs_.reset();
@@ -453,9 +424,9 @@ void GstPlaybackEngine::closeWithError(const std::string& reason) {
 }
 
 void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& reason) {
-    if (stream_ && cause != PlaybackFailure::NoOutput) {
+    if (stream_.active() && cause != PlaybackFailure::NoOutput) {
         if (opened_) {
-            streamDropped(reason);
+            stream_.dropped(reason);
             return;
         }
         cause = PlaybackFailure::StreamUnavailable;
@@ -498,16 +469,16 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             facts_.mergeTags(tags);
             gst_tag_list_unref(tags);
             if (before != std::make_tuple(facts_.title(), facts_.author(), facts_.rights()))
-                streamTextsChanged();
+                stationChanged();
             break;
         }
         case GST_MESSAGE_BUFFERING:
-            if (stream_) onBuffering(message);
+            if (stream_.active()) stream_.onBuffering(message);
             break;
         case GST_MESSAGE_ELEMENT:
-            if (stream_) {
+            if (stream_.active()) {
                 if (const auto answer = streamAnswerOf(gst_message_get_structure(message)))
-                    onStreamAnswer(*answer);
+                    stream_.onAnswer(*answer);
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:
@@ -524,7 +495,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
 
 void GstPlaybackEngine::onError(GstMessage* message) {
     const ErrorReport report = errorReport(message, audioSink_);
-    if (!opened_ || (stream_ && report.cause != PlaybackFailure::NoOutput)) {
+    if (!opened_ || (stream_.active() && report.cause != PlaybackFailure::NoOutput)) {
         sourceFailed(report.cause, report.text);
         return;
     }
@@ -539,11 +510,7 @@ void GstPlaybackEngine::onStateChanged(GstMessage* message) {
     gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
     if (newState != GST_STATE_PLAYING) return;
     if (!opened_ && phase_ == PlayState::Opening) raiseClipOpened();
-    if (reconnecting_) {
-        // back within the retries: the clip plays on, still the same one
-        reconnecting_ = false;
-        answerTimer_->stop();
-    }
+    stream_.playing();
 }
 
 void GstPlaybackEngine::onAsyncDone() {
@@ -574,8 +541,8 @@ void GstPlaybackEngine::onAsyncDone() {
 }
 
 void GstPlaybackEngine::onEndOfStream() {
-    if (stream_ && opened_ && endless_) {
-        streamDropped("the stream " + sourcePath_ + " ended");
+    if (stream_.active() && opened_ && stream_.endless()) {
+        stream_.dropped("the stream " + sourcePath_ + " ended");
         return;
     }
     // the end can overtake the message that the pipeline plays; it did play, so open first
@@ -653,7 +620,7 @@ bool GstPlaybackEngine::beginFollowing() {
 void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
     phase_ = PlayState::Playing;
-    answerTimer_->stop();
+    stream_.playing();
     GstPad* pad = nullptr;
     g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
     if (pad) {
@@ -714,83 +681,24 @@ void GstPlaybackEngine::applyVolume() {
     g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
 }
 
-void GstPlaybackEngine::onBuffering(GstMessage* message) {
-    // the pipeline waits in PAUSED while the buffer fills, so the sound does not stutter;
-    // all of it asynchronous, nothing here waits
-    gint percent = 100;
-    gst_message_parse_buffering(message, &percent);
-    if (percent < 100 && !buffering_) {
-        buffering_ = true;
-        if (phase_ != PlayState::Paused) gst_element_set_state(playbin_, GST_STATE_PAUSED);
-    } else if (percent >= 100 && buffering_) {
-        buffering_ = false;
-        if (phase_ != PlayState::Paused) gst_element_set_state(playbin_, GST_STATE_PLAYING);
-    }
+void GstPlaybackEngine::stationChanged() {
+    if (stream_.active() && opened_ && listener_) listener_->clipTextsChanged();
 }
 
-void GstPlaybackEngine::onStreamAnswer(const StreamAnswer& answer) {
-    if (answer.status >= 400) {
-        sourceFailed(PlaybackFailure::StreamUnavailable,
-                     sourcePath_ + " answered " + std::to_string(answer.status));
-        return;
-    }
-    if (!isSoundType(answer.contentType)) {
-        sourceFailed(PlaybackFailure::StreamUnavailable,
-                     sourcePath_ + " holds no sound but " + answer.contentType);
-        return;
-    }
-    // a file served whole ends where its length says; a live stream never ends by itself
-    endless_ = !answer.hasLength;
-    const std::string station = answer.name.empty() ? streamHostOf(sourcePath_) : answer.name;
-    if (station != station_) {
-        station_ = station;
-        streamTextsChanged();
-    }
+void GstPlaybackEngine::streamLost(const std::string& reason) {
+    closeWithError(reason);
+    postClipFailed(PlaybackFailure::StreamLost);
 }
 
-void GstPlaybackEngine::streamTextsChanged() {
-    if (stream_ && opened_ && listener_) listener_->clipTextsChanged();
-}
-
-int32_t GstPlaybackEngine::streamPositionMs() const {
-    gint64 position = 0;
-    if (!reconnecting_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
-        runPositionMs_ = toMs(position);
-    return positionBaseMs_ + runPositionMs_;
-}
-
-void GstPlaybackEngine::streamDropped(const std::string& reason) {
-    const int32_t before = streamPositionMs();
-    const int32_t played = runPositionMs_;
-    positionBaseMs_ = before;  // the elapsed time counts on from here after a reconnection
-    runPositionMs_ = 0;
-    if (played >= timings_.steady.count()) dropsInRow_ = 0;
-    if (dropsInRow_ >= timings_.retries) {
-        closeWithError(reason);
-        postClipFailed(PlaybackFailure::StreamLost);
-        return;
-    }
-    ++dropsInRow_;
-    haltPipeline();
-    reconnecting_ = true;
-    answerTimer_->stop();
-    if (phase_ != PlayState::Paused) retryTimer_->start();
-}
-
-void GstPlaybackEngine::retryStream() {
-    if (!reconnecting_ || phase_ == PlayState::Stopped || phase_ == PlayState::Paused) return;
-    answerTimer_->start();
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        streamDropped("the pipeline refused to restart " + sourcePath_);
+bool GstPlaybackEngine::holdsStill() const {
+    return phase_ == PlayState::Stopped || phase_ == PlayState::Paused;
 }
 
 void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data) {
     auto* engine = static_cast<GstPlaybackEngine*>(data);
     // the HTTP source gives up on a server that stops answering
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "timeout"))
-        g_object_set(source, "timeout",
-                     guint(std::max<int64_t>(1, (engine->timings_.answer.count() + 999) / 1000)),
-                     nullptr);
+        g_object_set(source, "timeout", guint(engine->stream_.sourceTimeoutSeconds()), nullptr);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
         std::lock_guard lock(engine->memoryMutex_);

@@ -5,9 +5,9 @@
 #include "engine/gst/GaplessFollow.h"
 #include "engine/gst/RecentPosition.h"
 #include "engine/gst/SourceResolver.h"
+#include "engine/gst/StreamSession.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +22,6 @@ class QTimer;
 namespace wavelon {
 
 class BusRelay;
-struct StreamAnswer;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
 // page: tells GStreamer to try it before Latin-1 (a choice already made in the
@@ -67,17 +66,9 @@ void preferKoreanTagEncoding();
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
-// How a stream is tried again and waited for.
-struct StreamTimings {
-    int retries = 3;
-    std::chrono::milliseconds retryDelay{2000};
-    // played this long since it came back, a drop counts as a new one
-    std::chrono::milliseconds steady{10000};
-    // the server's time to let the stream play
-    std::chrono::milliseconds answer{15000};
-};
-
-class GstPlaybackEngine final : public PlaybackEngine, public VolumeControl {
+class GstPlaybackEngine final : public PlaybackEngine,
+                                public VolumeControl,
+                                private StreamSession::Owner {
 public:
     // audioSink: a launch description of the sink to use ("fakesink sync=true"); empty
     // for the platform's default output. warmUp runs on the warm-up thread once
@@ -110,7 +101,9 @@ public:
     std::string clipTitle() const override { return facts_.title(); }
     std::string clipAuthor() const override { return facts_.author(); }
     std::string clipRights() const override { return facts_.rights(); }
-    std::string stationName() const override { return stream_ ? station_ : std::string(); }
+    std::string stationName() const override {
+        return stream_.active() ? stream_.station() : std::string();
+    }
     int32_t bitRate() const override { return facts_.bitRate(); }
     bool isStereo() const override { return facts_.isStereo(); }
     bool isMuted() const override { return muted_; }
@@ -153,14 +146,17 @@ private:
     void playPipeline();
     // Sets the pipeline to NULL and begins a new generation: nothing of what ran reaches
     // the listener. The source stays set, for a stream to be tried again.
-    void haltPipeline();
+    void haltPipeline() override;
     // Halts the pipeline and forgets the source: the engine is stopped.
     void closeSource();
     // Keeps the reason and closes the source.
     void closeWithError(const std::string& reason);
     // The source could not be played: closes it and tells the listener; an open stream
     // is tried again first.
-    void sourceFailed(PlaybackFailure cause, const std::string& reason);
+    void sourceFailed(PlaybackFailure cause, const std::string& reason) override;
+    void streamLost(const std::string& reason) override;
+    void stationChanged() override;
+    bool holdsStill() const override;
     void postClipFailed(PlaybackFailure cause);
     bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
@@ -168,12 +164,6 @@ private:
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
-    void onBuffering(GstMessage* message);
-    void onStreamAnswer(const StreamAnswer& answer);
-    void streamTextsChanged();
-    int32_t streamPositionMs() const;
-    void streamDropped(const std::string& reason);
-    void retryStream();
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
     bool decodesCompressedAudio() const;
@@ -223,18 +213,8 @@ private:
     mutable int32_t lengthMs_ = 0;
     ClipFacts facts_;
 
-    bool stream_ = false;        // the source is an http or https stream
-    bool endless_ = true;        // its server gave no length, so its end is a drop
-    bool buffering_ = false;     // held in PAUSED until its buffer is full
-    bool reconnecting_ = false;  // it dropped and waits for, or makes, its next attempt
-    int dropsInRow_ = 0;
-    int32_t positionBaseMs_ = 0;         // played before its last reconnection
-    mutable int32_t runPositionMs_ = 0;  // played since then, as last seen
-    std::string station_;
-    std::unique_ptr<QTimer> retryTimer_;
-    std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
-    const StreamTimings timings_;
+    StreamSession stream_;
 
     GaplessFollow follow_;
     bool quietOpen_ = false;  // the open clip was reopened: its clipOpened was raised
