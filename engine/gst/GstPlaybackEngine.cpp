@@ -2,20 +2,14 @@
 
 #include "engine/gst/BusRelay.h"
 #include "engine/gst/DecodedFormats.h"
-#include "engine/gst/DecoderScan.h"
-#include "engine/gst/ElementWalk.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
-#include "engine/gst/MpegPaddingTrim.h"
 #include "engine/gst/PipelineErrors.h"
-#include "engine/gst/RealMediaCodecs.h"
+#include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
 #include "engine/gst/WmaDecoderElement.h"
-
-#include <gst/audio/gstaudiobasesink.h>
-#include <gst/audio/streamvolume.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,43 +19,6 @@
 #include <utility>
 
 namespace wavelon {
-namespace {
-
-// playbin's GstPlayFlags: audio only, volume applied in the pipeline so that it is the
-// engine's own and not the sound server's stream volume
-constexpr guint kPlayFlagAudio = 1u << 1;
-constexpr guint kPlayFlagSoftVolume = 1u << 4;
-
-// The sound server is kept this far ahead of the ear (the sink's default is 200 ms): it
-// wakes the output threads far less often, about a third less CPU while playing, for a
-// volume change heard up to this much later. Pause, seeks and stops act at once anyway.
-constexpr gint64 kOutputBufferUs = 400000;
-
-int32_t toMs(gint64 nanoseconds) {
-    if (nanoseconds <= 0) return 0;
-    return int32_t(
-        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
-}
-
-GstElement* makeAudioSink(const std::string& description, std::string& error) {
-    if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
-    GError* parseError = nullptr;
-    GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &parseError);
-    if (parseError) {
-        error = std::string("audio sink \"") + description + "\": " + parseError->message;
-        g_error_free(parseError);
-    }
-    return sink;
-}
-
-// autoaudiosink plays into a fake sink when no output answers: silence with a running
-// clock, which to the user is no output at all
-bool isDummyOutput(GstElement* autoSink) {
-    return anyElement(gst_bin_iterate_elements(GST_BIN(autoSink)),
-                      [](GstElement* child) { return madeBy(child, "fakesink"); });
-}
-
-}  // namespace
 
 void preferKoreanTagEncoding() {
     // GStreamer keeps Latin-1 for what it cannot convert
@@ -91,41 +48,20 @@ bool GstPlaybackEngine::preparePipeline() {
 void GstPlaybackEngine::buildPipeline() {
     registerMidiSynthElement();
     registerWmaDecoderElement();
-    playbin_ = gst_element_factory_make("playbin", nullptr);
+    playbin_ = Playbin::make(audioSinkDescription_,
+                             {[this](GstElement* source) { setUpSource(source); },
+                              [this] { follow_.aboutToFinish(playbin_->element()); },
+                              [this](GstPadProbeInfo* info) {
+                                  sinkFed_ = true;
+                                  return follow_.sinkData(playbin_->element(), info);
+                              }},
+                             lastError_);
     if (!playbin_) {
         pipelineFailed_ = true;
         lastError_ = "GStreamer has no playbin element";
         return;
     }
-    gst_object_ref_sink(playbin_);
-
-    g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
-    // Without sinks of its own for pictures and texts, playbin tries the installed video
-    // sinks on whatever a source holds besides sound (a server's error page, a film's
-    // picture), and loading some of them on a machine without their display brings the
-    // process down.
-    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
-                 gst_element_factory_make("fakesink", nullptr), nullptr);
-    if (GstElement* sink = makeAudioSink(audioSinkDescription_, lastError_)) {
-        g_object_set(playbin_, "audio-sink", sink, nullptr);
-        audioSink_ = sink;
-        defaultOutput_ = audioSinkDescription_.empty();
-    }
-    g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
-    g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
-                     this);
-    g_signal_connect(playbin_, "about-to-finish", G_CALLBACK(&GstPlaybackEngine::onAboutToFinish),
-                     this);
-    if (GstPad* pad = audioSink_ ? gst_element_get_static_pad(audioSink_, "sink") : nullptr) {
-        gst_pad_add_probe(
-            pad,
-            GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
-                            GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-            &GstPlaybackEngine::onSinkData, this, nullptr);
-        gst_object_unref(pad);
-    }
-
-    GstBus* bus = gst_element_get_bus(playbin_);
+    GstBus* bus = gst_element_get_bus(playbin_->element());
     relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
         handleMessage(generation, message);
     });
@@ -136,9 +72,8 @@ void GstPlaybackEngine::buildPipeline() {
 GstPlaybackEngine::~GstPlaybackEngine() {
     if (warmUp_.joinable()) warmUp_.join();
     if (!playbin_) return;
-    gst_element_set_state(playbin_, GST_STATE_NULL);
+    playbin_->setState(GST_STATE_NULL);
     relay_.reset();
-    gst_object_unref(playbin_);
 }
 
 void GstPlaybackEngine::setListener(PlaybackListener* listener) {
@@ -180,7 +115,7 @@ void GstPlaybackEngine::start() {
             stream_.retry();
         } else if (!stream_.buffering()) {
             // a stream still filling its buffer plays once it is full
-            gst_element_set_state(playbin_, GST_STATE_PLAYING);
+            playbin_->setState(GST_STATE_PLAYING);
         }
         return;
     }
@@ -195,7 +130,7 @@ void GstPlaybackEngine::pause() {
         stream_.giveUpAttempt();  // resuming makes a new one at once
         return;
     }
-    gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    playbin_->setState(GST_STATE_PAUSED);
 }
 
 void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
@@ -212,7 +147,7 @@ void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
     // most often a drop, tried again before anything follows: only a file read from its
     // file joins a file
     if (!stream_.active() && source && source->memory.empty() && source->streamUrl.empty() &&
-        audioSink_ && gstreamerPlays(source->filePath)) {
+        playbin_->audioSink() && gstreamerPlays(source->filePath)) {
         if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
             next.uri = uri;
             g_free(uri);
@@ -240,18 +175,12 @@ int32_t GstPlaybackEngine::positionMs() const {
     return position;
 }
 
-int32_t GstPlaybackEngine::pipelinePositionMs() const {
-    gint64 position = 0;
-    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return 0;
-    return toMs(position);
-}
+int32_t GstPlaybackEngine::pipelinePositionMs() const { return playbin_->positionMs(); }
 
 int32_t GstPlaybackEngine::lengthMs() const {
     if (phase_ == PlayState::Stopped || stream_.active()) return 0;
     if (lengthMs_ == 0) {
-        gint64 duration = 0;
-        if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
-            lengthMs_ = toMs(duration);
+        lengthMs_ = playbin_->durationMs();
     }
     return lengthMs_;
 }
@@ -302,7 +231,7 @@ void GstPlaybackEngine::reopenAt(int32_t timeMs) {
     pendingSeekMs_ = timeMs;
     seekingToMs_ = timeMs;
     if (paused) {
-        gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        playbin_->setState(GST_STATE_PAUSED);
         phase_ = PlayState::Paused;
     }
 }
@@ -335,7 +264,8 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
-    stream_.begin(playbin_, resolution.source ? resolution.source->streamUrl : std::string());
+    stream_.begin(playbin_->element(),
+                  resolution.source ? resolution.source->streamUrl : std::string());
     if (!resolution.source) {
         sourceFailed(resolution.cause, resolution.error);
         return;
@@ -363,7 +293,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
         g_free(fileUri);
         sourceFile_ = resolution.source->filePath;
     }
-    g_object_set(playbin_, "uri", uri.c_str(), nullptr);
+    playbin_->setUri(uri);
     phase_ = PlayState::Opening;
     // from the event loop: what the caller sets right after start (the path after the
     // clip) is in place before a streaming thread reads it
@@ -377,27 +307,19 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
 }
 
 void GstPlaybackEngine::playPipeline() {
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        gst_element_set_state(playbin_, GST_STATE_NULL);
-        sourceFailed(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
-                     "the pipeline refused to start " + sourcePath_);
+    if (!playbin_->setState(GST_STATE_PLAYING)) {
+        playbin_->setState(GST_STATE_NULL);
+        // most often no output to open: the output is tried alone to tell that from a
+        // source it cannot read
+        sourceFailed(
+            playbin_->outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+            "the pipeline refused to start " + sourcePath_);
     }
-}
-
-// A pipeline that will not even start has most often no output to open; the output is
-// tried alone to tell that from a source it cannot read.
-bool GstPlaybackEngine::outputOpens() const {
-    if (!audioSink_) return true;
-    const bool opens =
-        gst_element_set_state(audioSink_, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE &&
-        !(defaultOutput_ && isDummyOutput(audioSink_));
-    gst_element_set_state(audioSink_, GST_STATE_NULL);
-    return opens;
 }
 
 void GstPlaybackEngine::haltPipeline() {
     quietOpen_ = false;
-    gst_element_set_state(playbin_, GST_STATE_NULL);
+    playbin_->setState(GST_STATE_NULL);
     sinkFed_ = false;
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
@@ -457,7 +379,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             onEndOfStream();
             break;
         case GST_MESSAGE_STATE_CHANGED:
-            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_)) onStateChanged(message);
+            if (playbin_->isSource(message)) onStateChanged(message);
             break;
         case GST_MESSAGE_ASYNC_DONE:
             onAsyncDone();
@@ -494,7 +416,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
 }
 
 void GstPlaybackEngine::onError(GstMessage* message) {
-    const ErrorReport report = errorReport(message, audioSink_);
+    const ErrorReport report = errorReport(message, playbin_->audioSink());
     if (!opened_ || (stream_.active() && report.cause != PlaybackFailure::NoOutput)) {
         sourceFailed(report.cause, report.text);
         return;
@@ -516,8 +438,7 @@ void GstPlaybackEngine::onStateChanged(GstMessage* message) {
 void GstPlaybackEngine::onAsyncDone() {
     if (!prerolled_) {
         prerolled_ = true;
-        gint audioStreams = 0;
-        g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
+        int audioStreams = playbin_->audioStreams();
         // playbin counts the streams linked when this message is handled, not when it was
         // posted: a chained Ogg stream (a station whose song changed) can count none after
         // its first chain, on a busy UI thread. A sink that was fed had a stream.
@@ -526,7 +447,7 @@ void GstPlaybackEngine::onAsyncDone() {
             sourceFailed(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
             return;
         }
-        if (defaultOutput_ && isDummyOutput(audioSink_)) {
+        if (playbin_->playsIntoDummy()) {
             sourceFailed(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
@@ -621,13 +542,9 @@ void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
     phase_ = PlayState::Playing;
     stream_.playing();
-    GstPad* pad = nullptr;
-    g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
-    if (pad) {
-        GstCaps* caps = gst_pad_get_current_caps(pad);
-        facts_.setDecodedFormat(caps, !decodesCompressedAudio());
-        if (caps) gst_caps_unref(caps);
-        gst_object_unref(pad);
+    if (GstCaps* caps = playbin_->decodedCaps()) {
+        facts_.setDecodedFormat(caps, !playbin_->decodesCompressedAudio());
+        gst_caps_unref(caps);
     }
     takeFileAverageBitRate();
     if (listener_ && !std::exchange(quietOpen_, false))
@@ -635,34 +552,16 @@ void GstPlaybackEngine::raiseClipOpened() {
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
-    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    const bool sought =
-        gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND);
-    if (sought) {
+    if (playbin_->seek(timeMs)) {
         seekingToMs_ = timeMs;
     } else {
         seekingToMs_.reset();
     }
 }
 
-bool GstPlaybackEngine::decodesCompressedAudio() const {
-    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
-}
-
-// the type the type finder at the head of the decoding chain found, or nullptr
-GstCaps* GstPlaybackEngine::fileType() const {
-    GstCaps* type = nullptr;
-    anyElement(gst_bin_iterate_recurse(GST_BIN(playbin_)), [&type](GstElement* element) {
-        if (!madeBy(element, "typefind")) return false;
-        g_object_get(element, "caps", &type, nullptr);
-        return true;
-    });
-    return type;
-}
-
 void GstPlaybackEngine::takeFileAverageBitRate() {
     if (sourceFile_.empty()) return;
-    GstCaps* type = fileType();
+    GstCaps* type = playbin_->fileType();
     const bool tagged = isTaggedRateFormat(type);
     if (type) gst_caps_unref(type);
     const int32_t length = lengthMs();
@@ -675,10 +574,7 @@ void GstPlaybackEngine::takeFileAverageBitRate() {
 }
 
 void GstPlaybackEngine::applyVolume() {
-    if (!playbin_) return;  // applied once it is made
-    const double linear = gst_stream_volume_convert_volume(
-        GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
-    g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
+    if (playbin_) playbin_->applyVolume(volume_, muted_);  // else once it is made
 }
 
 void GstPlaybackEngine::stationChanged() {
@@ -694,35 +590,16 @@ bool GstPlaybackEngine::holdsStill() const {
     return phase_ == PlayState::Stopped || phase_ == PlayState::Paused;
 }
 
-void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
+void GstPlaybackEngine::setUpSource(GstElement* source) {
     // the HTTP source gives up on a server that stops answering
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "timeout"))
-        g_object_set(source, "timeout", guint(engine->stream_.sourceTimeoutSeconds()), nullptr);
+        g_object_set(source, "timeout", guint(stream_.sourceTimeoutSeconds()), nullptr);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
-        std::lock_guard lock(engine->memoryMutex_);
-        memory = engine->memory_;
+        std::lock_guard lock(memoryMutex_);
+        memory = memory_;
     }
     if (memory) feedMemorySource(source, memory);
-}
-
-void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
-    static_cast<GstPlaybackEngine*>(data)->follow_.aboutToFinish(playbin);
-}
-
-GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
-    engine->sinkFed_ = true;
-    return engine->follow_.sinkData(engine->playbin_, info);
-}
-
-void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer data) {
-    // a sink the caller described keeps the buffer it was given
-    if (static_cast<GstPlaybackEngine*>(data)->defaultOutput_ && GST_IS_AUDIO_BASE_SINK(element))
-        g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);
-    adaptRealMediaDemuxer(element);
-    trimMpegPadding(element);
 }
 
 void GstPlaybackEngine::Announcer::clipOpened(const std::string& location,

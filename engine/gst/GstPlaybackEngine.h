@@ -22,6 +22,7 @@ class QTimer;
 namespace wavelon {
 
 class BusRelay;
+class Playbin;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
 // page: tells GStreamer to try it before Latin-1 (a choice already made in the
@@ -158,7 +159,6 @@ private:
     void stationChanged() override;
     bool holdsStill() const override;
     void postClipFailed(PlaybackFailure cause);
-    bool outputOpens() const;
     void handleMessage(uint64_t generation, GstMessage* message);
     void onError(GstMessage* message);
     void onStateChanged(GstMessage* message);
@@ -166,8 +166,6 @@ private:
     void onEndOfStream();
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
-    bool decodesCompressedAudio() const;
-    GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
     void reopenAt(int32_t timeMs);
@@ -177,11 +175,8 @@ private:
     bool openedBeforeFollowing();
     bool beginFollowing();
 
-    static void onAboutToFinish(GstElement* playbin, gpointer engine);
-    static GstPadProbeReturn onSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer engine);
-
-    static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
-    static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
+    // a streaming thread: a memory source is fed, an http source given its time
+    void setUpSource(GstElement* source);
 
     const std::string audioSinkDescription_;
     // written by warmUp_, so made before it starts
@@ -194,9 +189,7 @@ private:
     std::function<void()> changed_;
     mutable RecentPosition recentPosition_;
 
-    GstElement* playbin_ = nullptr;
-    GstElement* audioSink_ = nullptr;  // owned by playbin_
-    bool defaultOutput_ = false;       // audioSink_ is the platform's automatic choice
+    std::unique_ptr<Playbin> playbin_;
     std::unique_ptr<BusRelay> relay_;
     PlaybackListener* listener_ = nullptr;
 
