@@ -120,6 +120,8 @@ public:
     // Why the last source or the pipeline could not be played; "" when it opened
     // without a fault.
     const std::string& lastError() const { return lastError_; }
+    // A seek was asked and has not landed yet: positionMs reports its target meanwhile.
+    bool seeking() const { return seekingToMs_.has_value(); }
     // playbin was handed the uri of the path after the clip and plays it next.
     bool followHanded() const { return follow_.handed(); }
 

@@ -111,14 +111,15 @@ TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused) {
     engine.seekMs(2500);
     QElapsedTimer sinceSeek;
     sinceSeek.start();
-    runFor(300);
+    // until it lands the position is the target itself
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
     const int32_t position = engine.positionMs();
     EXPECT_GE(position, 2500 - 100);
     EXPECT_LE(position - sinceSeek.elapsed(), 2500 + 100);
 
     engine.pause();
     engine.seekMs(1000);
-    runFor(300);
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
     EXPECT_NEAR(engine.positionMs(), 1000, 100);
     engine.start();
     ASSERT_TRUE(waitForClose());
@@ -149,8 +150,8 @@ TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan) {
     engine.setPath(mediaFile("mp3", 4));
     engine.start();
     engine.seekMs(3000);
-    ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Opened) == 1; }));
-    runFor(200);
+    ASSERT_TRUE(
+        runUntil([&] { return listener.count(EngineEvent::Opened) == 1 && !engine.seeking(); }));
     EXPECT_GE(engine.positionMs(), 2900);
     EXPECT_TRUE(waitForClose());
 }

@@ -119,7 +119,8 @@ TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFol
     ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.log.empty(); }));
     engine.seekMs(100);
     // the position reports the target until the seek lands
-    ASSERT_TRUE(runUntil([&] { return engine.positionMs() > 100; }));
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
+    EXPECT_NEAR(engine.positionMs(), 100, 150) << "in the clip reopened at the target";
     EXPECT_EQ(following.log, (std::vector<std::string>{"open " + song}));
     EXPECT_NEAR(engine.lengthMs(), 4000, 100);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log);
