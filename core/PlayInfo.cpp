@@ -454,7 +454,7 @@ void PlayInfo::muteChanged(bool /*muted*/) {
 void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
     state_.nextIndex = index;
     state_.entryChosen = true;
-    updatePathAfterClip();  // the start made by a follow selects too: not then
+    updatePathAfterClip();  // a follow's own selection tells nothing: its clip opens next
 }
 
 void PlayInfo::listDoubleClicked(PlaylistView view) {
