@@ -264,8 +264,7 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
-    stream_.begin(playbin_->element(),
-                  resolution.source ? resolution.source->streamUrl : std::string());
+    stream_.begin(playbin_.get(), resolution.source ? resolution.source->streamUrl : std::string());
     if (!resolution.source) {
         sourceFailed(resolution.cause, resolution.error);
         return;

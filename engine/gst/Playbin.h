@@ -44,6 +44,7 @@ public:
 
     // 0 while unknown.
     int32_t positionMs() const;
+    // Leaves timeMs as it was while unknown.
     bool positionMs(int32_t& timeMs) const;
     int32_t durationMs() const;
     int audioStreams() const;

@@ -1,19 +1,10 @@
 #include "engine/gst/StreamSession.h"
 
+#include "engine/gst/Playbin.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace wavelon {
-namespace {
-
-int32_t toMs(gint64 nanoseconds) {
-    if (nanoseconds <= 0) return 0;
-    return int32_t(
-        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
-
 StreamSession::StreamSession(Owner& owner, StreamTimings timings)
     : owner_(owner), timings_(timings) {
     retryTimer_.setSingleShot(true);
@@ -30,7 +21,7 @@ StreamSession::StreamSession(Owner& owner, StreamTimings timings)
     });
 }
 
-void StreamSession::begin(GstElement* playbin, const std::string& url) {
+void StreamSession::begin(Playbin* playbin, const std::string& url) {
     end();
     playbin_ = playbin;
     url_ = url;
@@ -51,9 +42,7 @@ void StreamSession::end() {
 }
 
 int32_t StreamSession::positionMs() const {
-    gint64 position = 0;
-    if (!reconnecting_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
-        runPositionMs_ = toMs(position);
+    if (!reconnecting_) playbin_->positionMs(runPositionMs_);
     return positionBaseMs_ + runPositionMs_;
 }
 
@@ -87,8 +76,7 @@ void StreamSession::dropped(const std::string& reason) {
 void StreamSession::retry() {
     if (!reconnecting_ || owner_.holdsStill()) return;
     answerTimer_.start();
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        dropped("the pipeline refused to restart " + url_);
+    if (!playbin_->setState(GST_STATE_PLAYING)) dropped("the pipeline refused to restart " + url_);
 }
 
 void StreamSession::giveUpAttempt() {
@@ -104,10 +92,10 @@ void StreamSession::onBuffering(GstMessage* message) {
     gst_message_parse_buffering(message, &percent);
     if (percent < 100 && !buffering_) {
         buffering_ = true;
-        if (!owner_.holdsStill()) gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        if (!owner_.holdsStill()) playbin_->setState(GST_STATE_PAUSED);
     } else if (percent >= 100 && buffering_) {
         buffering_ = false;
-        if (!owner_.holdsStill()) gst_element_set_state(playbin_, GST_STATE_PLAYING);
+        if (!owner_.holdsStill()) playbin_->setState(GST_STATE_PLAYING);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace wavelon {
 
+class Playbin;
+
 // How a stream is tried again and waited for.
 struct StreamTimings {
     int retries = 3;
@@ -45,7 +47,7 @@ public:
     StreamSession(Owner& owner, StreamTimings timings);
 
     // A new source: `url` on `playbin`, or no stream (an empty url).
-    void begin(GstElement* playbin, const std::string& url);
+    void begin(Playbin* playbin, const std::string& url);
     bool active() const { return active_; }
     // The source is closed: no attempt and no wait goes on.
     void end();
@@ -76,7 +78,7 @@ public:
 private:
     Owner& owner_;
     const StreamTimings timings_;
-    GstElement* playbin_ = nullptr;
+    Playbin* playbin_ = nullptr;
     std::string url_;
     bool active_ = false;
     bool endless_ = true;        // its server gave no length, so its end is a drop
