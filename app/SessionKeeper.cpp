@@ -140,7 +140,7 @@ SessionState SessionKeeper::gather() {
     PlaybackEngine& engine = context_.engine();
     if (list.count() > 0) {
         s.currentEntry = player.entryInEngine();
-        const bool active = engine.playState() != PlaybackEngine::kStopped;
+        const bool active = engine.playState() != PlayState::Stopped;
         // a stream has no place to come back to
         s.positionMs = active ? (engine.lengthMs() > 0 ? engine.positionMs() : 0)
                               : player.resumePosition().value_or(0);

@@ -3,7 +3,7 @@
 // the desktop's media controls and drops, the files of the command line and the
 // window icon.
 
-#include "app/DeferredEngine.h"
+#include "app/DecoderPreference.h"
 #include "app/DesktopIntegration.h"
 #include "app/FirstPaint.h"
 #include "app/Localization.h"
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     useWholeScaleFactors();
     // from here on nothing changes the environment: GStreamer reads it on its own thread
-    DeferredEngine engine;
+    GstPlaybackEngine engine({}, {}, preferLeanDecoders);
     // every argument is the user's: Qt reads none of them as an option of its own
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<DesktopIntegration> desktop;
     afterFirstPaint(main, [&] {
         traceStartup("first-paint");
-        if (!engine.prepare()) {
-            reportProblem(engine.error());
+        if (!engine.preparePipeline()) {
+            reportProblem(engine.lastError());
             QCoreApplication::exit(1);
             return;
         }

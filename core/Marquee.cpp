@@ -102,7 +102,7 @@ void Marquee::composeInfoLine() {
 void Marquee::clipTextsChanged() {
     marqueeText_ = infoLine();
     // paused, the label keeps its pause text; the new line shows once the clip plays on
-    if (engine_.playState() != PlaybackEngine::kPlaying) {
+    if (engine_.playState() != PlayState::Playing) {
         return;
     }
     display_.setLblIndexCaption(timers_.isEnabled(PlayerTimer::Timer1) ? rotateText(marqueeText_)
@@ -118,7 +118,7 @@ void Marquee::showFailure(const std::string& location, PlaybackFailure cause) {
 
 void Marquee::tick() {
     display_.setLblIndexCaption(rotateText(marqueeText_));
-    if (engine_.playState() == PlaybackEngine::kStopped) {
+    if (engine_.playState() == PlayState::Stopped) {
         display_.setWindowCaption(std::string(texts::kIdleCaption));
         return;
     }
@@ -130,7 +130,7 @@ void Marquee::titleClicked() {
     if (timers_.isEnabled(PlayerTimer::Timer1)) {
         display_.setLblIndexCaption(fixedTitle());
         timers_.disable(PlayerTimer::Timer1);
-    } else if (engine_.playState() != PlaybackEngine::kStopped) {
+    } else if (engine_.playState() != PlayState::Stopped) {
         timers_.enable(PlayerTimer::Timer1);
         display_.setLblIndexCaption(rotateText(marqueeText_));
     }

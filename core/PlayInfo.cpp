@@ -23,8 +23,10 @@ PlayMode PlayInfo::mode() const { return currentPlayMode(links_.toggles); }
 
 void PlayInfo::apply(const EntryStart& start) {
     showStart(start);
-    if (start.entry < 0) return;
-    pathAfterClipChanged();
+    if (start.entry < 0) {
+        pathAfterClipChanged();
+        return;
+    }
     const std::string path = links_.playlist.fullPath(start.entry);
     if (start.rule == StartRule::Random) {
         links_.engine.setPath(path);
@@ -35,6 +37,7 @@ void PlayInfo::apply(const EntryStart& start) {
     }
     resumeAt_.reset();
     links_.engine.start();
+    pathAfterClipChanged();  // the engine takes it once it has started
 }
 
 void PlayInfo::showStart(const EntryStart& start) {
@@ -52,23 +55,23 @@ void PlayInfo::select(int index) {
 }
 
 std::string PlayInfo::nextPathAfterClip() {
-    if (halted_ || !state_.clipOpen) return {};
+    if (halted_ || links_.engine.playState() == PlayState::Stopped) return {};
+    // a clip started and not open yet is answered for as it will be once it opens
+    const SequencerState opened = state_.clipOpen ? state_ : rules::clipOpened(state_);
     KeptDraws::Lookahead draws = draws_.lookahead();
     const EntryStart start =
-        rules::advanceTick(rules::clipClosed(state_), links_.playlist.count(), mode(), draws);
+        rules::advanceTick(rules::clipClosed(opened), links_.playlist.count(), mode(), draws);
     return start.entry >= 0 ? links_.playlist.fullPath(start.entry) : std::string();
 }
 
 void PlayInfo::pathAfterClipChanged() {
-    if (!pick_) return;
-    pick_.reset();
-    links_.engine.dropPathAfterClip();
-}
-
-std::string PlayInfo::pathAfterClip() {
     std::string path = nextPathAfterClip();
-    if (!path.empty()) pick_ = path;
-    return path;
+    if (path.empty()) {
+        pick_.reset();
+    } else {
+        pick_ = path;
+    }
+    links_.engine.setPathAfterClip(path);
 }
 
 void PlayInfo::clipFollowed(const std::string& path) {
@@ -78,29 +81,32 @@ void PlayInfo::clipFollowed(const std::string& path) {
     const EntryStart start = rules::advanceTick(state_, links_.playlist.count(), mode(), draws_);
     showStart(start);
     const std::string chosen = start.entry >= 0 ? links_.playlist.fullPath(start.entry) : "";
-    if (picked && chosen == path) return;
-    // the rules chose otherwise than the engine went on with
-    links_.engine.stop();
-    if (chosen.empty()) return;
-    links_.engine.setPath(chosen);
-    links_.engine.start();
+    if (!picked || chosen != path) {
+        // the rules chose otherwise than the engine went on with
+        links_.engine.stop();
+        if (chosen.empty()) return;
+        links_.engine.setPath(chosen);
+        links_.engine.start();
+    }
+    // a short clip may end before it is seen open: its follower is told now
+    pathAfterClipChanged();
 }
 
 void PlayInfo::entryAppended(int /*index*/) { pathAfterClipChanged(); }
 
 void PlayInfo::entryRemoved(int index) {
-    pathAfterClipChanged();
     state_ = rules::entryRemoved(state_, index);
+    pathAfterClipChanged();
 }
 
 void PlayInfo::entriesCleared() {
-    pathAfterClipChanged();
     state_ = rules::entriesReplaced(state_);
+    pathAfterClipChanged();
 }
 
 void PlayInfo::entriesReset() {
-    pathAfterClipChanged();
     state_ = rules::entriesReplaced(state_);
+    pathAfterClipChanged();
 }
 
 void PlayInfo::selectionChanged(PlaylistView /*view*/, int /*index*/) {}
@@ -114,8 +120,8 @@ int PlayInfo::entryInEngine() const {
 }
 
 void PlayInfo::play() {
-    const bool stoppedClip = (state_.clipOpen || state_.entryStarted) &&
-                             links_.engine.playState() == PlaybackEngine::kStopped;
+    const bool stoppedClip =
+        (state_.clipOpen || state_.entryStarted) && links_.engine.playState() == PlayState::Stopped;
     if (stoppedClip && state_.entryChosen && !halted_) {
         playEntry(state_.nextIndex);  // the row clicked wins over resuming the stopped clip
         return;
@@ -128,6 +134,7 @@ void PlayInfo::play() {
         links_.timers.enable(PlayerTimer::Timer1);
         links_.timers.enable(PlayerTimer::TmrPlay);
         links_.timers.enable(PlayerTimer::tmrisplay);
+        pathAfterClipChanged();
     }
     startNext();
 }
@@ -139,7 +146,7 @@ void PlayInfo::disableDisplayTimers() {
 }
 
 void PlayInfo::pause() {
-    if (links_.engine.playState() == PlaybackEngine::kStopped) {
+    if (links_.engine.playState() == PlayState::Stopped) {
         return;
     }
     links_.engine.pause();
@@ -148,8 +155,8 @@ void PlayInfo::pause() {
 }
 
 void PlayInfo::stop() {
-    pathAfterClipChanged();
     links_.engine.stop();
+    pathAfterClipChanged();
     disableDisplayTimers();
     links_.display.setWindowCaption(std::string(texts::kStoppedCaption));
     links_.display.setLblIndexCaption(std::string(texts::kStoppedPrefix) +
@@ -160,14 +167,12 @@ void PlayInfo::stop() {
 }
 
 void PlayInfo::next() {
-    pathAfterClipChanged();
     links_.engine.stop();
     links_.timers.enable(PlayerTimer::TmrPlay);
     apply(rules::next(state_, links_.playlist.count(), mode(), draws_));
 }
 
 void PlayInfo::previous() {
-    pathAfterClipChanged();
     apply(rules::previous(state_, links_.playlist.count(), mode(), draws_));
 }
 
@@ -181,15 +186,15 @@ void PlayInfo::toggleMode(PlayToggle toggle) {
     if (toggle == PlayToggle::ImgMute) {
         return;
     }
-    pathAfterClipChanged();  // the mode is read when the start is made
     if (links_.toggles.isOn(toggle)) {
         links_.toggles.setOn(toggle, false);
-        return;
+    } else {
+        for (const PlayToggle mode :
+             {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
+            links_.toggles.setOn(mode, mode == toggle);
+        }
     }
-    for (const PlayToggle mode :
-         {PlayToggle::ImgRandom, PlayToggle::ImgRepeat, PlayToggle::ImgIntro}) {
-        links_.toggles.setOn(mode, mode == toggle);
-    }
+    pathAfterClipChanged();  // the mode is read when the start is made
 }
 
 void PlayInfo::advanceTick() {
@@ -197,15 +202,14 @@ void PlayInfo::advanceTick() {
 }
 
 void PlayInfo::albumLoaded() {
-    pathAfterClipChanged();
     state_ = rules::albumLoaded(state_);
+    pathAfterClipChanged();
 }
 
 void PlayInfo::playEntry(int index) {
     if (halted_ || index < 0 || index >= links_.playlist.count()) {
         return;
     }
-    pathAfterClipChanged();
     apply(rules::playEntry(state_, links_.playlist.count(), index));
 }
 
@@ -214,7 +218,6 @@ void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
     if (index < 0 || index >= count) {
         return;
     }
-    pathAfterClipChanged();
     select(index);
     // what a sequential start of the entry and a stop leave behind
     state_.lastStartedIndex = index;
@@ -226,14 +229,15 @@ void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
     state_.entryChosen = false;
     links_.engine.setPath(links_.playlist.fullPath(index));
     if (positionMs > 0) resumeAt_ = positionMs;
+    pathAfterClipChanged();
 }
 
 void PlayInfo::haltForShutdown() {
-    pathAfterClipChanged();
     if (!halted_) halted_ = HaltedFlags{state_.clipOpen, state_.entryStarted};
     state_.advancePending = false;
     state_.clipOpen = true;
     state_.entryStarted = true;
+    pathAfterClipChanged();
 }
 
 void PlayInfo::resumeAfterRefusedShutdown() {
@@ -241,6 +245,7 @@ void PlayInfo::resumeAfterRefusedShutdown() {
     state_.clipOpen = halted_->clipOpen;
     state_.entryStarted = halted_->entryStarted;
     halted_.reset();
+    pathAfterClipChanged();
 }
 
 void PlayInfo::clipOpened(const std::string& /*location*/, const std::string& /*title*/) {
@@ -278,8 +283,8 @@ void PlayInfo::muteChanged(bool /*muted*/) {
 
 void PlayInfo::listClicked(PlaylistView /*view*/, int index) {
     if (selecting_) return;  // the rules counted the Click of their own selection
-    pathAfterClipChanged();
     state_ = rules::listClicked(state_, index);
+    pathAfterClipChanged();
 }
 
 void PlayInfo::listDoubleClicked(PlaylistView view) {

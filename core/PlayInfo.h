@@ -9,13 +9,13 @@
 //     stop, setPath and start, in the order a start makes them.
 //  2. A selection the sequencer makes raises the lists' Click; the rules have counted
 //     it already, so it is not counted again as the user's.
-//  3. Gapless advance: when the engine asks for the path after the open clip, the rules
-//     run the clip's end and the advance tick on a copy of the state, with draws taken
-//     ahead and kept for the real start. When the engine then follows the clip with
-//     that path, the tick runs at once, for real, without the engine's stop, setPath
-//     and start. Whatever may change that answer (an entry's start or open, a list
-//     change, a mode switch, a click, stop, next, previous, a shutdown) goes through
-//     pathAfterClipChanged.
+//  3. Gapless advance: after every change that may change the path after the clip (an
+//     entry's start, open or follow, a list change, a mode switch, a click, stop, a
+//     shutdown hold), the rules run the clip's end and the advance tick on a copy of
+//     the state, with draws taken ahead and kept for the real start, and the engine is
+//     told the path (setPathAfterClip). When the engine then follows the clip with that
+//     path, the tick runs at once, for real, without the engine's stop, setPath and
+//     start.
 //  4. A double-click plays its row at once, and so does play after stop when a row was
 //     clicked since the sequencer last selected one, instead of resuming the stopped
 //     clip.
@@ -131,9 +131,6 @@ public:
     void clipTextsChanged() override;
     // Shows the engine's mute state on ImgMute.
     void muteChanged(bool muted) override;
-    // The path the advance after the open clip's end would start, "" when it would
-    // start none; nothing of the sequencer changes yet.
-    std::string pathAfterClip() override;
     // The engine followed the clip that just closed with `path`: the armed advance runs
     // now; the engine is only stopped and given a path when the rules chose another.
     void clipFollowed(const std::string& path) override;
@@ -163,11 +160,12 @@ private:
     void showStart(const EntryStart& start);
     void select(int index);
     void disableDisplayTimers();
-    // The path the advance after the open clip's end would start, "" for none: the
-    // rules on a copy of the state. Changes nothing but the draws kept ahead, which the
-    // real start takes in the same order.
+    // The path the advance after the clip's end would start, "" for none (and while the
+    // engine is stopped or a shutdown holds the player): the rules on a copy of the
+    // state, a clip started and not open yet taken as open. Changes nothing but the
+    // draws kept ahead, which the real start takes in the same order.
     std::string nextPathAfterClip();
-    // The answer to pathAfterClip may have changed: the engine forgets the path it took.
+    // Called after every change that may change that answer: tells the engine.
     void pathAfterClipChanged();
 
     // PlaylistObserver: any change of the list may change the path after the clip; a

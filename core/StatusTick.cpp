@@ -8,7 +8,7 @@ StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now, int currentN
     StatusTexts texts;
     texts.clock = clockText(now);
     texts.rate = bitRateText(engine.bitRate(), engine.isStereo());
-    if (engine.playState() != PlaybackEngine::kStopped) {
+    if (engine.playState() != PlayState::Stopped) {
         texts.elapsed = timeText(engine.positionMs());
         texts.total = timeText(engine.lengthMs());
     } else {
@@ -20,15 +20,14 @@ StatusTexts statusTick(const PlaybackEngine& engine, ClockTime now, int currentN
 }
 
 ProgressTick progressTick(const PlaybackEngine& engine) {
-    if (engine.playState() == PlaybackEngine::kStopped) {
+    if (engine.playState() == PlayState::Stopped) {
         return {0, true};
     }
     const std::int32_t length = engine.lengthMs();
     const std::int32_t position = engine.positionMs();
     const std::int32_t percent = progressPercent(position, length);
-    const std::int32_t nextStep = engine.playState() == PlaybackEngine::kPlaying
-                                      ? msUntilPercentChanges(position, length)
-                                      : -1;
+    const std::int32_t nextStep =
+        engine.playState() == PlayState::Playing ? msUntilPercentChanges(position, length) : -1;
     return {percent, !progressDrawsNothing(length, percent), nextStep};
 }
 

@@ -17,6 +17,14 @@ enum class PlaybackFailure {
     StreamLost,         // a stream that played dropped and could not be restored
 };
 
+// What the engine is doing.
+enum class PlayState {
+    Stopped,  // nothing active
+    Opening,  // started, not yet playing
+    Playing,
+    Paused,
+};
+
 // Receives the engine's events. Always called on the UI thread, in the order the
 // events happened, never from inside a streaming thread; an event may arrive during
 // one of the engine's own calls or later.
@@ -47,14 +55,9 @@ public:
     // The mute state changed, by setMuted or through the engine's own volume control.
     virtual void muteChanged(bool muted) = 0;
 
-    // The open clip's stream is about to finish (its last sound is still to be heard):
-    // the path to play straight after it, or "" to let it end as usual. A path taken
-    // stays wanted until the engine's dropPathAfterClip, stop or start.
-    virtual std::string pathAfterClip() { return {}; }
-
     // Raised right after the clipClosed of a clip that the engine followed with the
-    // path from pathAfterClip: that path is now the engine's, set and started, with no
-    // gap where the two sources join seamlessly; its clipOpened or clipFailed follows.
+    // path from setPathAfterClip: that path is now the engine's, set and started, with
+    // no gap where the two sources join seamlessly; its clipOpened or clipFailed follows.
     virtual void clipFollowed(const std::string& /*path*/) {}
 };
 
@@ -65,12 +68,6 @@ public:
 // clipClosed as if it had ended, so that whoever plays a list moves on.
 class PlaybackEngine {
 public:
-    // playState values; callers only rely on 0 meaning "nothing active".
-    static constexpr int32_t kStopped = 0;
-    static constexpr int32_t kOpening = 1;  // started, not yet playing
-    static constexpr int32_t kPlaying = 3;
-    static constexpr int32_t kPaused = 4;
-
     virtual ~PlaybackEngine() = default;
 
     // The listener outlives the engine's use of it; nullptr detaches.
@@ -93,19 +90,18 @@ public:
     // clipFailed, unless it is stopped or replaced first.
     virtual void start() = 0;
 
-    // Halts at the current position; playState stays nonzero.
+    // Halts at the current position; playState is Paused.
     virtual void pause() = 0;
 
-    // Forgets the path taken from the listener's pathAfterClip: the open clip then
-    // ends with clipClosed alone. Does nothing when no path was taken.
-    virtual void dropPathAfterClip() = 0;
+    // The path to play straight after the clip started last, "" for none (the clip then
+    // ends with clipClosed alone). Set it after start, and again whenever the answer
+    // changes; stop, start and a followed clip forget it. Ignored while stopped.
+    virtual void setPathAfterClip(const std::string& path) = 0;
 
     // Play position in ms; 0 while unknown or stopped.
     virtual int32_t positionMs() const = 0;
 
-    // kStopped when nothing is active, another value while a clip opens, plays or is
-    // paused.
-    virtual int32_t playState() const = 0;
+    virtual PlayState playState() const = 0;
 
     // Clip length in ms; 0 while unknown, and always for a stream.
     virtual int32_t lengthMs() const = 0;

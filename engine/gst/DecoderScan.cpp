@@ -1,5 +1,7 @@
 #include "engine/gst/DecoderScan.h"
 
+#include "engine/gst/ElementWalk.h"
+
 #include <cstring>
 
 namespace wavelon {
@@ -14,28 +16,6 @@ bool isAudioDecoder(GstElement* element) {
 
 }  // namespace
 
-bool yieldsAudioDecoder(GstIterator* elements) {
-    bool found = false;
-    bool walking = true;
-    GValue item = G_VALUE_INIT;
-    while (walking && !found) {
-        switch (gst_iterator_next(elements, &item)) {
-            case GST_ITERATOR_OK:
-                found = isAudioDecoder(GST_ELEMENT(g_value_get_object(&item)));
-                g_value_reset(&item);
-                break;
-            case GST_ITERATOR_RESYNC:
-                gst_iterator_resync(elements);
-                break;
-            case GST_ITERATOR_DONE:
-            case GST_ITERATOR_ERROR:
-                walking = false;
-                break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
-    return found;
-}
+bool yieldsAudioDecoder(GstIterator* elements) { return anyElement(elements, isAudioDecoder); }
 
 }  // namespace wavelon

@@ -2,145 +2,23 @@
 
 #include "engine/gst/BusRelay.h"
 #include "engine/gst/DecodedFormats.h"
-#include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
-#include "engine/gst/MpegPaddingTrim.h"
-#include "engine/gst/RealMediaCodecs.h"
-#include "engine/gst/SinkTagCap.h"
+#include "engine/gst/PipelineErrors.h"
+#include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
-#include "engine/gst/StreamEndHandshake.h"
 #include "engine/gst/WmaDecoderElement.h"
 
-#include <QTimer>
-
-#include <gst/audio/gstaudiobasesink.h>
-#include <gst/audio/streamvolume.h>
-
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
 
 namespace wavelon {
-namespace {
-
-// playbin's GstPlayFlags: audio only, volume applied in the pipeline so that it is the
-// engine's own and not the sound server's stream volume
-constexpr guint kPlayFlagAudio = 1u << 1;
-constexpr guint kPlayFlagSoftVolume = 1u << 4;
-
-// The sound server is kept this far ahead of the ear (the sink's default is 200 ms): it
-// wakes the output threads far less often, about a third less CPU while playing, for a
-// volume change heard up to this much later. Pause, seeks and stops act at once anyway.
-constexpr gint64 kOutputBufferUs = 400000;
-
-// A stream that drops is tried again this often, this far apart; one that has played
-// this long since it came back counts as a new drop, not the same one again.
-constexpr int kStreamRetries = 3;
-constexpr int kStreamRetryDelayMs = 2000;
-constexpr int32_t kStreamSteadyMs = 10000;
-// how long a stream's server may take until the stream plays
-constexpr int kStreamAnswerMs = 15000;
-
-// posted by the sink's probe when the following source's stream begins there, and when
-// its first buffer arrives
-constexpr const char* kFollowingBegins = "wavelon-following-begins";
-constexpr const char* kFollowingPlays = "wavelon-following-plays";
-
-void postFollowing(GstElement* playbin, const char* name) {
-    gst_element_post_message(
-        playbin, gst_message_new_application(GST_OBJECT(playbin), gst_structure_new_empty(name)));
-}
-
-int32_t toMs(gint64 nanoseconds) {
-    if (nanoseconds <= 0) return 0;
-    return int32_t(
-        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
-}
-
-GstElement* makeAudioSink(const std::string& description, std::string& error) {
-    if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
-    GError* parseError = nullptr;
-    GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &parseError);
-    if (parseError) {
-        error = std::string("audio sink \"") + description + "\": " + parseError->message;
-        g_error_free(parseError);
-    }
-    return sink;
-}
-
-struct ErrorReport {
-    std::string text;
-    PlaybackFailure cause = PlaybackFailure::NotMedia;
-};
-
-// What an error before the clip opened means for the user.
-PlaybackFailure failureOf(const GError* error) {
-    if (!error) return PlaybackFailure::NotMedia;
-    if ((error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
-        (error->domain == GST_STREAM_ERROR && error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
-        return PlaybackFailure::NoDecoder;
-    if (error->domain == GST_RESOURCE_ERROR &&
-        (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
-         error->code == GST_RESOURCE_ERROR_OPEN_READ || error->code == GST_RESOURCE_ERROR_READ))
-        return PlaybackFailure::Missing;
-    return PlaybackFailure::NotMedia;
-}
-
-ErrorReport errorReport(GstMessage* message, GstElement* audioSink) {
-    GError* error = nullptr;
-    gchar* debug = nullptr;
-    gst_message_parse_error(message, &error, &debug);
-    ErrorReport report{error ? error->message : "unknown error", failureOf(error)};
-    if (debug) report.text += std::string(" (") + debug + ")";
-    GstObject* source = GST_MESSAGE_SRC(message);
-    if (audioSink && source &&
-        (source == GST_OBJECT(audioSink) ||
-         gst_object_has_as_ancestor(source, GST_OBJECT(audioSink))))
-        report.cause = PlaybackFailure::NoOutput;
-    if (error) g_error_free(error);
-    g_free(debug);
-    return report;
-}
-
-// autoaudiosink plays into a fake sink when no output answers: silence with a running
-// clock, which to the user is no output at all
-bool isDummyOutput(GstElement* autoSink) {
-    bool dummy = false;
-    GstIterator* children = gst_bin_iterate_elements(GST_BIN(autoSink));
-    GValue item = G_VALUE_INIT;
-    for (bool done = false; !done;) {
-        switch (gst_iterator_next(children, &item)) {
-            case GST_ITERATOR_OK: {
-                GstElementFactory* factory =
-                    gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
-                dummy =
-                    dummy || (factory && std::strcmp(GST_OBJECT_NAME(factory), "fakesink") == 0);
-                g_value_reset(&item);
-                break;
-            }
-            case GST_ITERATOR_RESYNC:
-                dummy = false;
-                gst_iterator_resync(children);
-                break;
-            default:
-                done = true;
-                break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(children);
-    return dummy;
-}
-
-}  // namespace
 
 void preferKoreanTagEncoding() {
     // GStreamer keeps Latin-1 for what it cannot convert
@@ -148,92 +26,96 @@ void preferKoreanTagEncoding() {
     g_setenv("GST_ICY_TAG_ENCODING", "CP949", FALSE);
 }
 
-GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink) {
-    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings,
+                                     std::function<void()> warmUp)
+    : audioSinkDescription_(audioSink),
+      warmUp_([this, warmUp = std::move(warmUp)] {
+          if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+          if (warmUp) warmUp();
+          prepareMediaProbe();
+          decodedPatterns_ = wavelon::decodedFormatPatterns();
+      }),
+      stream_(*this, timings) {}
+
+bool GstPlaybackEngine::preparePipeline() {
+    if (playbin_) return true;
+    if (pipelineFailed_) return false;
+    if (warmUp_.joinable()) warmUp_.join();
+    buildPipeline();
+    return playbin_ != nullptr;
+}
+
+void GstPlaybackEngine::buildPipeline() {
     registerMidiSynthElement();
     registerWmaDecoderElement();
-    playbin_ = gst_element_factory_make("playbin", nullptr);
-    if (!playbin_) throw std::runtime_error("GStreamer has no playbin element");
-    gst_object_ref_sink(playbin_);
-
-    g_object_set(playbin_, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
-    // Without sinks of its own for pictures and texts, playbin tries the installed video
-    // sinks on whatever a source holds besides sound (a server's error page, a film's
-    // picture), and loading some of them on a machine without their display brings the
-    // process down.
-    g_object_set(playbin_, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
-                 gst_element_factory_make("fakesink", nullptr), nullptr);
-    if (GstElement* sink = makeAudioSink(audioSink, lastError_)) {
-        g_object_set(playbin_, "audio-sink", sink, nullptr);
-        audioSink_ = sink;
-        defaultOutput_ = audioSink.empty();
-        capTagsReachingSink(sink);
+    playbin_ = Playbin::make(audioSinkDescription_,
+                             {[this](GstElement* source) { setUpSource(source); },
+                              [this] { follow_.aboutToFinish(playbin_->element()); },
+                              [this](GstPadProbeInfo* info) {
+                                  sinkFed_ = true;
+                                  return follow_.sinkData(playbin_->element(), info);
+                              }},
+                             lastError_);
+    if (!playbin_) {
+        pipelineFailed_ = true;
+        lastError_ = "GStreamer has no playbin element";
+        return;
     }
-    g_signal_connect(playbin_, "source-setup", G_CALLBACK(&GstPlaybackEngine::onSourceSetup), this);
-    g_signal_connect(playbin_, "element-setup", G_CALLBACK(&GstPlaybackEngine::onElementSetup),
-                     this);
-    g_signal_connect(playbin_, "about-to-finish", G_CALLBACK(&GstPlaybackEngine::onAboutToFinish),
-                     this);
-    if (GstPad* pad = audioSink_ ? gst_element_get_static_pad(audioSink_, "sink") : nullptr) {
-        gst_pad_add_probe(
-            pad,
-            GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
-                            GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-            &GstPlaybackEngine::onSinkData, this, nullptr);
-        gst_object_unref(pad);
-    }
-
-    GstBus* bus = gst_element_get_bus(playbin_);
+    GstBus* bus = gst_element_get_bus(playbin_->element());
     relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
         handleMessage(generation, message);
     });
     gst_object_unref(bus);
-    handshake_ = std::make_unique<StreamEndHandshake>(relay_.get());
     applyVolume();
-
-    retryTimer_ = std::make_unique<QTimer>();
-    retryTimer_->setSingleShot(true);
-    retryTimer_->setInterval(kStreamRetryDelayMs);
-    QObject::connect(retryTimer_.get(), &QTimer::timeout, retryTimer_.get(),
-                     [this] { retryStream(); });
-    answerTimer_ = std::make_unique<QTimer>();
-    answerTimer_->setSingleShot(true);
-    answerTimer_->setInterval(kStreamAnswerMs);
-    QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   "no answer from " + sourcePath_ + " within " +
-                       std::to_string(kStreamAnswerMs / 1000) + " s");
-    });
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
-    handshake_->close();  // a streaming thread waiting for an answer must not hold up NULL
-    gst_element_set_state(playbin_, GST_STATE_NULL);
+    if (warmUp_.joinable()) warmUp_.join();
+    if (!playbin_) return;
+    playbin_->setState(GST_STATE_NULL);
     relay_.reset();
-    gst_object_unref(playbin_);
+}
+
+void GstPlaybackEngine::setListener(PlaybackListener* listener) {
+    client_ = listener;
+    listener_ = listener ? &announcer_ : nullptr;
+}
+
+void GstPlaybackEngine::setPath(const std::string& path) {
+    path_ = path;
+    moved();
+}
+
+void GstPlaybackEngine::moved() {
+    recentPosition_.forget();
+    if (changed_) changed_();
 }
 
 void GstPlaybackEngine::stop() {
-    if (phase_ == Phase::Stopped) {
+    moved();
+    if (!playbin_) return;  // nothing was ever started
+    if (phase_ == PlayState::Stopped) {
         relay_->setGeneration(++generation_);  // a failure still on its way is dropped
         return;
     }
-    shutDownPipeline();
+    closeSource();
 }
 
 bool GstPlaybackEngine::canStart() const {
-    return !path_.empty() && (phase_ == Phase::Stopped || phase_ == Phase::Paused);
+    return !path_.empty() && !pipelineFailed_ &&
+           (phase_ == PlayState::Stopped || phase_ == PlayState::Paused);
 }
 
 void GstPlaybackEngine::start() {
-    if (path_.empty()) return;
-    if (phase_ == Phase::Paused && path_ == sourcePath_) {
-        phase_ = opened_ ? Phase::Playing : Phase::Opening;
-        if (reconnecting_) {
-            retryStream();
-        } else if (!buffering_) {
+    moved();
+    if (path_.empty() || !preparePipeline()) return;
+    if (phase_ == PlayState::Paused && path_ == sourcePath_) {
+        phase_ = opened_ ? PlayState::Playing : PlayState::Opening;
+        if (stream_.reconnecting()) {
+            stream_.retry();
+        } else if (!stream_.buffering()) {
             // a stream still filling its buffer plays once it is full
-            gst_element_set_state(playbin_, GST_STATE_PLAYING);
+            playbin_->setState(GST_STATE_PLAYING);
         }
         return;
     }
@@ -241,53 +123,64 @@ void GstPlaybackEngine::start() {
 }
 
 void GstPlaybackEngine::pause() {
-    if (phase_ != Phase::Opening && phase_ != Phase::Playing) return;
-    phase_ = Phase::Paused;
-    if (reconnecting_) {
-        // the attempt is given up; resuming makes a new one at once
-        retryTimer_->stop();
-        answerTimer_->stop();
-        restartPipeline();
+    moved();
+    if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
+    phase_ = PlayState::Paused;
+    if (stream_.reconnecting()) {
+        stream_.giveUpAttempt();  // resuming makes a new one at once
         return;
     }
-    gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    playbin_->setState(GST_STATE_PAUSED);
 }
 
-void GstPlaybackEngine::dropPathAfterClip() {
-    if (!following_) return;
-    following_->dropped = true;
-    followDropped_ = true;
+void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
+    if (phase_ == PlayState::Stopped || follow_.follows(path)) return;
+    if (path.empty()) {
+        follow_.set(std::nullopt);
+        return;
+    }
+    // Resolving reads the file's head on the UI thread: it refuses what is not a
+    // regular file before it opens anything, so a FIFO or device cannot block it.
+    GaplessFollow::Next next{path, resolveSource(path), {}};
+    const auto& source = next.resolution.source;
+    // memory sources are set per pipeline start, not per source, and a stream's end is
+    // most often a drop, tried again before anything follows: only a file read from its
+    // file joins a file
+    if (!stream_.active() && source && source->memory.empty() && source->streamUrl.empty() &&
+        playbin_->audioSink() && gstreamerPlays(source->filePath)) {
+        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
+            next.uri = uri;
+            g_free(uri);
+        }
+    }
+    follow_.set(std::move(next));
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
-    if (phase_ == Phase::Stopped) return 0;
-    if (stream_) return streamPositionMs();
+    if (phase_ == PlayState::Stopped) return 0;
+    if (stream_.active()) return stream_.positionMs();
     if (seekingToMs_) return *seekingToMs_;
-    gint64 position = 0;
-    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return 0;
-    return toMs(position);
+    if (phase_ != PlayState::Playing) {
+        recentPosition_.forget();
+        return pipelinePositionMs();
+    }
+    const auto now = RecentPosition::Clock::now();
+    if (const auto recent = recentPosition_.at(now)) {
+        // moved on past the end, it would show more than the clip holds
+        const int32_t length = lengthMs();
+        return length > 0 ? std::min(*recent, length) : *recent;
+    }
+    const int32_t position = pipelinePositionMs();
+    recentPosition_.taken(position, now);
+    return position;
 }
 
-int32_t GstPlaybackEngine::playState() const {
-    switch (phase_) {
-        case Phase::Stopped:
-            return kStopped;
-        case Phase::Opening:
-            return kOpening;
-        case Phase::Playing:
-            return kPlaying;
-        case Phase::Paused:
-            return kPaused;
-    }
-    return kStopped;
-}
+int32_t GstPlaybackEngine::pipelinePositionMs() const { return playbin_->positionMs(); }
 
 int32_t GstPlaybackEngine::lengthMs() const {
-    if (phase_ == Phase::Stopped || stream_) return 0;
+    if (phase_ == PlayState::Stopped || stream_.active()) return 0;
     if (lengthMs_ == 0) {
-        gint64 duration = 0;
-        if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration))
-            lengthMs_ = toMs(duration);
+        lengthMs_ = playbin_->durationMs();
     }
     return lengthMs_;
 }
@@ -299,15 +192,18 @@ void GstPlaybackEngine::setMuted(bool muted) {
     if (listener_) listener_->muteChanged(muted_);
 }
 
+// Waits for GStreamer's initialisation, not for the pipeline.
 std::vector<std::string> GstPlaybackEngine::decodedFormatPatterns() const {
-    return wavelon::decodedFormatPatterns();
+    if (warmUp_.joinable()) warmUp_.join();
+    return decodedPatterns_;
 }
 
 void GstPlaybackEngine::seekMs(int32_t timeMs) {
-    if (phase_ == Phase::Stopped || !seekable_) return;
+    moved();
+    if (phase_ == PlayState::Stopped || !seekable_) return;
     timeMs = std::max(timeMs, 0);
     if (const int32_t length = lengthMs(); length > 0) timeMs = std::min(timeMs, length);
-    if (following_ && following_->seamless) {
+    if (follow_.handed()) {
         // playbin would seek in the source it was given to play next
         reopenAt(timeMs);
         return;
@@ -320,21 +216,23 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
     seekPipeline(timeMs);
 }
 
-// The open clip again, from timeMs, raising no second clipOpened; the path after it is
-// asked for anew.
+// The open clip again, from timeMs, raising no second clipOpened; the same path follows
+// it.
 void GstPlaybackEngine::reopenAt(int32_t timeMs) {
-    const bool paused = phase_ == Phase::Paused;
+    const bool paused = phase_ == PlayState::Paused;
     const std::string wanted = path_;
+    const std::string after = follow_.next() ? follow_.next()->path : std::string();
     path_ = sourcePath_;
     openSource(resolveSource(sourcePath_));
     path_ = wanted;
-    if (phase_ == Phase::Stopped) return;  // it failed
+    if (phase_ == PlayState::Stopped) return;  // it failed
+    setPathAfterClip(after);
     quietOpen_ = true;
     pendingSeekMs_ = timeMs;
     seekingToMs_ = timeMs;
     if (paused) {
-        gst_element_set_state(playbin_, GST_STATE_PAUSED);
-        phase_ = Phase::Paused;
+        playbin_->setState(GST_STATE_PAUSED);
+        phase_ = PlayState::Paused;
     }
 }
 
@@ -361,27 +259,21 @@ void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
 }
 
 void GstPlaybackEngine::openSource(SourceResolution resolution) {
-    shutDownPipeline();
+    closeSource();
     lastError_.clear();
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
-    stream_ = resolution.source && !resolution.source->streamUrl.empty();
+    stream_.begin(playbin_.get(), resolution.source ? resolution.source->streamUrl : std::string());
     if (!resolution.source) {
-        failSource(resolution.cause, resolution.error);
+        sourceFailed(resolution.cause, resolution.error);
         return;
     }
 
     std::string uri = kMemorySourceUri;
     sourceFile_.clear();
-    if (stream_) {
+    if (stream_.active()) {
         uri = resolution.source->streamUrl;
-        station_ = streamHostOf(uri);
-        endless_ = true;
-        dropsInRow_ = 0;
-        positionBaseMs_ = 0;
-        runPositionMs_ = 0;
-        answerTimer_->start();
     } else if (!resolution.source->memory.empty()) {
         std::lock_guard lock(memoryMutex_);
         memory_ =
@@ -393,58 +285,52 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
             const std::string reason =
                 error ? error->message : "no URI for " + resolution.source->filePath;
             if (error) g_error_free(error);
-            failSource(PlaybackFailure::Missing, reason);
+            sourceFailed(PlaybackFailure::Missing, reason);
             return;
         }
         uri = fileUri;
         g_free(fileUri);
         sourceFile_ = resolution.source->filePath;
     }
-    g_object_set(playbin_, "uri", uri.c_str(), nullptr);
-    phase_ = Phase::Opening;
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        gst_element_set_state(playbin_, GST_STATE_NULL);
-        failSource(outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
-                   "the pipeline refused to start " + sourcePath_);
+    playbin_->setUri(uri);
+    phase_ = PlayState::Opening;
+    // from the event loop: what the caller sets right after start (the path after the
+    // clip) is in place before a streaming thread reads it
+    const uint64_t generation = generation_;
+    QMetaObject::invokeMethod(
+        relay_.get(),
+        [this, generation] {
+            if (generation == generation_ && phase_ == PlayState::Opening) playPipeline();
+        },
+        Qt::QueuedConnection);
+}
+
+void GstPlaybackEngine::playPipeline() {
+    if (!playbin_->setState(GST_STATE_PLAYING)) {
+        playbin_->setState(GST_STATE_NULL);
+        // most often no output to open: the output is tried alone to tell that from a
+        // source it cannot read
+        sourceFailed(
+            playbin_->outputOpens() ? PlaybackFailure::NotMedia : PlaybackFailure::NoOutput,
+            "the pipeline refused to start " + sourcePath_);
     }
 }
 
-// A pipeline that will not even start has most often no output to open; the output is
-// tried alone to tell that from a source it cannot read.
-bool GstPlaybackEngine::outputOpens() const {
-    if (!audioSink_) return true;
-    const bool opens =
-        gst_element_set_state(audioSink_, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE &&
-        !(defaultOutput_ && isDummyOutput(audioSink_));
-    gst_element_set_state(audioSink_, GST_STATE_NULL);
-    return opens;
-}
-
-void GstPlaybackEngine::restartPipeline() {
-    handshake_->close();
-    answerAtOpen_ = false;
+void GstPlaybackEngine::haltPipeline() {
     quietOpen_ = false;
-    pathAsked_ = false;
-    gst_element_set_state(playbin_, GST_STATE_NULL);
-    handshake_->open();
-    followArmed_ = false;
-    followStreamBegun_ = false;
-    followDropped_ = false;
-    followEnded_ = false;
+    playbin_->setState(GST_STATE_NULL);
     sinkFed_ = false;
-    following_.reset();
     // no streaming thread of this source is left, so every later message is the next one's
     relay_->setGeneration(++generation_);
     prerolled_ = false;
-    buffering_ = false;
+    stream_.halted();
 }
 
-void GstPlaybackEngine::shutDownPipeline() {
-    restartPipeline();
-    retryTimer_->stop();
-    answerTimer_->stop();
-    reconnecting_ = false;
-    phase_ = Phase::Stopped;
+void GstPlaybackEngine::closeSource() {
+    haltPipeline();
+    follow_.clear();
+    stream_.end();
+    phase_ = PlayState::Stopped;
     opened_ = false;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
@@ -453,24 +339,24 @@ void GstPlaybackEngine::shutDownPipeline() {
     memory_.reset();
 }
 
-void GstPlaybackEngine::fail(const std::string& reason) {
+void GstPlaybackEngine::closeWithError(const std::string& reason) {
     lastError_ = reason;
-    shutDownPipeline();
+    closeSource();
 }
 
-void GstPlaybackEngine::failSource(PlaybackFailure cause, const std::string& reason) {
-    if (stream_ && cause != PlaybackFailure::NoOutput) {
+void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& reason) {
+    if (stream_.active() && cause != PlaybackFailure::NoOutput) {
         if (opened_) {
-            streamDropped(reason);
+            stream_.dropped(reason);
             return;
         }
         cause = PlaybackFailure::StreamUnavailable;
     }
-    fail(reason);
-    postFailure(cause);
+    closeWithError(reason);
+    postClipFailed(cause);
 }
 
-void GstPlaybackEngine::postFailure(PlaybackFailure cause) {
+void GstPlaybackEngine::postClipFailed(PlaybackFailure cause) {
     // posted, never raised here: this may run inside start(), and the listener starts
     // the next entry from its handler
     const uint64_t generation = generation_;
@@ -483,7 +369,7 @@ void GstPlaybackEngine::postFailure(PlaybackFailure cause) {
 }
 
 void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) {
-    if (generation != generation_ || phase_ == Phase::Stopped) return;
+    if (generation != generation_ || phase_ == PlayState::Stopped) return;
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR:
             onError(message);
@@ -492,7 +378,7 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             onEndOfStream();
             break;
         case GST_MESSAGE_STATE_CHANGED:
-            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_)) onStateChanged(message);
+            if (playbin_->isSource(message)) onStateChanged(message);
             break;
         case GST_MESSAGE_ASYNC_DONE:
             onAsyncDone();
@@ -504,24 +390,24 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             facts_.mergeTags(tags);
             gst_tag_list_unref(tags);
             if (before != std::make_tuple(facts_.title(), facts_.author(), facts_.rights()))
-                streamTextsChanged();
+                stationChanged();
             break;
         }
         case GST_MESSAGE_BUFFERING:
-            if (stream_) onBuffering(message);
+            if (stream_.active()) stream_.onBuffering(message);
             break;
         case GST_MESSAGE_ELEMENT:
-            if (stream_) {
+            if (stream_.active()) {
                 if (const auto answer = streamAnswerOf(gst_message_get_structure(message)))
-                    onStreamAnswer(*answer);
+                    stream_.onAnswer(*answer);
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:
             lengthMs_ = 0;
             break;
         case GST_MESSAGE_APPLICATION:
-            if (gst_message_has_name(message, kFollowingBegins)) takeFollowingFacts();
-            if (gst_message_has_name(message, kFollowingPlays)) followSeamlessly();
+            if (gst_message_has_name(message, GaplessFollow::kBegins)) takeFollowingFacts();
+            if (gst_message_has_name(message, GaplessFollow::kPlays)) followSeamlessly();
             break;
         default:
             break;
@@ -529,14 +415,14 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
 }
 
 void GstPlaybackEngine::onError(GstMessage* message) {
-    const ErrorReport report = errorReport(message, audioSink_);
-    if (!opened_ || (stream_ && report.cause != PlaybackFailure::NoOutput)) {
-        failSource(report.cause, report.text);
+    const ErrorReport report = errorReport(message, playbin_->audioSink());
+    if (!opened_ || (stream_.active() && report.cause != PlaybackFailure::NoOutput)) {
+        sourceFailed(report.cause, report.text);
         return;
     }
     // an opened clip that breaks is closed all the same: the play list waits for that
     // event to move on, and would otherwise stand still on a damaged file
-    fail(report.text);
+    closeWithError(report.text);
     if (listener_) listener_->clipClosed();
 }
 
@@ -544,29 +430,24 @@ void GstPlaybackEngine::onStateChanged(GstMessage* message) {
     GstState newState = GST_STATE_NULL;
     gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
     if (newState != GST_STATE_PLAYING) return;
-    if (!opened_ && phase_ == Phase::Opening) raiseClipOpened();
-    if (reconnecting_) {
-        // back within the retries: the clip plays on, still the same one
-        reconnecting_ = false;
-        answerTimer_->stop();
-    }
+    if (!opened_ && phase_ == PlayState::Opening) raiseClipOpened();
+    stream_.playing();
 }
 
 void GstPlaybackEngine::onAsyncDone() {
     if (!prerolled_) {
         prerolled_ = true;
-        gint audioStreams = 0;
-        g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
+        int audioStreams = playbin_->audioStreams();
         // playbin counts the streams linked when this message is handled, not when it was
         // posted: a chained Ogg stream (a station whose song changed) can count none after
         // its first chain, on a busy UI thread. A sink that was fed had a stream.
         if (sinkFed_) audioStreams = std::max(audioStreams, 1);
         if (audioStreams == 0) {
-            failSource(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
+            sourceFailed(PlaybackFailure::NotMedia, "no audio stream in " + sourcePath_);
             return;
         }
-        if (defaultOutput_ && isDummyOutput(audioSink_)) {
-            failSource(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
+        if (playbin_->playsIntoDummy()) {
+            sourceFailed(PlaybackFailure::NoOutput, "no audio output for " + sourcePath_);
             return;
         }
     }
@@ -580,82 +461,42 @@ void GstPlaybackEngine::onAsyncDone() {
 }
 
 void GstPlaybackEngine::onEndOfStream() {
-    if (stream_ && opened_ && endless_) {
-        streamDropped("the stream " + sourcePath_ + " ended");
+    if (stream_.active() && opened_ && stream_.endless()) {
+        stream_.dropped("the stream " + sourcePath_ + " ended");
         return;
     }
     // the end can overtake the message that the pipeline plays; it did play, so open first
     const uint64_t generation = generation_;
     if (!opened_) raiseClipOpened();
     if (generation != generation_) return;  // the listener stopped or restarted the engine
-    if (!following_ && !pathAsked_ && listener_) {
-        // about-to-finish did not ask, timed out or was cut short by a seek: the path
-        // after the clip is asked for now and opened at once
-        std::string path = listener_->pathAfterClip();
-        if (generation != generation_) return;
-        if (!path.empty()) following_ = Following{path, resolveSource(path), {}};
-    }
     if (followAtEnd()) return;
-    shutDownPipeline();
+    closeSource();
     if (listener_) listener_->clipClosed();
-}
-
-// UI thread, while the streaming thread of about-to-finish waits: the URI playbin is to
-// play after the clip, or "" where the path taken is opened at the clip's end instead;
-// nullopt before the clip opened.
-std::optional<std::string> GstPlaybackEngine::takePathAfterClip() {
-    // a short clip may end before the switch to it was seen: the listener would pick
-    // after the clip before it once more
-    if (following_) return "";
-    // a stream's end is most often a drop, tried again before anything follows
-    if (phase_ == Phase::Stopped || !listener_ || stream_) return "";
-    if (!opened_) {
-        // a short clip is read to its end before it plays: answered once it opens
-        answerAtOpen_ = true;
-        return std::nullopt;
-    }
-    const uint64_t generation = generation_;
-    std::string path = listener_->pathAfterClip();
-    if (generation != generation_) return "";
-    pathAsked_ = true;
-    if (path.empty()) return "";
-    Following next{path, resolveSource(path), {}};
-    const auto& source = next.resolution.source;
-    // memory sources are set per pipeline start, not per source: only a clip read from
-    // its file joins
-    if (source && source->memory.empty() && source->streamUrl.empty() && audioSink_ &&
-        gstreamerPlays(source->filePath)) {
-        if (gchar* uri = gst_filename_to_uri(source->filePath.c_str(), nullptr)) {
-            next.uri = uri;
-            g_free(uri);
-        }
-    }
-    next.seamless = !next.uri.empty();
-    following_ = std::move(next);
-    return following_->uri;
 }
 
 // The following source's stream reaches the sink, its tags next: they are its own.
 void GstPlaybackEngine::takeFollowingFacts() {
-    if (!following_ || !following_->seamless || following_->dropped) return;
-    facts_.reset(following_->resolution.source->tags);
-    following_->factsTaken = true;
+    if (!follow_.next() || !follow_.handed() || !openedBeforeFollowing()) return;
+    const GaplessFollow::Next* next = follow_.next();
+    if (!next) return;  // the listener changed it meanwhile
+    facts_.reset(next->resolution.source->tags);
+    follow_.beginsAtSink();
 }
 
 // The following source's first sound reaches the sink: the clip before it has ended.
 void GstPlaybackEngine::followSeamlessly() {
-    if (!following_ || !following_->seamless) return;
-    if (following_->dropped) {
-        shutDownPipeline();
+    if (!openedBeforeFollowing()) return;
+    const bool factsTaken = follow_.factsTaken();
+    std::optional<GaplessFollow::Next> next = follow_.take();
+    if (!next) {
+        // its path changed after playbin was given it: the sink ended the clip there
+        closeSource();
         if (listener_) listener_->clipClosed();
         return;
     }
-    Following next = std::move(*following_);
-    following_.reset();
-    pathAsked_ = false;
-    if (!next.factsTaken) facts_.reset(next.resolution.source->tags);
-    PlayableSource& source = *next.resolution.source;
-    path_ = sourcePath_ = next.path;
+    if (!factsTaken) facts_.reset(next->resolution.source->tags);
+    PlayableSource& source = *next->resolution.source;
+    path_ = sourcePath_ = next->path;
     sourceFile_ = source.filePath;
     seekable_ = source.seekable;
     lastError_.clear();
@@ -663,15 +504,25 @@ void GstPlaybackEngine::followSeamlessly() {
     lengthMs_ = 0;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
-    phase_ = Phase::Opening;
+    phase_ = PlayState::Opening;
     if (beginFollowing()) raiseClipOpened();
 }
 
-// At the clip's end: opens a path taken that could not join seamlessly.
+// A short clip is read to its end, and handed playbin the path after it, before the
+// message that it plays comes: it did play, so it opens first. False when the listener
+// stopped or restarted the engine meanwhile.
+bool GstPlaybackEngine::openedBeforeFollowing() {
+    if (opened_) return true;
+    const uint64_t generation = generation_;
+    raiseClipOpened();
+    return generation == generation_;
+}
+
+// At the clip's end: opens the path after it that could not join seamlessly.
 bool GstPlaybackEngine::followAtEnd() {
-    if (!following_ || following_->seamless || following_->dropped) return false;
-    Following next = std::move(*following_);
-    shutDownPipeline();
+    if (!follow_.next() || follow_.handed()) return false;
+    GaplessFollow::Next next = std::move(*follow_.take());
+    closeSource();
     path_ = next.path;
     if (beginFollowing()) openSource(std::move(next.resolution));
     return true;
@@ -688,72 +539,28 @@ bool GstPlaybackEngine::beginFollowing() {
 
 void GstPlaybackEngine::raiseClipOpened() {
     opened_ = true;
-    phase_ = Phase::Playing;
-    answerTimer_->stop();
-    GstPad* pad = nullptr;
-    g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
-    if (pad) {
-        GstCaps* caps = gst_pad_get_current_caps(pad);
-        facts_.setDecodedFormat(caps, !decodesCompressedAudio());
-        if (caps) gst_caps_unref(caps);
-        gst_object_unref(pad);
+    phase_ = PlayState::Playing;
+    stream_.playing();
+    if (GstCaps* caps = playbin_->decodedCaps()) {
+        facts_.setDecodedFormat(caps, !playbin_->decodesCompressedAudio());
+        gst_caps_unref(caps);
     }
     takeFileAverageBitRate();
-    const uint64_t generation = generation_;
     if (listener_ && !std::exchange(quietOpen_, false))
         listener_->clipOpened(sourcePath_, facts_.title());
-    if (answerAtOpen_ && generation == generation_) {
-        answerAtOpen_ = false;
-        const std::string uri = takePathAfterClip().value_or("");
-        if (!handshake_->answer(uri) && !uri.empty()) {
-            // the asker gave up waiting, so playbin never got the uri: the path taken is
-            // opened at the clip's end instead
-            following_->uri.clear();
-            following_->seamless = false;
-        }
-    }
 }
 
 void GstPlaybackEngine::seekPipeline(int32_t timeMs) {
-    handshake_->close();  // the seek waits for the streaming thread that asks
-    // nobody waits for the question put off any more; the about-to-finish after the seek
-    // asks anew, or the end does
-    answerAtOpen_ = false;
-    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    const bool sought =
-        gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND);
-    handshake_->open();
-    if (sought) {
+    if (playbin_->seek(timeMs)) {
         seekingToMs_ = timeMs;
     } else {
         seekingToMs_.reset();
     }
 }
 
-bool GstPlaybackEngine::decodesCompressedAudio() const {
-    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
-}
-
-// the type the type finder at the head of the decoding chain found, or nullptr
-GstCaps* GstPlaybackEngine::fileType() const {
-    GstCaps* type = nullptr;
-    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin_));
-    GValue item = G_VALUE_INIT;
-    while (!type && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        GstElementFactory* factory = gst_element_get_factory(element);
-        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0)
-            g_object_get(element, "caps", &type, nullptr);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
-    return type;
-}
-
 void GstPlaybackEngine::takeFileAverageBitRate() {
     if (sourceFile_.empty()) return;
-    GstCaps* type = fileType();
+    GstCaps* type = playbin_->fileType();
     const bool tagged = isTaggedRateFormat(type);
     if (type) gst_caps_unref(type);
     const int32_t length = lengthMs();
@@ -766,137 +573,62 @@ void GstPlaybackEngine::takeFileAverageBitRate() {
 }
 
 void GstPlaybackEngine::applyVolume() {
-    const double linear = gst_stream_volume_convert_volume(
-        GST_STREAM_VOLUME_FORMAT_CUBIC, GST_STREAM_VOLUME_FORMAT_LINEAR, volume_);
-    g_object_set(playbin_, "volume", linear, "mute", gboolean(muted_), nullptr);
+    if (playbin_) playbin_->applyVolume(volume_, muted_);  // else once it is made
 }
 
-void GstPlaybackEngine::onBuffering(GstMessage* message) {
-    // the pipeline waits in PAUSED while the buffer fills, so the sound does not stutter;
-    // all of it asynchronous, nothing here waits
-    gint percent = 100;
-    gst_message_parse_buffering(message, &percent);
-    if (percent < 100 && !buffering_) {
-        buffering_ = true;
-        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PAUSED);
-    } else if (percent >= 100 && buffering_) {
-        buffering_ = false;
-        if (phase_ != Phase::Paused) gst_element_set_state(playbin_, GST_STATE_PLAYING);
-    }
+void GstPlaybackEngine::stationChanged() {
+    if (stream_.active() && opened_ && listener_) listener_->clipTextsChanged();
 }
 
-void GstPlaybackEngine::onStreamAnswer(const StreamAnswer& answer) {
-    if (answer.status >= 400) {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   sourcePath_ + " answered " + std::to_string(answer.status));
-        return;
-    }
-    if (!isSoundType(answer.contentType)) {
-        failSource(PlaybackFailure::StreamUnavailable,
-                   sourcePath_ + " holds no sound but " + answer.contentType);
-        return;
-    }
-    // a file served whole ends where its length says; a live stream never ends by itself
-    endless_ = !answer.hasLength;
-    const std::string station = answer.name.empty() ? streamHostOf(sourcePath_) : answer.name;
-    if (station != station_) {
-        station_ = station;
-        streamTextsChanged();
-    }
+void GstPlaybackEngine::streamLost(const std::string& reason) {
+    closeWithError(reason);
+    postClipFailed(PlaybackFailure::StreamLost);
 }
 
-void GstPlaybackEngine::streamTextsChanged() {
-    if (stream_ && opened_ && listener_) listener_->clipTextsChanged();
+bool GstPlaybackEngine::holdsStill() const {
+    return phase_ == PlayState::Stopped || phase_ == PlayState::Paused;
 }
 
-int32_t GstPlaybackEngine::streamPositionMs() const {
-    gint64 position = 0;
-    if (!reconnecting_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
-        runPositionMs_ = toMs(position);
-    return positionBaseMs_ + runPositionMs_;
-}
-
-void GstPlaybackEngine::streamDropped(const std::string& reason) {
-    const int32_t before = streamPositionMs();
-    const int32_t played = runPositionMs_;
-    positionBaseMs_ = before;  // the elapsed time counts on from here after a reconnection
-    runPositionMs_ = 0;
-    if (played >= kStreamSteadyMs) dropsInRow_ = 0;
-    if (dropsInRow_ >= kStreamRetries) {
-        fail(reason);
-        postFailure(PlaybackFailure::StreamLost);
-        return;
-    }
-    ++dropsInRow_;
-    restartPipeline();
-    reconnecting_ = true;
-    answerTimer_->stop();
-    if (phase_ != Phase::Paused) retryTimer_->start();
-}
-
-void GstPlaybackEngine::retryStream() {
-    if (!reconnecting_ || phase_ == Phase::Stopped || phase_ == Phase::Paused) return;
-    answerTimer_->start();
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        streamDropped("the pipeline refused to restart " + sourcePath_);
-}
-
-void GstPlaybackEngine::onSourceSetup(GstElement*, GstElement* source, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
+void GstPlaybackEngine::setUpSource(GstElement* source) {
     // the HTTP source gives up on a server that stops answering
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "timeout"))
-        g_object_set(source, "timeout", guint(kStreamAnswerMs / 1000), nullptr);
+        g_object_set(source, "timeout", guint(stream_.sourceTimeoutSeconds()), nullptr);
     std::shared_ptr<const std::vector<uint8_t>> memory;
     {
-        std::lock_guard lock(engine->memoryMutex_);
-        memory = engine->memory_;
+        std::lock_guard lock(memoryMutex_);
+        memory = memory_;
     }
     if (memory) feedMemorySource(source, memory);
 }
 
-void GstPlaybackEngine::onAboutToFinish(GstElement* playbin, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
-    const std::string uri =
-        engine->handshake_->ask([engine] { return engine->takePathAfterClip(); });
-    if (uri.empty()) return;
-    g_object_set(playbin, "uri", uri.c_str(), nullptr);
-    engine->followArmed_ = true;
+void GstPlaybackEngine::Announcer::clipOpened(const std::string& location,
+                                              const std::string& title) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipOpened(location, title);
 }
 
-GstPadProbeReturn GstPlaybackEngine::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer data) {
-    auto* engine = static_cast<GstPlaybackEngine*>(data);
-    engine->sinkFed_ = true;
-    if (!engine->followArmed_) return GST_PAD_PROBE_OK;
-    const bool event = GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM;
-    if (engine->followEnded_) return GST_PAD_PROBE_DROP;
-    if (!engine->followStreamBegun_) {
-        if (!event || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_STREAM_START)
-            return GST_PAD_PROBE_OK;
-        engine->followStreamBegun_ = true;
-        if (engine->followDropped_) {
-            // the clip before plays out and ends as if nothing followed it
-            gst_event_unref(GST_PAD_PROBE_INFO_EVENT(info));
-            GST_PAD_PROBE_INFO_DATA(info) = gst_event_new_eos();
-            engine->followEnded_ = true;
-        } else {
-            postFollowing(engine->playbin_, kFollowingBegins);
-        }
-        return GST_PAD_PROBE_OK;
-    }
-    if (event) return GST_PAD_PROBE_OK;
-    // after the new stream's tags, so the listener sees its title with clipOpened
-    engine->followArmed_ = false;
-    engine->followStreamBegun_ = false;
-    postFollowing(engine->playbin_, kFollowingPlays);
-    return GST_PAD_PROBE_OK;
+void GstPlaybackEngine::Announcer::clipClosed() {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipClosed();
 }
 
-void GstPlaybackEngine::onElementSetup(GstElement*, GstElement* element, gpointer data) {
-    // a sink the caller described keeps the buffer it was given
-    if (static_cast<GstPlaybackEngine*>(data)->defaultOutput_ && GST_IS_AUDIO_BASE_SINK(element))
-        g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);
-    adaptRealMediaDemuxer(element);
-    trimMpegPadding(element);
+void GstPlaybackEngine::Announcer::clipFailed(const std::string& location, PlaybackFailure cause) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipFailed(location, cause);
+}
+
+void GstPlaybackEngine::Announcer::clipTextsChanged() {
+    if (owner_.client_) owner_.client_->clipTextsChanged();
+    if (owner_.changed_) owner_.changed_();
+}
+
+void GstPlaybackEngine::Announcer::muteChanged(bool muted) {
+    if (owner_.client_) owner_.client_->muteChanged(muted);
+}
+
+void GstPlaybackEngine::Announcer::clipFollowed(const std::string& path) {
+    owner_.moved();
+    if (owner_.client_) owner_.client_->clipFollowed(path);
 }
 
 }  // namespace wavelon

@@ -2,14 +2,19 @@
 
 #include "engine/PlaybackEngine.h"
 #include "engine/gst/ClipFacts.h"
+#include "engine/gst/GaplessFollow.h"
+#include "engine/gst/RecentPosition.h"
 #include "engine/gst/SourceResolver.h"
+#include "engine/gst/StreamSession.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -17,8 +22,7 @@ class QTimer;
 namespace wavelon {
 
 class BusRelay;
-class StreamEndHandshake;
-struct StreamAnswer;
+class Playbin;
 
 // ID3 texts that are not UTF-8 are, for this player's users, mostly in the Korean code
 // page: tells GStreamer to try it before Latin-1 (a choice already made in the
@@ -30,6 +34,10 @@ void preferKoreanTagEncoding();
 //
 // Create, use and destroy it on the UI thread, which must run a Qt event loop: the
 // pipeline's messages reach it there through BusRelay, never on a streaming thread.
+// Construction is quick, so the first window can be painted before GStreamer starts:
+// GStreamer's initialisation, registry and the media probe's type finders run on a
+// thread of their own from then on, and the pipeline is made by preparePipeline or by
+// the first start, whichever comes first. Until then it answers as a stopped engine.
 // Every start of a source begins a new generation; messages of an older one are
 // dropped, so nothing of a stopped or replaced clip reaches the listener.
 //
@@ -42,49 +50,61 @@ void preferKoreanTagEncoding();
 //
 // An http or https URL plays as a stream: no length, no seeking, the station's name
 // from the server's answer, clipTextsChanged at each new song. A stream that drops
-// after it opened is tried again, up to three times two seconds apart; one back in
-// that time plays on as the same clip, otherwise it fails with StreamLost. A server
-// that answers with an error or no sound, or does not let the stream play within 15 s,
-// fails it with StreamUnavailable.
+// after it opened is tried again (by default up to three times two seconds apart); one
+// back in that time plays on as the same clip, otherwise it fails with StreamLost. A
+// server that answers with an error or no sound, or does not let the stream play in
+// its time (15 s), fails it with StreamUnavailable.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
-// When the stream is about to finish, playbin's about-to-finish asks the listener
-// (on the UI thread, the streaming thread waiting briefly) for the path to follow.
-// Two files of one kind (both MIDI or neither) read as they are join seamlessly:
-// playbin plays the second after the first, and when its first sound reaches the sink
-// the engine raises clipClosed, clipFollowed and clipOpened. Any other path is opened
-// at the first one's end, and so is the path asked for at the end when about-to-finish
-// had no answer (it timed out, a seek cut it short, or the clip before had not joined). A path
-// dropped before the join ends the clip with clipClosed alone; a seek after the join was prepared
-// reopens the clip at the target (playbin would seek in the next).
+// The path set to follow the clip is resolved at once, and playbin's about-to-finish
+// takes its uri without waiting for the UI thread. Two files of one kind (both MIDI or
+// neither) read as they are join seamlessly: playbin plays the second after the first,
+// and when its first sound reaches the sink the engine raises clipClosed, clipFollowed
+// and clipOpened. Any other path is opened at the first one's end, and so is one set
+// after about-to-finish. A path changed after its uri was handed ends the clip with
+// clipClosed alone; a seek after that reopens the clip at the target (playbin would
+// seek in the next), still followed by the same path.
 //
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
 // stopping only joins the streaming threads.
-class GstPlaybackEngine final : public PlaybackEngine, public VolumeControl {
+class GstPlaybackEngine final : public PlaybackEngine,
+                                public VolumeControl,
+                                private StreamSession::Owner {
 public:
     // audioSink: a launch description of the sink to use ("fakesink sync=true"); empty
-    // for the platform's default output. Throws std::runtime_error when GStreamer has
-    // no playbin (the base plug-ins are missing).
-    explicit GstPlaybackEngine(const std::string& audioSink = {});
+    // for the platform's default output. warmUp runs on the warm-up thread once
+    // GStreamer is initialised (the player's choice of decoders).
+    explicit GstPlaybackEngine(const std::string& audioSink = {}, StreamTimings timings = {},
+                               std::function<void()> warmUp = {});
     ~GstPlaybackEngine() override;
 
     GstPlaybackEngine(const GstPlaybackEngine&) = delete;
     GstPlaybackEngine& operator=(const GstPlaybackEngine&) = delete;
 
-    void setListener(PlaybackListener* listener) override { listener_ = listener; }
-    void setPath(const std::string& path) override { path_ = path; }
+    // Makes the pipeline now. False when GStreamer has no playbin (the base plug-ins are
+    // missing): the reason is in lastError(), and the engine stays stopped for good.
+    bool preparePipeline();
+    bool pipelineReady() const { return playbin_ != nullptr; }
+    // Called after each command and event that may move the position, change the state or
+    // the clip's texts: what follows them from outside need not look more often.
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    void setListener(PlaybackListener* listener) override;
+    void setPath(const std::string& path) override;
     void stop() override;
     bool canStart() const override;
     void start() override;
     void pause() override;
-    void dropPathAfterClip() override;
+    void setPathAfterClip(const std::string& path) override;
     int32_t positionMs() const override;
-    int32_t playState() const override;
+    PlayState playState() const override { return phase_; }
     int32_t lengthMs() const override;
     std::string clipTitle() const override { return facts_.title(); }
     std::string clipAuthor() const override { return facts_.author(); }
     std::string clipRights() const override { return facts_.rights(); }
-    std::string stationName() const override { return stream_ ? station_ : std::string(); }
+    std::string stationName() const override {
+        return stream_.active() ? stream_.station() : std::string();
+    }
     int32_t bitRate() const override { return facts_.bitRate(); }
     bool isStereo() const override { return facts_.isStereo(); }
     bool isMuted() const override { return muted_; }
@@ -97,60 +117,88 @@ public:
     void addVolumeObserver(VolumeObserver* observer) override;
     void removeVolumeObserver(VolumeObserver* observer) override;
 
-    // Why the last source could not be played; "" when it opened without a fault.
+    // Why the last source or the pipeline could not be played; "" when it opened
+    // without a fault.
     const std::string& lastError() const { return lastError_; }
+    // A seek was asked and has not landed yet: positionMs reports its target meanwhile.
+    bool seeking() const { return seekingToMs_.has_value(); }
+    // playbin was handed the uri of the path after the clip and plays it next.
+    bool followHanded() const { return follow_.handed(); }
 
 private:
-    enum class Phase { Stopped, Opening, Playing, Paused };
+    // Passes the engine's events on to the listener, and forgets the recent position at
+    // each change of clip: a clip followed without a gap starts again from 0.
+    class Announcer final : public PlaybackListener {
+    public:
+        explicit Announcer(GstPlaybackEngine& owner) : owner_(owner) {}
+        void clipOpened(const std::string& location, const std::string& title) override;
+        void clipClosed() override;
+        void clipFailed(const std::string& location, PlaybackFailure cause) override;
+        void clipTextsChanged() override;
+        void muteChanged(bool muted) override;
+        void clipFollowed(const std::string& path) override;
 
+    private:
+        GstPlaybackEngine& owner_;
+    };
+
+    void buildPipeline();
+    void moved();
+    int32_t pipelinePositionMs() const;
     void openSource(SourceResolution resolution);
-    void restartPipeline();
-    void shutDownPipeline();
-    void fail(const std::string& reason);
-    // Stops and tells the listener; an open stream is tried again first.
-    void failSource(PlaybackFailure cause, const std::string& reason);
-    void postFailure(PlaybackFailure cause);
-    bool outputOpens() const;
+    void playPipeline();
+    // Sets the pipeline to NULL and begins a new generation: nothing of what ran reaches
+    // the listener. The source stays set, for a stream to be tried again.
+    void haltPipeline() override;
+    // Halts the pipeline and forgets the source: the engine is stopped.
+    void closeSource();
+    // Keeps the reason and closes the source.
+    void closeWithError(const std::string& reason);
+    // The source could not be played: closes it and tells the listener; an open stream
+    // is tried again first.
+    void sourceFailed(PlaybackFailure cause, const std::string& reason) override;
+    void streamLost(const std::string& reason) override;
+    void stationChanged() override;
+    bool holdsStill() const override;
+    void postClipFailed(PlaybackFailure cause);
     void handleMessage(uint64_t generation, GstMessage* message);
     void onError(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onAsyncDone();
     void onEndOfStream();
-    void onBuffering(GstMessage* message);
-    void onStreamAnswer(const StreamAnswer& answer);
-    void streamTextsChanged();
-    int32_t streamPositionMs() const;
-    void streamDropped(const std::string& reason);
-    void retryStream();
     void raiseClipOpened();
     void seekPipeline(int32_t timeMs);
-    bool decodesCompressedAudio() const;
-    GstCaps* fileType() const;
     void takeFileAverageBitRate();
     void applyVolume();
-    std::optional<std::string> takePathAfterClip();
     void reopenAt(int32_t timeMs);
     void takeFollowingFacts();
     void followSeamlessly();
     bool followAtEnd();
+    bool openedBeforeFollowing();
     bool beginFollowing();
 
-    static void onAboutToFinish(GstElement* playbin, gpointer engine);
-    static GstPadProbeReturn onSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer engine);
+    // a streaming thread: a memory source is fed, an http source given its time
+    void setUpSource(GstElement* source);
 
-    static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer engine);
-    static void onElementSetup(GstElement* playbin, GstElement* element, gpointer engine);
+    const std::string audioSinkDescription_;
+    // written by warmUp_, so made before it starts
+    std::vector<std::string> decodedPatterns_;
+    // joined by the first call that needs GStreamer
+    mutable std::thread warmUp_;
+    bool pipelineFailed_ = false;
+    Announcer announcer_{*this};
+    PlaybackListener* client_ = nullptr;  // the listener set; listener_ is announcer_
+    std::function<void()> changed_;
+    mutable RecentPosition recentPosition_;
 
-    GstElement* playbin_ = nullptr;
-    GstElement* audioSink_ = nullptr;  // owned by playbin_
-    bool defaultOutput_ = false;       // audioSink_ is the platform's automatic choice
+    std::unique_ptr<Playbin> playbin_;
     std::unique_ptr<BusRelay> relay_;
     PlaybackListener* listener_ = nullptr;
 
     std::string path_;
     std::string sourcePath_;  // the path the pipeline was started with
     std::string sourceFile_;  // the file it reads; "" when it plays from memory
-    Phase phase_ = Phase::Stopped;
+    PlayState phase_ = PlayState::Stopped;
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source
     bool prerolled_ = false;  // the pipeline can take a seek
@@ -160,39 +208,11 @@ private:
     mutable int32_t lengthMs_ = 0;
     ClipFacts facts_;
 
-    bool stream_ = false;        // the source is an http or https stream
-    bool endless_ = true;        // its server gave no length, so its end is a drop
-    bool buffering_ = false;     // held in PAUSED until its buffer is full
-    bool reconnecting_ = false;  // it dropped and waits for, or makes, its next attempt
-    int dropsInRow_ = 0;
-    int32_t positionBaseMs_ = 0;         // played before its last reconnection
-    mutable int32_t runPositionMs_ = 0;  // played since then, as last seen
-    std::string station_;
-    std::unique_ptr<QTimer> retryTimer_;
-    std::unique_ptr<QTimer> answerTimer_;  // the server's time to let the stream play
     std::string lastError_;
+    StreamSession stream_;
 
-    // the path taken from pathAfterClip for the open clip
-    struct Following {
-        std::string path;
-        SourceResolution resolution;
-        std::string uri;        // handed to playbin, which plays it after the clip
-        bool seamless = false;  // the uri was handed
-        bool dropped = false;
-        bool factsTaken = false;  // facts_ are the following source's
-    };
-    std::optional<Following> following_;
-    std::unique_ptr<StreamEndHandshake> handshake_;
-    bool answerAtOpen_ = false;  // the question came before the clip opened
-    bool pathAsked_ = false;     // the listener answered it for the open clip
-    bool quietOpen_ = false;     // the open clip was reopened: its clipOpened was raised
-    // set by the streaming thread that handed playbin the following source; the sink's
-    // probe then posts when that source's first buffer arrives
-    std::atomic<bool> followArmed_{false};
-    std::atomic<bool> followStreamBegun_{false};
-    // the path was dropped: the sink gets an end in place of the following stream
-    std::atomic<bool> followDropped_{false};
-    std::atomic<bool> followEnded_{false};
+    GaplessFollow follow_;
+    bool quietOpen_ = false;  // the open clip was reopened: its clipOpened was raised
     // set by the sink's probe when anything of the source reaches the audio sink
     std::atomic<bool> sinkFed_{false};
 

@@ -55,9 +55,9 @@ void SequencerMediaControl::open(const std::vector<std::string>& locations) {
 
 MediaPlaybackStatus SequencerMediaControl::status() const {
     switch (links_.engine.playState()) {
-        case PlaybackEngine::kStopped:
+        case PlayState::Stopped:
             return MediaPlaybackStatus::Stopped;
-        case PlaybackEngine::kPaused:
+        case PlayState::Paused:
             return MediaPlaybackStatus::Paused;
         default:
             return MediaPlaybackStatus::Playing;
@@ -65,7 +65,7 @@ MediaPlaybackStatus SequencerMediaControl::status() const {
 }
 
 MediaTrack SequencerMediaControl::track() {
-    const bool active = links_.engine.playState() != PlaybackEngine::kStopped;
+    const bool active = links_.engine.playState() != PlayState::Stopped;
     const PlayInfo* player = links_.sequencer ? links_.sequencer() : nullptr;
     const int started = player != nullptr ? player->lastStartedIndex() : -1;
     if (player != nullptr && active && (!wasActive_ || started != startedIndex_)) {

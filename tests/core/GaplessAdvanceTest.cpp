@@ -28,7 +28,7 @@ struct Rig : testing::PlayerRig {
         engine.raiseClipOpened();
         opened.push_back(engine.path);
     }
-    // The engine asks for the path after the clip, then follows the clip with it.
+    // The engine follows the clip with the path it was given for after it.
     void endFollowed() {
         const std::string next = engine.raiseAboutToFinish();
         engine.raiseClipEndFollowed();
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{PlayToggle::ImgRandom, 5}, ModeCase{PlayToggle::ImgRandom, 2},
                       ModeCase{PlayToggle::ImgRandom, 1}, ModeCase{PlayToggle::ImgRepeat, 3}));
 
-TEST(GaplessAdvance, TheQuestionChangesNothingAndTheFollowSelectsWhenTheClipStarts) {
+TEST(GaplessAdvance, TellingThePathChangesNothingAndTheFollowSelectsWhenTheClipStarts) {
     Rig rig(3, PlayToggle::ImgMute);
     rig.engine.calls.clear();
     const auto before = rig.visibleState();
@@ -106,49 +106,45 @@ TEST(GaplessAdvance, NoPathAfterTheLastEntryOfAnEndedListOrWhileHalted) {
     EXPECT_EQ(rig.engine.raiseAboutToFinish(), "");
 }
 
-// What drops the path taken, after which the clip ends as before and the tick starts
-// by the rules in force then.
-struct DropCase {
+// What may change the path after the clip: the engine is told the one the rules in
+// force then start, and follows the clip with it without being given another.
+struct ChangeCase {
     const char* name;
     void (*act)(Rig&);
-    Names startedByTick;  // the entries the tick after the end hands the engine
+    Names startedByTick;  // the entry the tick after the end would hand the engine
 };
 
-class DroppedPick : public ::testing::TestWithParam<DropCase> {};
+class ChangedPick : public ::testing::TestWithParam<ChangeCase> {};
 
-TEST_P(DroppedPick, TheClipEndsAloneAndTheTickAppliesTheRules) {
+TEST_P(ChangedPick, TheEngineFollowsWithWhatTheRulesNowStart) {
     Rig rig(3, PlayToggle::ImgMute);
     ASSERT_EQ(rig.engine.raiseAboutToFinish(), "/m/e1.mp3");
     GetParam().act(rig);
-    EXPECT_EQ(rig.engine.following, "") << GetParam().name;
+    EXPECT_EQ(Names{rig.engine.following}, GetParam().startedByTick) << GetParam().name;
     rig.engine.calls.clear();
     rig.engine.raiseClipEndFollowed();
-    rig.sequencer.advanceTick();
-    Names paths;
-    for (const std::string& call : rig.engine.calls) {
-        if (call.rfind("setPath:", 0) == 0) paths.push_back(call.substr(8));
-    }
-    EXPECT_EQ(paths, GetParam().startedByTick) << GetParam().name;
+    EXPECT_EQ(rig.engine.pathsSet(), Names{}) << GetParam().name;
+    EXPECT_EQ(Names{rig.engine.path}, GetParam().startedByTick) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Causes, DroppedPick,
-    ::testing::Values(DropCase{"entry appended",
-                               [](Rig& r) { (void)r.playlist.appendEntry("/m", "new.mp3"); },
-                               {"/m/e1.mp3"}},
-                      DropCase{"entry removed",
-                               [](Rig& r) {
-                                   r.playlist.selectInView(PlaylistView::list1, 1);
-                                   r.playlist.removeSelected(PlaylistView::list1);
-                               },
-                               {"/m/e2.mp3"}},
-                      DropCase{"list click",
-                               [](Rig& r) { r.playlist.selectInView(PlaylistView::list1, 2); },
-                               {"/m/e2.mp3"}},
-                      DropCase{"mode switched",
-                               [](Rig& r) { r.sequencer.toggleMode(PlayToggle::ImgRepeat); },
-                               {"/m/e0.mp3"}}),
-    [](const ::testing::TestParamInfo<DropCase>& info) {
+    Causes, ChangedPick,
+    ::testing::Values(ChangeCase{"entry appended",
+                                 [](Rig& r) { (void)r.playlist.appendEntry("/m", "new.mp3"); },
+                                 {"/m/e1.mp3"}},
+                      ChangeCase{"entry removed",
+                                 [](Rig& r) {
+                                     r.playlist.selectInView(PlaylistView::list1, 1);
+                                     r.playlist.removeSelected(PlaylistView::list1);
+                                 },
+                                 {"/m/e2.mp3"}},
+                      ChangeCase{"list click",
+                                 [](Rig& r) { r.playlist.selectInView(PlaylistView::list1, 2); },
+                                 {"/m/e2.mp3"}},
+                      ChangeCase{"mode switched",
+                                 [](Rig& r) { r.sequencer.toggleMode(PlayToggle::ImgRepeat); },
+                                 {"/m/e0.mp3"}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) c = c == ' ' ? '_' : c;
         return name;
@@ -161,11 +157,11 @@ TEST(GaplessAdvance, StopForgetsThePath) {
     EXPECT_EQ(rig.engine.following, "");
 }
 
-TEST(GaplessAdvance, ADroppedRandomPickKeepsTheDrawsForTheNextStart) {
+TEST(GaplessAdvance, AChangedRandomPickKeepsTheDrawsForTheNextStart) {
     Rig dropped(6, PlayToggle::ImgRandom);
     Rig plain(6, PlayToggle::ImgRandom);
     ASSERT_NE(dropped.engine.raiseAboutToFinish(), "");
-    dropped.playlist.selectInView(PlaylistView::list1, 0);  // drops the pick
+    dropped.playlist.selectInView(PlaylistView::list1, 0);  // tells the pick again
     plain.playlist.selectInView(PlaylistView::list1, 0);
     for (int end = 0; end < 4; ++end) {
         dropped.endByTick();

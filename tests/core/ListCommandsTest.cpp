@@ -68,7 +68,7 @@ TEST_P(ListCommands, DoubleClickPlaysItsRowAtOnce) {
     playlist.selectInView(PlaylistView::ListInfo, 3);
     playlist.doubleClickInView(PlaylistView::ListInfo);
     EXPECT_EQ(engine.calls, (Names{"stop", "setPath:/m/e3.mp3", "start"}));
-    EXPECT_EQ(engine.state, PlaybackEngine::kOpening);
+    EXPECT_EQ(engine.state, PlayState::Opening);
     engine.calls.clear();
     sequencer.advanceTick();
     EXPECT_TRUE(started().empty()) << "the clip replaced left no advance behind";
@@ -246,11 +246,10 @@ TEST_F(PathAfterClip, FollowsRemovalsAndDoubleClicks) {
     engine.raiseClipOpened();
     ASSERT_EQ(engine.raiseAboutToFinish(), "/m/e2.mp3");
     playlist.removeSelected(PlaylistView::list1);  // e1, the playing one
-    EXPECT_EQ(engine.following, "");
-    EXPECT_EQ(engine.raiseAboutToFinish(), "/m/e2.mp3") << "asked again: the same entry";
+    EXPECT_EQ(engine.raiseAboutToFinish(), "/m/e2.mp3") << "told again: the same entry";
     playlist.selectInView(PlaylistView::list1, 2);  // e3
     playlist.doubleClickInView(PlaylistView::list1);
-    EXPECT_EQ(engine.following, "") << "the start forgets it";
+    EXPECT_EQ(engine.following, "/m/e0.mp3") << "told at the start";
     engine.raiseClipOpened();
     EXPECT_EQ(engine.raiseAboutToFinish(), "/m/e0.mp3");
     started();

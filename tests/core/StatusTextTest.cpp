@@ -165,7 +165,7 @@ TEST(StatusTick, NothingLoaded) {
 
 TEST(StatusTick, PlayingShowsTheEnginesTimesAndStoppedHidesThem) {
     testing::ScriptedEngine engine;
-    engine.state = PlaybackEngine::kPlaying;
+    engine.state = PlayState::Playing;
     engine.position = 30500;
     engine.length = 241000;
     engine.rate = 128000;
@@ -175,7 +175,7 @@ TEST(StatusTick, PlayingShowsTheEnginesTimesAndStoppedHidesThem) {
     EXPECT_EQ(t.total, "04:01");
     EXPECT_EQ(t.number, "3 /12");
     EXPECT_EQ(t.rate.substr(0, 10), "128.0Kbps/");
-    engine.state = PlaybackEngine::kStopped;
+    engine.state = PlayState::Stopped;
     t = statusTick(engine, {9, 0}, 3, 12);
     EXPECT_EQ(t.elapsed, "00:00");
     EXPECT_EQ(t.total, "00:00");
@@ -187,7 +187,7 @@ TEST(ProgressTick, Cases) {
     EXPECT_EQ(p.percent, 0);
     EXPECT_TRUE(p.draw);
 
-    engine.state = PlaybackEngine::kPaused;
+    engine.state = PlayState::Paused;
     engine.position = 2700;
     engine.length = 20000;
     p = progressTick(engine);

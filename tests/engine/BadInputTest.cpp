@@ -48,7 +48,7 @@ TEST_P(BadInputTest, RaisesOneFailureWithItsCause_ThenTheNextPathPlays) {
     EXPECT_EQ(listener.events[0].kind, EngineEvent::Failed);
     EXPECT_EQ(listener.events[0].location, path);
     EXPECT_EQ(int(listener.events[0].cause), int(GetParam().cause)) << engine.lastError();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_FALSE(engine.lastError().empty());
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
@@ -138,7 +138,7 @@ TEST_F(AwkwardInputTest, FileRemovedWhilePlaying_EndsWithoutHanging) {
     fs::copy_file(mediaFile("mp3", 2), path);
     ASSERT_TRUE(startAndOpen(path));
     fs::remove(path);
-    EXPECT_TRUE(runUntil([&] { return engine.playState() == PlaybackEngine::kStopped; }, 4000));
+    EXPECT_TRUE(runUntil([&] { return engine.playState() == PlayState::Stopped; }, 4000));
     EXPECT_TRUE(startAndOpen(mediaFile("wav")));
 }
 
@@ -151,7 +151,7 @@ protected:
 TEST_F(FailingStreamTest, ClipFailingAfterItOpened_IsClosedOnce) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     ASSERT_TRUE(waitForClose(2500));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_FALSE(engine.lastError().empty());
     runFor(300);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 1);
@@ -224,7 +224,7 @@ TEST_F(UnreachableOutputTest, EveryStartFailsForWantOfOutput_AndTheEngineStaysUs
     for (const char* extension : {"mp3", "wav"}) {
         EXPECT_EQ(failureOfStart(engine, listener, mediaFile(extension)), PlaybackFailure::NoOutput)
             << extension << ": " << engine.lastError();
-        EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+        EXPECT_EQ(engine.playState(), PlayState::Stopped);
     }
 }
 

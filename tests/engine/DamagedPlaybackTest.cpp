@@ -48,7 +48,7 @@ TEST_F(DamagedPlaybackTest, EachFailsAsDamaged_ThenAGoodFilePlays) {
         EXPECT_EQ(listener.events[0].kind, EngineEvent::Failed);
         EXPECT_EQ(int(listener.events[0].cause), int(PlaybackFailure::Damaged))
             << engine.lastError();
-        EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+        EXPECT_EQ(engine.playState(), PlayState::Stopped);
 
         listener.events.clear();
         ASSERT_TRUE(startAndOpen(good)) << engine.lastError();
@@ -62,9 +62,11 @@ TEST_F(DamagedPlaybackTest, DamagedFileAfterAClipFailsAndIsNotJoined) {
                                                testmedia::readBytes(mediaFile("rm")));
     const std::string path = scratchDir() + "/" + files.front().name;
     testmedia::writeBytes(path, files.front().bytes);
-    listener.next = path;
     const std::string first = mediaFile("wav");
-    ASSERT_TRUE(startAndOpen(first));
+    engine.setPath(first);
+    engine.start();
+    engine.setPathAfterClip(path);
+    ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Opened) == 1; }));
     ASSERT_TRUE(waitForClose());
     ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }));
     EXPECT_EQ(listener.log(), (std::vector<std::string>{"open " + first, "close", "follow " + path,

@@ -121,7 +121,7 @@ TYPED_TEST(EngineContract, BeforeAPathIsSet_NothingStarts_AndEveryCallDoesNothin
     engine.pause();
     engine.seekMs(500);
     engine.stop();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
     EXPECT_EQ(engine.clipTitle(), "");
@@ -130,7 +130,7 @@ TYPED_TEST(EngineContract, BeforeAPathIsSet_NothingStarts_AndEveryCallDoesNothin
     const std::string clip = this->side.clip(1.0);
     engine.setPath(clip);
     EXPECT_TRUE(engine.canStart());
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped) << "setPath starts nothing";
+    EXPECT_EQ(engine.playState(), PlayState::Stopped) << "setPath starts nothing";
     engine.start();
     this->side.opens();
     EXPECT_EQ(this->log(), (std::vector<std::string>{"open " + clip})) << "nothing before";
@@ -141,11 +141,11 @@ TYPED_TEST(EngineContract, WhileOpening_ItCannotStart_ThenOpensOnceAndPlays) {
     const std::string clip = this->side.clip(1.0);
     engine.setPath(clip);
     engine.start();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kOpening);
+    EXPECT_EQ(engine.playState(), PlayState::Opening);
     EXPECT_FALSE(engine.canStart()) << "a source that opens is active";
     this->side.opens();
     EXPECT_EQ(this->log(), (std::vector<std::string>{"open " + clip}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_EQ(engine.playState(), PlayState::Playing);
     EXPECT_FALSE(engine.canStart());
     EXPECT_NEAR(engine.lengthMs(), 1000, 50);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
@@ -156,10 +156,10 @@ TYPED_TEST(EngineContract, Paused_CanStart_AndResumesWithoutASecondOpen) {
     const std::string clip = this->side.clip(0.5);
     this->startPlaying(clip);
     engine.pause();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPaused);
+    EXPECT_EQ(engine.playState(), PlayState::Paused);
     EXPECT_TRUE(engine.canStart());
     engine.start();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_EQ(engine.playState(), PlayState::Playing);
     this->side.ends();
     EXPECT_EQ(this->log(), (std::vector<std::string>{"open " + clip, "close"}));
 }
@@ -170,13 +170,13 @@ TYPED_TEST(EngineContract, PausedBeforeItOpened_OpensOnceResumed) {
     engine.setPath(clip);
     engine.start();
     engine.pause();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPaused);
+    EXPECT_EQ(engine.playState(), PlayState::Paused);
     EXPECT_TRUE(engine.canStart());
     engine.start();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kOpening);
+    EXPECT_EQ(engine.playState(), PlayState::Opening);
     this->side.opens();
     EXPECT_EQ(this->log(), (std::vector<std::string>{"open " + clip}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_EQ(engine.playState(), PlayState::Playing);
 }
 
 TYPED_TEST(EngineContract, Stop_RaisesNothing_KeepsTheTexts_AndStartReplaysTheClip) {
@@ -184,7 +184,7 @@ TYPED_TEST(EngineContract, Stop_RaisesNothing_KeepsTheTexts_AndStartReplaysTheCl
     const std::string clip = this->side.clip(1.0);
     this->startPlaying(clip);
     engine.stop();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
@@ -201,7 +201,7 @@ TYPED_TEST(EngineContract, PlayedToItsEnd_ClosesOnce_ThenIsStoppedAndReplays) {
     const std::string clip = this->side.clip(0.5);
     this->startPlaying(clip);
     this->side.ends();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
@@ -219,7 +219,7 @@ TYPED_TEST(EngineContract, Unreadable_FailsOnceAfterStart_StoppedAndTakesAnother
     this->side.fails();
     ASSERT_EQ(this->log(), (std::vector<std::string>{"fail " + missing}));
     EXPECT_EQ(this->listener.events[0].cause, PlaybackFailure::Missing);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
 
     const std::string clip = this->side.clip(1.0);
@@ -277,13 +277,15 @@ TYPED_TEST(EngineContract, Seek_IsClampedToTheClip) {
 TYPED_TEST(EngineContract, APathTakenAtTheEnd_FollowsTheClip_CloseFollowOpenInOrder) {
     const std::string first = this->side.clip(0.5);
     const std::string second = this->side.clip(1.0);
-    this->listener.next = second;
-    this->startPlaying(first);
+    this->engine.setPath(first);
+    this->engine.start();
+    this->engine.setPathAfterClip(second);
+    this->side.opens();
     this->side.ends();
     this->side.opens();
     EXPECT_EQ(this->log(), (std::vector<std::string>{"open " + first, "close", "follow " + second,
                                                      "open " + second}));
-    EXPECT_EQ(this->engine.playState(), PlaybackEngine::kPlaying);
+    EXPECT_EQ(this->engine.playState(), PlayState::Playing);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST_F(EngineControlTest, NothingIsKnownBeforeStart_AndStartWithoutPathDoesNothi
     EXPECT_FALSE(engine.canStart());
     engine.start();
     runFor(100);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
     EXPECT_EQ(engine.bitRate(), 0);
@@ -24,7 +24,7 @@ TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays) {
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     runFor(200);
     engine.stop();
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
@@ -40,7 +40,7 @@ TEST_F(EngineControlTest, Stop_RaisesNoClose_KeepsTexts_AndStartReplays) {
 TEST_F(EngineControlTest, StopBeforeTheClipOpens_DropsItsEvents) {
     engine.setPath(mediaFile("wav"));
     engine.start();
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     engine.stop();
     runFor(1500);
     EXPECT_TRUE(listener.events.empty());
@@ -76,7 +76,7 @@ TEST_F(EngineControlTest, PauseHoldsThePosition_StartResumesWithoutAnotherOpen) 
     ASSERT_TRUE(startAndOpen(mediaFile("mp3", 3)));
     ASSERT_TRUE(runUntil([&] { return engine.positionMs() > 200; }));
     engine.pause();
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     runFor(100);
     const int32_t held = engine.positionMs();
@@ -111,14 +111,15 @@ TEST_P(SeekTest, LandsWithin100msOfTheTarget_PlayingAndPaused) {
     engine.seekMs(2500);
     QElapsedTimer sinceSeek;
     sinceSeek.start();
-    runFor(300);
+    // until it lands the position is the target itself
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
     const int32_t position = engine.positionMs();
     EXPECT_GE(position, 2500 - 100);
     EXPECT_LE(position - sinceSeek.elapsed(), 2500 + 100);
 
     engine.pause();
     engine.seekMs(1000);
-    runFor(300);
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
     EXPECT_NEAR(engine.positionMs(), 1000, 100);
     engine.start();
     ASSERT_TRUE(waitForClose());
@@ -149,8 +150,8 @@ TEST_F(EngineControlTest, SeekBeforeTheClipOpens_IsKeptUntilItCan) {
     engine.setPath(mediaFile("mp3", 4));
     engine.start();
     engine.seekMs(3000);
-    ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Opened) == 1; }));
-    runFor(200);
+    ASSERT_TRUE(
+        runUntil([&] { return listener.count(EngineEvent::Opened) == 1 && !engine.seeking(); }));
     EXPECT_GE(engine.positionMs(), 2900);
     EXPECT_TRUE(waitForClose());
 }
@@ -162,7 +163,7 @@ TEST_F(EngineControlTest, SeekPastTheEnd_EndsTheClip_AndSeekWhileStoppedDoesNoth
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
     engine.seekMs(1000000);
     EXPECT_TRUE(waitForClose());
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 }  // namespace

@@ -102,10 +102,10 @@ RawPlay playToRaw(const std::string& convert, const std::string& first, const st
     const std::string raw = scratchDir() + "/out.raw";
     GstPlaybackEngine engine(convert + " ! filesink location=\"" + raw + "\"");
     RecordingListener listener;
-    listener.next = second;
     engine.setListener(&listener);
     engine.setPath(first);
     engine.start();
+    engine.setPathAfterClip(second);
     const int clips = second.empty() ? 1 : 2;
     const auto over = [&] {
         return listener.count(EngineEvent::Closed) >= clips ||

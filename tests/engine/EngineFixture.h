@@ -19,8 +19,7 @@ struct EngineEvent {
     PlaybackFailure cause = PlaybackFailure::Missing;
 };
 
-// Records every event, and answers the question for the path after the clip once with
-// `next`.
+// Records every event.
 class RecordingListener : public PlaybackListener {
 public:
     void clipOpened(const std::string& location, const std::string&) override {
@@ -35,10 +34,6 @@ public:
     }
     void clipTextsChanged() override { events.push_back({EngineEvent::TextsChanged, {}}); }
     void muteChanged(bool muted) override { events.push_back({EngineEvent::Mute, {}, muted}); }
-    std::string pathAfterClip() override {
-        ++asked;
-        return std::exchange(next, {});
-    }
     void clipFollowed(const std::string& path) override {
         events.push_back({EngineEvent::Followed, path});
     }
@@ -50,8 +45,6 @@ public:
 
     std::vector<EngineEvent> events;
     std::function<void()> onClosed;  // runs inside the clipClosed handler
-    std::string next;
-    int asked = 0;
 };
 
 // Runs the Qt event loop until `done` holds or `timeoutMs` passes; returns done().
@@ -81,10 +74,16 @@ struct RawPlay {
 RawPlay playToRaw(const std::string& convert, const std::string& first,
                   const std::string& second = {});
 
+// A stream tried again after a fraction of a second, not after the user's two.
+inline const StreamTimings kQuickRetries{3, std::chrono::milliseconds(250),
+                                         std::chrono::milliseconds(10000),
+                                         std::chrono::milliseconds(15000)};
+
 // An engine on a fake sink that keeps real time, with a recording listener.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(const std::string& sink = "fakesink sync=true") : engine(sink) {
+    explicit EngineTest(const std::string& sink = "fakesink sync=true", StreamTimings timings = {})
+        : engine(sink, timings) {
         engine.setListener(&listener);
     }
 

@@ -29,7 +29,7 @@ TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose) {
     const std::string path = mediaFile(c.extension);
     ASSERT_TRUE(startAndOpen(path)) << engine.lastError();
     EXPECT_EQ(listener.events.front().location, path);
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     EXPECT_FALSE(engine.canStart());
 
     ASSERT_TRUE(runUntil([&] { return engine.lengthMs() > 0; }));
@@ -43,7 +43,7 @@ TEST_P(FormatPlaybackTest, PlaysToTheEndWithOneOpenAndOneClose) {
     ASSERT_TRUE(waitForClose());
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 1);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_TRUE(engine.canStart());
     EXPECT_EQ(engine.clipTitle(), c.title ? kTags.title : "");
 }

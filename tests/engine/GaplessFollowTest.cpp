@@ -12,7 +12,9 @@ namespace {
 
 class GaplessFollowTest : public EngineTest {
 protected:
-    GaplessFollowTest() { engine.setListener(&following); }
+    GaplessFollowTest() : EngineTest("fakesink sync=true", kQuickRetries) {
+        engine.setListener(&following);
+    }
     ~GaplessFollowTest() override { engine.setListener(nullptr); }
 
     // generous: a sanitized build on a loaded machine reopens a clip slowly
@@ -20,76 +22,89 @@ protected:
         return runUntil([&] { return !following.log().empty() && following.log().back() == last; },
                         timeoutMs);
     }
+    void startFollowedBy(const std::string& path, const std::string& after) {
+        engine.setPath(path);
+        engine.start();
+        engine.setPathAfterClip(after);
+    }
 
     RecordingListener following;
     const std::string first = mediaFile("wav", 1.0);
     const std::string second = mediaFile("wav", 1.5);
+    // long enough to open before playbin reads it to its end, as a song does
+    const std::string song = mediaFile("wav", 4.0);
 };
 
 TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEnds) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
+    startFollowedBy(first, second);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
                                                          "follow " + second, "open " + second}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kPlaying);
-    EXPECT_NEAR(engine.lengthMs(), 1500, 100);  // the second clip's, not the first's
+    EXPECT_EQ(engine.playState(), PlayState::Playing);
+    // the second clip's, not the first's, once playbin tells the new length
+    EXPECT_TRUE(runUntil([&] { return std::abs(engine.lengthMs() - 1500) <= 100; }))
+        << engine.lengthMs();
     EXPECT_LT(engine.positionMs(), 1000);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
 
     ASSERT_TRUE(logEnds("close"));
-    EXPECT_EQ(following.asked, 2);  // the second clip was asked about too, and nothing followed
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    runFor(300);
+    // the path was the first clip's: nothing follows the second
+    EXPECT_EQ(following.log().size(), 5u) << ::testing::PrintToString(following.log());
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
+}
+
+TEST_F(GaplessFollowTest, APathChangedBeforeItWasHanded_TheLastOneFollows) {
+    const std::string third = mediaFile("wav", 1.2);
+    startFollowedBy(first, second);
+    engine.setPathAfterClip(third);
+    ASSERT_TRUE(logEnds("open " + third)) << ::testing::PrintToString(following.log());
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+                                                         "follow " + third, "open " + third}));
 }
 
 TEST_F(GaplessFollowTest, ADroppedPath_TheClipEndsAloneAndNothingOfTheNextIsPlayed) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
-    engine.dropPathAfterClip();
-    ASSERT_TRUE(logEnds("close"));
-    runFor(300);
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close"}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    for (const std::string& changed : {std::string(), mediaFile("wav", 1.2)}) {
+        following.events.clear();
+        startFollowedBy(song, second);
+        ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.events.empty(); }));
+        engine.setPathAfterClip(changed);
+        ASSERT_TRUE(logEnds("close"));
+        runFor(300);
+        EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + song, "close"})) << changed;
+        EXPECT_EQ(engine.playState(), PlayState::Stopped);
+    }
 }
 
 TEST_F(GaplessFollowTest, APathThatCannotJoin_IsOpenedAtTheEndAndMayFail) {
     const std::string missing = scratchDir() + "/gone.wav";
-    following.next = missing;
-    engine.setPath(first);
-    engine.start();
+    startFollowedBy(first, missing);
     ASSERT_TRUE(logEnds("fail " + missing));
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
                                                          "follow " + missing, "fail " + missing}));
 }
 
 TEST_F(GaplessFollowTest, StopAfterThePathWasTaken_EndsEverything) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1; }));
+    startFollowedBy(song, second);
+    ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.events.empty(); }));
     engine.stop();
     runFor(1500);
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first}));
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + song}));
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
 }
 
 // playbin given the next source would seek in that one
 TEST_F(GaplessFollowTest, SeekAfterThePathWasTaken_SeeksInTheOpenClip_WhichIsFollowedStill) {
-    following.next = second;
-    engine.setPath(first);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return following.asked == 1 && !following.log().empty(); }));
-    following.next = second;  // asked anew
+    startFollowedBy(song, second);
+    ASSERT_TRUE(runUntil([&] { return engine.followHanded() && !following.events.empty(); }));
     engine.seekMs(100);
-    runFor(300);
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first}));
-    EXPECT_NEAR(engine.lengthMs(), 1000, 100);
-    EXPECT_GT(engine.positionMs(), 100);
+    // the position reports the target until the seek lands
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));
+    EXPECT_NEAR(engine.positionMs(), 100, 150) << "in the clip reopened at the target";
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + song}));
+    EXPECT_NEAR(engine.lengthMs(), 4000, 100);
     ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
-    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
+    EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + song, "close",
                                                          "follow " + second, "open " + second}));
 }
 
@@ -100,12 +115,9 @@ TEST_F(GaplessFollowTest, AStreamThatDrops_IsTriedAgainAndNotFollowed) {
     TestHttpServer server(
         {TestHttpServer::stream("audio/mpeg", mp3), TestHttpServer::stream("audio/mpeg", mp3)});
     const std::string url = server.url("/live.mp3");
-    following.next = second;
-    engine.setPath(url);
-    engine.start();
+    startFollowedBy(url, second);
     ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
     runFor(300);
-    EXPECT_EQ(following.asked, 0);
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + url}));
 }
 
@@ -120,9 +132,7 @@ TEST_F(GaplessFollowTest, AServedFileEnds_AndTheStationAfterItOpens) {
                            TestHttpServer::stream("audio/mpeg", live)});
     const std::string served = server.url("/served.mp3");
     const std::string station = server.url("/live.mp3");
-    following.next = station;
-    engine.setPath(served);
-    engine.start();
+    startFollowedBy(served, station);
     ASSERT_TRUE(logEnds("open " + station)) << ::testing::PrintToString(following.log());
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + served, "close",
                                                          "follow " + station, "open " + station}));

@@ -184,7 +184,7 @@ TEST_F(EngineTest, ATrimmedMp3SeeksAndKeepsItsLength) {
     ASSERT_TRUE(startAndOpen(path));
     EXPECT_NEAR(engine.lengthMs(), 3000 + 45, 30);
     engine.seekMs(2000);
-    ASSERT_TRUE(runUntil([&] { return engine.positionMs() >= 2000; }));
+    ASSERT_TRUE(runUntil([&] { return !engine.seeking(); }));  // the target until then
     runFor(200);
     EXPECT_NEAR(engine.positionMs(), 2250, 200);
     EXPECT_TRUE(waitForClose());

@@ -4,6 +4,8 @@
 #include "EngineFixture.h"
 #include "TestHttpServer.h"
 
+#include <QElapsedTimer>
+
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +42,8 @@ std::string icyStream(const std::string& body, const std::string& title) {
 
 class StreamTest : public EngineTest {
 protected:
+    explicit StreamTest(StreamTimings timings = kQuickRetries)
+        : EngineTest("fakesink sync=true", timings) {}
     bool waitForFailure(int timeoutMs) {
         return runUntil([&] { return listener.count(EngineEvent::Failed) > 0; }, timeoutMs);
     }
@@ -78,7 +82,7 @@ TEST_F(StreamTest, DropsAndIsBackInTime_PlaysOnAsTheSameClip_AndTheTimeCountsOn)
     ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
     ASSERT_TRUE(runUntil([&] { return server.connections() == 2; }, 8000));
     runFor(1500);
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_NE(engine.playState(), PlayState::Stopped);
     EXPECT_GT(engine.positionMs(), 2000) << "the first connection's time is kept";
     EXPECT_EQ(listener.count(EngineEvent::Opened), 1);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
@@ -88,13 +92,14 @@ TEST_F(StreamTest, DropsAndIsBackInTime_PlaysOnAsTheSameClip_AndTheTimeCountsOn)
 TEST_F(StreamTest, DropsForGood_IsTriedAgainForAWhile_ThenFailsAsLost) {
     TestHttpServer server({mp3Stream(1.0)});
     ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+    QElapsedTimer sinceRefused;
+    sinceRefused.start();
     server.refuse();
-    runFor(3500);
-    EXPECT_NE(engine.playState(), PlaybackEngine::kStopped) << "still trying";
-    EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
     ASSERT_TRUE(waitForFailure(10000));
+    EXPECT_GE(sinceRefused.elapsed(), kQuickRetries.retries * kQuickRetries.retryDelay.count())
+        << "tried again for a while";
     EXPECT_EQ(failure(), PlaybackFailure::StreamLost);
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(listener.count(EngineEvent::Closed), 0);
 }
 
@@ -114,11 +119,22 @@ TEST_F(StreamTest, ServerErrorsAndAnswersWithoutSound_FailAtOnce) {
     }
 }
 
-TEST_F(StreamTest, ServerThatNeverAnswers_FailsAfterItsTime) {
+class SilentServerTest : public StreamTest {
+protected:
+    static constexpr StreamTimings kTimings{3, std::chrono::milliseconds(250),
+                                            std::chrono::milliseconds(10000),
+                                            std::chrono::milliseconds(1500)};
+    SilentServerTest() : StreamTest(kTimings) {}
+};
+
+TEST_F(SilentServerTest, ServerThatNeverAnswers_FailsAfterItsTime) {
     TestHttpServer server({}, false);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     engine.setPath(server.url("/live.mp3"));
     engine.start();
     ASSERT_TRUE(waitForFailure(20000));
+    EXPECT_GE(sinceStart.elapsed(), kTimings.answer.count());
     EXPECT_EQ(failure(), PlaybackFailure::StreamUnavailable);
     EXPECT_EQ(listener.count(EngineEvent::Opened), 0);
 }

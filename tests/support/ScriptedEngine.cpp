@@ -17,36 +17,35 @@ void ScriptedEngine::stop() {
 }
 
 bool ScriptedEngine::canStart() const {
-    return !path.empty() && (state == kStopped || state == kPaused);
+    return !path.empty() && (state == PlayState::Stopped || state == PlayState::Paused);
 }
 
 void ScriptedEngine::start() {
     calls.push_back("start");
     following.clear();
     if (path.empty()) return;
-    if (state == kPaused && path == source) {
-        state = opened ? kPlaying : kOpening;
+    if (state == PlayState::Paused && path == source) {
+        state = opened ? PlayState::Playing : PlayState::Opening;
         return;
     }
     source = path;
     opened = false;
-    state = kOpening;
+    state = PlayState::Opening;
     if (opensDuringStart) raiseClipOpened();
 }
 
 void ScriptedEngine::pause() {
     calls.push_back("pause");
-    if (state != kStopped) state = kPaused;
+    if (state != PlayState::Stopped) state = PlayState::Paused;
 }
 
-void ScriptedEngine::dropPathAfterClip() {
-    calls.push_back("dropPathAfterClip");
-    following.clear();
+void ScriptedEngine::setPathAfterClip(const std::string& p) {
+    if (state != PlayState::Stopped) following = p;
 }
 
-std::int32_t ScriptedEngine::positionMs() const { return state == kStopped ? 0 : position; }
+std::int32_t ScriptedEngine::positionMs() const { return state == PlayState::Stopped ? 0 : position; }
 
-std::int32_t ScriptedEngine::lengthMs() const { return state == kStopped ? 0 : length; }
+std::int32_t ScriptedEngine::lengthMs() const { return state == PlayState::Stopped ? 0 : length; }
 
 void ScriptedEngine::setMuted(bool m) {
     calls.push_back(std::string("setMuted:") + (m ? "1" : "0"));
@@ -57,14 +56,14 @@ void ScriptedEngine::setMuted(bool m) {
 
 void ScriptedEngine::seekMs(std::int32_t ms) {
     calls.push_back("seekMs:" + std::to_string(ms));
-    if (state == kStopped) return;
+    if (state == PlayState::Stopped) return;
     position = std::clamp(ms, 0, length > 0 ? length : std::numeric_limits<std::int32_t>::max());
 }
 
 void ScriptedEngine::raiseClipOpened() {
-    if (state != kOpening) return;
+    if (state != PlayState::Opening) return;
     opened = true;
-    state = kPlaying;
+    state = PlayState::Playing;
     if (listener != nullptr) listener->clipOpened(source, title);
 }
 
@@ -75,7 +74,7 @@ void ScriptedEngine::raiseClipClosed() {
 }
 
 void ScriptedEngine::raiseClipFailed(PlaybackFailure cause) {
-    if (state == kStopped) return;
+    if (state == PlayState::Stopped) return;
     stopped();
     if (listener != nullptr) listener->clipFailed(source, cause);
 }
@@ -84,9 +83,8 @@ void ScriptedEngine::raiseClipTextsChanged() {
     if (clipOpen() && listener != nullptr) listener->clipTextsChanged();
 }
 
-std::string ScriptedEngine::raiseAboutToFinish() {
-    following = clipOpen() && listener != nullptr ? listener->pathAfterClip() : std::string();
-    return following;
+std::string ScriptedEngine::raiseAboutToFinish() const {
+    return clipOpen() ? following : std::string();
 }
 
 void ScriptedEngine::raiseClipEndFollowed() {
@@ -98,7 +96,7 @@ void ScriptedEngine::raiseClipEndFollowed() {
     }
     path = source = next;
     opened = false;
-    state = kOpening;
+    state = PlayState::Opening;
     if (listener != nullptr) {
         listener->clipClosed();
         listener->clipFollowed(next);
@@ -120,7 +118,7 @@ std::vector<std::string> ScriptedEngine::pathsSet() const {
 }
 
 void ScriptedEngine::stopped() {
-    state = kStopped;
+    state = PlayState::Stopped;
     opened = false;
     following.clear();
 }

@@ -18,12 +18,12 @@ namespace wavelon::testing {
 class ScriptedEngine final : public PlaybackEngine {
 public:
     // The calls so far, as "setPath:<path>", "stop", "start", "pause", "setMuted:1",
-    // "seekMs:<ms>", "dropPathAfterClip"; queries are not recorded.
+    // "seekMs:<ms>"; queries and the path after the clip are not recorded.
     std::vector<std::string> calls;
 
     // What the engine reports; tests may set them directly.
     std::string path;
-    std::int32_t state = kStopped;
+    PlayState state = PlayState::Stopped;
     std::int32_t position = 0;  // reported while a clip is active
     std::int32_t length = 0;    // likewise
     std::string title;
@@ -42,7 +42,7 @@ public:
     std::string source;
     // clipOpened was raised for the source.
     bool opened = false;
-    // The path taken from pathAfterClip and not dropped since; "" for none.
+    // The path set to follow the clip, forgotten at stop and start; "" for none.
     std::string following;
     PlaybackListener* listener = nullptr;
 
@@ -52,9 +52,9 @@ public:
     bool canStart() const override;
     void start() override;
     void pause() override;
-    void dropPathAfterClip() override;
+    void setPathAfterClip(const std::string& p) override;
     std::int32_t positionMs() const override;
-    std::int32_t playState() const override { return state; }
+    PlayState playState() const override { return state; }
     std::int32_t lengthMs() const override;
     std::string clipTitle() const override { return title; }
     std::string clipAuthor() const override { return author; }
@@ -77,11 +77,12 @@ public:
     void raiseClipFailed(PlaybackFailure cause = PlaybackFailure::Missing);
     // The open stream announced new texts (set the fields first).
     void raiseClipTextsChanged();
-    // The open clip's stream is about to finish: asks the listener what follows.
-    std::string raiseAboutToFinish();
-    // The open clip has played to its end: the path taken at about-to-finish follows it
-    // (clipClosed, clipFollowed; its clipOpened is the test's to raise), or, when none
-    // was taken or it was dropped, the clip closes alone.
+    // The open clip's stream is about to finish: the path the engine hands on to follow
+    // it, "" for none.
+    std::string raiseAboutToFinish() const;
+    // The open clip has played to its end: the path set to follow it does (clipClosed,
+    // clipFollowed; its clipOpened is the test's to raise), or, without one, the clip
+    // closes alone.
     void raiseClipEndFollowed();
     // The mute state changed through the engine's own control.
     void raiseMuteChanged(bool m);
@@ -90,7 +91,7 @@ public:
     std::vector<std::string> pathsSet() const;
 
 private:
-    bool clipOpen() const { return state == kPlaying || state == kPaused; }
+    bool clipOpen() const { return state == PlayState::Playing || state == PlayState::Paused; }
     void stopped();
 };
 

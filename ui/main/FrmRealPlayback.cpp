@@ -57,11 +57,10 @@ void FrmReal::TmrPlayStatus_Timer() {
     if (TmrPlay_.isActive() && progressTick(context_.engine()).percent != progressPercent_)
         TmrPlay_Timer();
     context_.statusTicked();
-    const std::int32_t state = context_.engine().playState();
-    statusSchedule_->ticked(state != PlaybackEngine::kStopped,
-                            state == PlaybackEngine::kPlaying
-                                ? msUntilTimeTextChanges(context_.engine().positionMs())
-                                : 0);
+    const PlayState state = context_.engine().playState();
+    statusSchedule_->ticked(
+        state != PlayState::Stopped,
+        state == PlayState::Playing ? msUntilTimeTextChanges(context_.engine().positionMs()) : 0);
 }
 
 void FrmReal::TmrPlay_Timer() {
@@ -70,13 +69,13 @@ void FrmReal::TmrPlay_Timer() {
     if (tick.draw) UpDateProGress(*controls_.Picstatus, progressPercent_);
     // with nothing active the bar is clear and stays so; whatever starts a clip
     // enables the timer again
-    if (context_.engine().playState() == PlaybackEngine::kStopped) {
+    if (context_.engine().playState() == PlayState::Stopped) {
         TmrPlay_.stop();
         return;
     }
     const int interval =
         ProgressPicture::tickInterval(context_.engine().lengthMs(), tick.nextStepMs,
-                                      context_.engine().playState() == PlaybackEngine::kPaused);
+                                      context_.engine().playState() == PlayState::Paused);
     if (TmrPlay_.interval() != interval) TmrPlay_.setInterval(interval);
 }
 

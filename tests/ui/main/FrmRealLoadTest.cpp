@@ -108,7 +108,7 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
     addEntries({"a.mp3", "b.mp3", "c.mp3"});
     ui.engine.rate = 128000;
     ui.engine.stereo = true;
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     ui.engine.position = 30500;
     ui.engine.length = 241000;
     window->TmrPlayStatus_Timer();
@@ -120,7 +120,7 @@ TEST_F(FrmRealTest, StatusTick_ShowsClockRateTimesAndNumber) {
     EXPECT_EQ(listened, 1);
 
     // nothing active: idle values, both times zero
-    ui.engine.state = PlaybackEngine::kStopped;
+    ui.engine.state = PlayState::Stopped;
     ui.engine.rate = 0;
     ui.engine.stereo = false;
     ui.clock.time = QTime(0, 7);

@@ -105,7 +105,7 @@ TEST_F(FrmRealTest, StatusTimer_TicksWhileAClipIsActiveAndOnceAfterEachChange) {
     // a clip that could not be opened: the bar stays empty and its timer rests
     click(c().ImgN);
     EXPECT_TRUE(progress.isActive());
-    ui.engine.state = PlaybackEngine::kStopped;
+    ui.engine.state = PlayState::Stopped;
     window->TmrPlay_Timer();
     EXPECT_FALSE(progress.isActive());
     EXPECT_EQ(c().Picstatus->image().pixel(1, 1), c().Picstatus->backColor().rgb());
@@ -193,7 +193,7 @@ class ProgressTickTest : public FrmRealTest, public ::testing::WithParamInterfac
 
 TEST_P(ProgressTickTest, DrawsNotXorBarOfThePercent) {
     const ProgressCase& p = GetParam();
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     ui.engine.position = p.position;
     ui.engine.length = p.length;
     window->TmrPlay_Timer();
@@ -223,18 +223,15 @@ INSTANTIATE_TEST_SUITE_P(FrmReal, ProgressTickTest,
 // second); paused a second; opening, by the clip's length.
 TEST_F(FrmRealTest, ProgressTick_WaitsForTheBarsNextStep) {
     struct Case {
-        std::int32_t state, position, length;
+        PlayState state;
+        std::int32_t position, length;
         int interval;
     };
     const Case cases[] = {
-        {PlaybackEngine::kPlaying, 0, 241000, 1000},
-        {PlaybackEngine::kPlaying, 30500, 60000, 400},
-        {PlaybackEngine::kPlaying, 0, 20000, 101},
-        {PlaybackEngine::kPlaying, 2500, 20000, 33},
-        {PlaybackEngine::kPlaying, 241000, 241000, 100},
-        {PlaybackEngine::kPaused, 0, 241000, 1000},
-        {PlaybackEngine::kOpening, 0, 241000, 100},
-        {PlaybackEngine::kOpening, 0, 0, 33},
+        {PlayState::Playing, 0, 241000, 1000},     {PlayState::Playing, 30500, 60000, 400},
+        {PlayState::Playing, 0, 20000, 101},       {PlayState::Playing, 2500, 20000, 33},
+        {PlayState::Playing, 241000, 241000, 100}, {PlayState::Paused, 0, 241000, 1000},
+        {PlayState::Opening, 0, 241000, 100},      {PlayState::Opening, 0, 0, 33},
     };
     for (const Case& c : cases) {
         ui.engine.state = c.state;
@@ -242,13 +239,13 @@ TEST_F(FrmRealTest, ProgressTick_WaitsForTheBarsNextStep) {
         ui.engine.length = c.length;
         window->TmrPlay_Timer();
         EXPECT_EQ(window->playerTimer(PlayerTimer::TmrPlay).interval(), c.interval)
-            << c.state << " " << c.position << "/" << c.length;
+            << int(c.state) << " " << c.position << "/" << c.length;
     }
 }
 
 // A seek between two progress ticks moves the bar at the next status tick.
 TEST_F(FrmRealTest, StatusTick_DrawsTheBarOfASeekBeforeTheProgressTick) {
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     ui.engine.length = 241000;
     window->playerTimer(PlayerTimer::TmrPlay).start();
     window->TmrPlay_Timer();
@@ -259,7 +256,7 @@ TEST_F(FrmRealTest, StatusTick_DrawsTheBarOfASeekBeforeTheProgressTick) {
 }
 
 TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing) {
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     ui.engine.position = 30;
     ui.engine.length = 40;  // 75 % of a 40 ms clip: 40 < 75
     window->TmrPlay_Timer();
@@ -268,7 +265,7 @@ TEST_F(FrmRealTest, ProgressTick_ShortClipBelowPercentDrawsNothing) {
 }
 
 TEST_F(FrmRealTest, Picstatus_ClickSeeksToTheLastMousePosition) {
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     struct Case {
         int x;
         std::int32_t length;

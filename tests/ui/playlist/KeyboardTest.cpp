@@ -50,7 +50,7 @@ TEST_F(KeyboardTest, Arrows_SeekFiveSecondsWithinTheClipAndStepTheVolume) {
     key(window, Qt::Key_Right);  // no clip known yet: nothing to seek in
     EXPECT_TRUE(ui.engine.calls.empty());
 
-    ui.engine.state = PlaybackEngine::kPlaying;
+    ui.engine.state = PlayState::Playing;
     ui.engine.length = 20000;
     struct Case {
         std::int32_t position;

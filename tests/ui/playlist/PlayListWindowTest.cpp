@@ -113,7 +113,7 @@ TEST_F(PlayListWindowTest, DoubleClickAndEnterPlayTheirRowAtOnce) {
         }
         const std::string path = "/music/" + ui.playlist.fileName(c.row);
         EXPECT_EQ(ui.engine.calls, (std::vector<std::string>{"stop", "setPath:" + path, "start"}));
-        EXPECT_EQ(ui.engine.state, PlaybackEngine::kOpening);
+        EXPECT_EQ(ui.engine.state, PlayState::Opening);
         ui.engine.raiseClipOpened();
     }
 }
@@ -187,7 +187,7 @@ TEST_F(PlayListWindowTest, PlayCommandsForwardToTheMainWindow) {
     menu.item("mnuNext")->trigger();
     EXPECT_EQ(ui.engine.path, "/music/b.mp3");
     menu.item("mnuPause")->trigger();
-    EXPECT_EQ(ui.engine.state, PlaybackEngine::kPaused);
+    EXPECT_EQ(ui.engine.state, PlayState::Paused);
     menu.item("mnuMute")->trigger();
     EXPECT_TRUE(ui.engine.muted);
     menu.item("mnuPre")->trigger();

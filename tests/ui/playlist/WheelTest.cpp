@@ -62,7 +62,7 @@ TEST_F(WheelTest, OverTheProgressBarANotchSeeksFiveSeconds) {
     EXPECT_TRUE(ui.engine.calls.empty());
 
     ui.engine.length = 20000;
-    ui.engine.state = PlaybackEngine::kPlaying;  // a stopped engine knows no length
+    ui.engine.state = PlayState::Playing;  // a stopped engine knows no length
     struct Case {
         std::int32_t position;
         int delta;

@@ -1,10 +1,12 @@
-#include "app/DeferredEngine.h"
+#include "engine/gst/GstPlaybackEngine.h"
+
+#include "EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace wavelon {
+namespace wavelon::enginetest {
 namespace {
 
 struct HeardVolumes final : VolumeObserver {
@@ -14,12 +16,12 @@ struct HeardVolumes final : VolumeObserver {
 
 // Before the pipeline exists the engine answers as a stopped one, and what it was
 // given (path, volume observers) reaches the real engine when that is made.
-TEST(DeferredEngine, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
-    DeferredEngine engine;
+TEST(LazyPipeline, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
+    GstPlaybackEngine engine;
     HeardVolumes observer;
     engine.addVolumeObserver(&observer);
-    EXPECT_FALSE(engine.prepared());
-    EXPECT_EQ(engine.playState(), PlaybackEngine::kStopped);
+    EXPECT_FALSE(engine.pipelineReady());
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
     EXPECT_EQ(engine.positionMs(), 0);
     EXPECT_EQ(engine.lengthMs(), 0);
     EXPECT_EQ(engine.clipTitle(), "");
@@ -29,11 +31,11 @@ TEST(DeferredEngine, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
     engine.stop();  // nothing to stop: no pipeline made for it
     engine.pause();
     engine.seekMs(1000);
-    EXPECT_FALSE(engine.prepared());
+    EXPECT_FALSE(engine.pipelineReady());
 
     engine.setPath("/nowhere/a.mp3");
     EXPECT_TRUE(engine.canStart());
-    ASSERT_TRUE(engine.prepare()) << engine.error();
+    ASSERT_TRUE(engine.preparePipeline()) << engine.lastError();
     EXPECT_TRUE(engine.canStart());  // the path went over
     engine.setVolume(0.5);
     EXPECT_EQ(observer.heard, std::vector<double>{0.5});
@@ -42,24 +44,25 @@ TEST(DeferredEngine, BeforePrepare_AnswersStoppedAndHandsOverWhatItWasGiven) {
     EXPECT_EQ(observer.heard.size(), 1u);
 }
 
-// A command that needs the pipeline makes it at once.
-TEST(DeferredEngine, StartOrVolumeBeforePrepare_MakesTheEngine) {
-    DeferredEngine started;
+// A start makes the pipeline at once; the mute waits for it and holds there.
+TEST(LazyPipeline, StartBeforePrepare_MakesThePipeline_AMuteIsKeptForIt) {
+    GstPlaybackEngine started;
     started.setPath("/nowhere/a.mp3");
     started.start();
-    EXPECT_TRUE(started.prepared());
-    EXPECT_EQ(started.playState(), PlaybackEngine::kStopped);  // no such file
+    EXPECT_TRUE(started.pipelineReady());
+    EXPECT_EQ(started.playState(), PlayState::Stopped);  // no such file
 
-    DeferredEngine muted;
+    GstPlaybackEngine muted;
     muted.setMuted(true);
-    EXPECT_TRUE(muted.prepared());
+    EXPECT_TRUE(muted.isMuted());
+    ASSERT_TRUE(muted.preparePipeline());
     EXPECT_TRUE(muted.isMuted());
 }
 
 // Each command that may move the position or change the state tells the change
 // listener (the status tick wakes on it); asking does not.
-TEST(DeferredEngine, Commands_TellTheChangeListener) {
-    DeferredEngine engine;
+TEST(LazyPipeline, Commands_TellTheChangeListener) {
+    GstPlaybackEngine engine;
     int changes = 0;
     engine.setChangeListener([&changes] { ++changes; });
     engine.setPath("/nowhere/a.mp3");
@@ -75,4 +78,4 @@ TEST(DeferredEngine, Commands_TellTheChangeListener) {
 }
 
 }  // namespace
-}  // namespace wavelon
+}  // namespace wavelon::enginetest

@@ -1,4 +1,4 @@
-#include "app/RecentPosition.h"
+#include "engine/gst/RecentPosition.h"
 
 #include <gtest/gtest.h>
 
