@@ -43,7 +43,9 @@ void ScriptedEngine::setPathAfterClip(const std::string& p) {
     if (state != PlayState::Stopped) following = p;
 }
 
-std::int32_t ScriptedEngine::positionMs() const { return state == PlayState::Stopped ? 0 : position; }
+std::int32_t ScriptedEngine::positionMs() const {
+    return state == PlayState::Stopped ? 0 : position;
+}
 
 std::int32_t ScriptedEngine::lengthMs() const { return state == PlayState::Stopped ? 0 : length; }
 
