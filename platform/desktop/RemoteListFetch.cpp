@@ -122,8 +122,9 @@ void RemoteListFetch::finish(RemoteAnswer answer) {
     if (!done) return;
     deadline_.stop();
     if (reply_) {
+        // deleting it closes its connection; an abort here, inside the reply's own
+        // signals, would report its end a second time
         reply_->disconnect(this);
-        reply_->abort();
         reply_->deleteLater();
         reply_ = nullptr;
     }
