@@ -88,14 +88,13 @@ std::string lastPathName(std::string_view url) {
 
 }  // namespace
 
-DropListKind remoteListKindByName(std::string_view url) {
-    return dropListKind(lastPathName(url));
-}
+DropListKind remoteListKindByName(std::string_view url) { return dropListKind(lastPathName(url)); }
 
 DropListKind remoteListKind(std::string_view url, std::string_view contentType) {
     if (const DropListKind named = remoteListKindByName(url); named != DropListKind::None)
         return named;
-    const std::string type = asciiLowered(trimmedAscii(contentType.substr(0, contentType.find(';'))));
+    const std::string type =
+        asciiLowered(trimmedAscii(contentType.substr(0, contentType.find(';'))));
     if (type == "audio/x-scpls" || type == "application/pls+xml") return DropListKind::Pls;
     if (type == "application/vnd.apple.mpegurl" || type == "application/x-mpegurl" ||
         type == "audio/x-mpegurl" || type == "audio/mpegurl")
@@ -137,7 +136,7 @@ std::string resolvedRemoteUrl(std::string_view base, std::string_view reference)
                 to.query = ref.query ? ref.query : from.query;
             } else {
                 to.path = withoutDotSegments(ref.path.front() == '/' ? ref.path
-                                                                      : mergedPath(from, ref.path));
+                                                                     : mergedPath(from, ref.path));
                 to.query = ref.query;
             }
         }
@@ -162,7 +161,8 @@ std::vector<RemoteEntry> readRemoteList(DropListKind kind, std::string_view byte
         if (url.empty()) continue;
         const bool isList = remoteListKindByName(url) != DropListKind::None;
         if (isList) {
-            const bool seen = url == baseUrl || std::find(chain.begin(), chain.end(), url) != chain.end();
+            const bool seen =
+                url == baseUrl || std::find(chain.begin(), chain.end(), url) != chain.end();
             if (seen || int(chain.size()) >= kMaxRemoteListDepth) continue;
         }
         entries.push_back(RemoteEntry{std::move(url), isList});

@@ -93,11 +93,11 @@ bool DropExpansion::fetchesList(const Item& item) const {
 void DropExpansion::startFetch(const Item& item) {
     fetching_ = item;
     answer_ = std::make_shared<std::optional<RemoteAnswer>>();
-    fetch_ = fetchList_(item.path.toStdString(),
-                        [answer = answer_, wake = wake_](RemoteAnswer given) {
-                            *answer = std::move(given);
-                            if (wake) wake();
-                        });
+    fetch_ =
+        fetchList_(item.path.toStdString(), [answer = answer_, wake = wake_](RemoteAnswer given) {
+            *answer = std::move(given);
+            if (wake) wake();
+        });
 }
 
 void DropExpansion::takeAnswer() {

@@ -69,10 +69,10 @@ void PathAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firs
                 firstAppended(outcome->firstIndex);
         };
     }
-    queue_.add(std::make_unique<PathsJob>(
-                   playlist_,
-                   DropExpansion(std::move(paths), pattern_, decodable_, remoteListFetcher(network_)),
-                   outcome),
+    queue_.add(std::make_unique<PathsJob>(playlist_,
+                                          DropExpansion(std::move(paths), pattern_, decodable_,
+                                                        remoteListFetcher(network_)),
+                                          outcome),
                std::move(done));
 }
 

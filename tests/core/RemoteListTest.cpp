@@ -67,8 +67,10 @@ TEST(RemoteList, AListIsKnownByItsNameElseByItsContentType) {
 }
 
 TEST(RemoteList, HlsIsToldByItsExtXLines) {
-    EXPECT_TRUE(isHlsPlaylist("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na0.ts\n"));
-    EXPECT_TRUE(isHlsPlaylist("\xEF\xBB\xBF#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=1\r\nv.m3u8\r\n"));
+    EXPECT_TRUE(
+        isHlsPlaylist("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na0.ts\n"));
+    EXPECT_TRUE(
+        isHlsPlaylist("\xEF\xBB\xBF#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=1\r\nv.m3u8\r\n"));
     EXPECT_FALSE(isHlsPlaylist("#EXTM3U\n#EXTINF:-1,Station\nhttp://h/live.mp3\n"));
     EXPECT_FALSE(isHlsPlaylist("http://h/live.mp3\n#EXT-X-VERSION:3\n"));
     EXPECT_FALSE(isHlsPlaylist("#EXTM3U #EXT-X-VERSION:3\n"));

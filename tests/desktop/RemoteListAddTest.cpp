@@ -96,18 +96,21 @@ TEST_F(RemoteListAdd, ListsGiveTheirEntriesResolvedAndOnlyWebOnes) {
     server.ok("/lists/more.m3u", "text/plain",
               "#EXTM3U\n#EXTINF:-1,Two\n../two.mp3\n/etc/shadow\nradio.pls\n");
     // a path in a remote list is one on its server, never a local file
-    EXPECT_EQ(add(server.url("/lists/radio.pls")),
-              (std::vector<std::string>{server.url("/lists/one.mp3"), server.url("/two.mp3"),
-                                        server.url("/etc/shadow"), "https://other.example/six.ogg"}));
+    EXPECT_EQ(
+        add(server.url("/lists/radio.pls")),
+        (std::vector<std::string>{server.url("/lists/one.mp3"), server.url("/two.mp3"),
+                                  server.url("/etc/shadow"), "https://other.example/six.ogg"}));
     // each list once: its references back to itself were not fetched again
     EXPECT_EQ(server.asked, (std::vector<std::string>{"/lists/radio.pls", "/lists/more.m3u"}));
 }
 
 TEST_F(RemoteListAdd, AnUnnamedUrlIsAListWhenItsTypeSaysSoElseAStation) {
     server.ok("/tune?id=3", "audio/x-mpegurl", "http://radio.example/a.mp3\n");
-    server.route("/live", "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n" + std::string(4096, '\xFF'),
+    server.route("/live",
+                 "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n" + std::string(4096, '\xFF'),
                  RouteServer::End::StayOpen);
-    EXPECT_EQ(add(server.url("/tune?id=3")), (std::vector<std::string>{"http://radio.example/a.mp3"}));
+    EXPECT_EQ(add(server.url("/tune?id=3")),
+              (std::vector<std::string>{"http://radio.example/a.mp3"}));
     EXPECT_EQ(add(server.url("/live")), (std::vector<std::string>{server.url("/live")}));
     // a station that does not answer is still added: playing it tells what is wrong
     EXPECT_EQ(add(server.url("/gone")), (std::vector<std::string>{server.url("/gone")}));
@@ -118,7 +121,8 @@ TEST_F(RemoteListAdd, AnHlsPlaylistIsOneStream) {
               "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nseg0.ts\n");
     server.ok("/hls", "application/vnd.apple.mpegurl",
               "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000\nhls/live.m3u8\n");
-    EXPECT_EQ(add(server.url("/hls/live.m3u8")), (std::vector<std::string>{server.url("/hls/live.m3u8")}));
+    EXPECT_EQ(add(server.url("/hls/live.m3u8")),
+              (std::vector<std::string>{server.url("/hls/live.m3u8")}));
     EXPECT_EQ(add(server.url("/hls")), (std::vector<std::string>{server.url("/hls")}));
 }
 
@@ -137,9 +141,10 @@ TEST_F(RemoteListAdd, AListPastTheSizeLimitGivesNothing) {
     std::string big;
     while (big.size() <= kMaxRemoteListBytes) big += "http://radio.example/a.mp3\n";
     server.ok("/big.m3u", "audio/x-mpegurl", big);
-    server.route("/long.m3u",
-                 "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\nx.mp3\n",
-                 RouteServer::End::StayOpen);
+    server.route(
+        "/long.m3u",
+        "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\nx.mp3\n",
+        RouteServer::End::StayOpen);
     EXPECT_TRUE(add(server.url("/big.m3u")).empty());
     EXPECT_TRUE(add(server.url("/long.m3u")).empty());
     // the add goes on after a list that failed

@@ -28,8 +28,8 @@ TEST(MissingDecoder, TheMissingPluginMessageNamesTheDecoder_OtherMessagesNothing
         gst_message_unref(message);
         gst_caps_unref(caps);
     }
-    GstMessage* other = gst_message_new_element(
-        GST_OBJECT(source), gst_structure_new_empty("missing-nothing"));
+    GstMessage* other =
+        gst_message_new_element(GST_OBJECT(source), gst_structure_new_empty("missing-nothing"));
     EXPECT_FALSE(missingDecoderOf(other));
     gst_message_unref(other);
     gst_object_unref(source);
