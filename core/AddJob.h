@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace wavelon {
 
 // One request to add entries to the play list (an add command, a drop, a directory
@@ -13,6 +15,11 @@ public:
     virtual bool advance() = 0;
     // The play list reached its limit: no job after this one can add anything either.
     virtual bool stoppedAtLimit() const = 0;
+
+    // True while the job waits for something from outside (a list on its way over the
+    // network): the queue rests until the job calls the wake it was given.
+    virtual bool waiting() const { return false; }
+    virtual void setWake(std::function<void()> /*wake*/) {}
 };
 
 }  // namespace wavelon

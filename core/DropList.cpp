@@ -147,8 +147,8 @@ DropListKind dropListKind(std::string_view fileName) {
     return DropListKind::None;
 }
 
-std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
-                                      std::string_view listDirectory, const LegacyDecoder& legacy) {
+std::vector<std::string> dropListEntryTexts(DropListKind kind, std::string_view bytes,
+                                            const LegacyDecoder& legacy) {
     if (kind == DropListKind::None) {
         return {};
     }
@@ -156,8 +156,13 @@ std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
     const std::vector<std::string_view> lines = linesOf(text);
     const std::vector<std::string_view> entries =
         kind == DropListKind::Pls ? plsEntries(lines) : m3uEntries(lines);
+    return {entries.begin(), entries.end()};
+}
+
+std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
+                                      std::string_view listDirectory, const LegacyDecoder& legacy) {
     std::vector<std::string> paths;
-    for (std::string_view entry : entries) {
+    for (const std::string& entry : dropListEntryTexts(kind, bytes, legacy)) {
         if (std::optional<std::string> path = resolvedEntry(entry, listDirectory)) {
             paths.push_back(std::move(*path));
         }

@@ -21,6 +21,11 @@ DropListKind dropListKind(std::string_view fileName);
 // in it.
 using LegacyDecoder = std::function<std::optional<std::string>(std::string_view)>;
 
+// The entries of a list as written (decoded, trimmed), in list order: the M3U lines
+// that are neither blank nor comments, the PLS FileN values ordered by N.
+std::vector<std::string> dropListEntryTexts(DropListKind kind, std::string_view bytes,
+                                            const LegacyDecoder& legacy);
+
 // The entries of a list file, in list order, as absolute paths without ".", ".." or
 // repeated "/". Relative entries are resolved against listDirectory (absolute).
 //  - .m3u and .pls are read as UTF-8 when the bytes are valid UTF-8, else through

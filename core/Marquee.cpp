@@ -33,7 +33,12 @@ std::string streamAddress(const std::string& url) {
     return url.substr(0, hostStart) + url.substr(at + 1);
 }
 
-std::string failureNotice(const std::string& location, PlaybackFailure cause) {
+std::string failureNotice(const std::string& location, PlaybackFailure cause,
+                          const std::string& missingDecoder) {
+    if (!missingDecoder.empty()) {
+        // "cannot play" alone leaves the user to guess what to install
+        return failureNotice(location, cause).append(" (").append(missingDecoder).append(")");
+    }
     if (cause == PlaybackFailure::StreamUnavailable) {
         return shownText(streamAddress(location)).append(texts::kStreamUnavailable);
     }
@@ -110,7 +115,7 @@ void Marquee::clipTextsChanged() {
 }
 
 void Marquee::showFailure(const std::string& location, PlaybackFailure cause) {
-    notice_ = failureNotice(location, cause);
+    notice_ = failureNotice(location, cause, shownText(engine_.missingDecoder()));
     marqueeText_ = notice_ + std::string(texts::kNoticeGap);
     display_.setLblIndexCaption(notice_);
     display_.setLblIndexToolTip(notice_);

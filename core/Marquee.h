@@ -18,8 +18,9 @@ std::string rotateText(std::string& text);
 // What the title label says of an entry that could not be played: its file name (the
 // last part of `location`) and, when that is the reason, that there is no sound output;
 // for a stream, its whole address (without a password) and whether it could not be
-// reached or dropped.
-std::string failureNotice(const std::string& location, PlaybackFailure cause);
+// reached or dropped; then what was missing to decode it, when the engine named it.
+std::string failureNotice(const std::string& location, PlaybackFailure cause,
+                          const std::string& missingDecoder = {});
 
 // The scrolling info line of the playing clip in the title label LblIndex, the window
 // caption and the label's tooltip, and the number of the entry that opened last.

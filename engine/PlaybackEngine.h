@@ -113,6 +113,10 @@ public:
     // The name a stream gives itself, else its server's address; "" for a file.
     virtual std::string stationName() const = 0;
 
+    // What the source that failed last (clipFailed) lacked to be decoded, in the words of
+    // the decoding library ("MPEG-4 AAC decoder"); "" when nothing was missing.
+    virtual std::string missingDecoder() const { return {}; }
+
     // Bits per second from the stream's bit-rate tags, or from the format for PCM;
     // 0 while unknown.
     virtual int32_t bitRate() const = 0;

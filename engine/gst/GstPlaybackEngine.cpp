@@ -5,6 +5,7 @@
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
+#include "engine/gst/MissingDecoder.h"
 #include "engine/gst/PipelineErrors.h"
 #include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
@@ -261,6 +262,7 @@ void GstPlaybackEngine::removeVolumeObserver(VolumeObserver* observer) {
 void GstPlaybackEngine::openSource(SourceResolution resolution) {
     closeSource();
     lastError_.clear();
+    missingDecoder_.clear();
     sourcePath_ = path_;
     facts_.reset(resolution.source ? resolution.source->tags : FileTags{});
     seekable_ = resolution.source && resolution.source->seekable;
@@ -397,6 +399,8 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
             if (stream_.active()) stream_.onBuffering(message);
             break;
         case GST_MESSAGE_ELEMENT:
+            if (auto missing = missingDecoderOf(message); missing && missingDecoder_.empty())
+                missingDecoder_ = *missing;
             if (stream_.active()) {
                 if (const auto answer = streamAnswerOf(gst_message_get_structure(message)))
                     stream_.onAnswer(*answer);
@@ -500,6 +504,7 @@ void GstPlaybackEngine::followSeamlessly() {
     sourceFile_ = source.filePath;
     seekable_ = source.seekable;
     lastError_.clear();
+    missingDecoder_.clear();
     opened_ = false;
     lengthMs_ = 0;
     pendingSeekMs_.reset();

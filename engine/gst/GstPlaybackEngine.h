@@ -120,6 +120,8 @@ public:
     // Why the last source or the pipeline could not be played; "" when it opened
     // without a fault.
     const std::string& lastError() const { return lastError_; }
+    // GStreamer's name for the decoder the last source needed and this machine lacks.
+    std::string missingDecoder() const override { return missingDecoder_; }
     // A seek was asked and has not landed yet: positionMs reports its target meanwhile.
     bool seeking() const { return seekingToMs_.has_value(); }
     // playbin was handed the uri of the path after the clip and plays it next.
@@ -209,6 +211,7 @@ private:
     ClipFacts facts_;
 
     std::string lastError_;
+    std::string missingDecoder_;
     StreamSession stream_;
 
     GaplessFollow follow_;

@@ -19,6 +19,9 @@ AddQueue::AddQueue(Playlist& playlist, QObject* parent)
 }
 
 void AddQueue::add(std::unique_ptr<AddJob> job, std::function<void()> done) {
+    job->setWake([this] {
+        if (!jobs_.empty() && !turn_.isActive()) turn_.start();
+    });
     jobs_.push_back({std::move(job), std::move(done)});
     if (!turn_.isActive()) turn_.start();
 }
@@ -27,6 +30,10 @@ void AddQueue::runTurn() {
     QElapsedTimer clock;
     clock.start();
     while (!jobs_.empty() && clock.elapsed() < kTurnMs) {
+        if (jobs_.front().job->waiting()) {
+            turn_.stop();
+            return;
+        }
         if (!advanceFront()) break;
     }
     if (jobs_.empty()) turn_.stop();

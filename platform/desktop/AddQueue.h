@@ -23,6 +23,8 @@ namespace wavelon {
 //     another list); their follow-ups still run, on the next turn of the event loop.
 //  2. A full play list ends the job that found it full and every job behind it; their
 //     follow-ups run at once, in order.
+//  3. A job that waits (for a list fetched over the network) holds up the jobs behind
+//     it, with the timer stopped until it wakes the queue.
 class AddQueue final : public QObject, private PlaylistObserver {
     Q_OBJECT
 public:

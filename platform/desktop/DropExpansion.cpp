@@ -2,13 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <QUrl>
+
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "core/DropList.h"
+#include "core/RemoteList.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
 #include "text/LegacyCodePage.h"
@@ -54,8 +58,10 @@ EntryPath streamEntryOf(const QByteArray& url) {
 }  // namespace
 
 DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern pattern,
-                             MediaCheck decodable)
-    : pattern_(std::move(pattern)), decodable_(std::move(decodable)) {
+                             MediaCheck decodable, RemoteListFetcher fetchList)
+    : pattern_(std::move(pattern)),
+      decodable_(std::move(decodable)),
+      fetchList_(std::move(fetchList)) {
     for (const QByteArray& path : droppedPaths) {
         // cleaning would fold the "//" of a URL
         pending_.push_back(
@@ -64,12 +70,74 @@ DropExpansion::DropExpansion(std::vector<QByteArray> droppedPaths, NamePattern p
 }
 
 bool DropExpansion::step(std::vector<EntryPath>& out) {
+    if (fetch_) {
+        if (!*answer_) return true;
+        takeAnswer();
+    }
     for (int looked = 0; looked < kPathsPerStep && !pending_.empty(); ++looked) {
         const Item item = std::move(pending_.front());
         pending_.pop_front();
         if (take(item, out)) break;
     }
-    return !pending_.empty();
+    return !finished();
+}
+
+bool DropExpansion::fetchesList(const Item& item) const {
+    if (!fetchList_ || item.asStream) return false;
+    const std::string url = item.path.toStdString();
+    if (remoteListKindByName(url) != DropListKind::None) return true;
+    // what the server says it holds is asked only for what the user gave
+    return item.origin == Origin::Dropped &&
+           !pattern_.matches(QUrl(QString::fromStdString(url)).fileName());
+}
+
+void DropExpansion::startFetch(const Item& item) {
+    fetching_ = item;
+    answer_ = std::make_shared<std::optional<RemoteAnswer>>();
+    fetch_ =
+        fetchList_(item.path.toStdString(), [answer = answer_, wake = wake_](RemoteAnswer given) {
+            *answer = std::move(given);
+            if (wake) wake();
+        });
+}
+
+void DropExpansion::takeAnswer() {
+    fetch_.reset();
+    const RemoteAnswer answer = std::move(**answer_);
+    answer_.reset();
+    const Item item = std::move(fetching_);
+    const std::string url = item.path.toStdString();
+    Item stream = item;
+    stream.asStream = true;
+    switch (answer.outcome) {
+        case RemoteAnswer::Outcome::Failed:
+            std::fprintf(stderr, "wavelon: cannot fetch %s: %s\n", url.c_str(),
+                         answer.error.c_str());
+            // a station only asked about is still the user's to try; a list that never
+            // came has no entries to give
+            if (remoteListKindByName(url) == DropListKind::None) pending_.push_front(stream);
+            return;
+        case RemoteAnswer::Outcome::NotList:
+            pending_.push_front(stream);
+            return;
+        case RemoteAnswer::Outcome::List:
+            break;
+    }
+    if (isHlsPlaylist(answer.body)) {
+        pending_.push_front(stream);
+        return;
+    }
+    auto chain = std::make_shared<std::vector<std::string>>(
+        item.chain ? *item.chain : std::vector<std::string>{});
+    chain->push_back(url);
+    const std::vector<RemoteEntry> entries =
+        readRemoteList(answer.kind, answer.body, answer.url, *chain, cp949ToUtf8);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        Item entry{QByteArray::fromStdString(it->url), Origin::RemoteList};
+        entry.asStream = !it->isList;
+        entry.chain = chain;
+        pending_.push_front(std::move(entry));
+    }
 }
 
 bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
@@ -81,6 +149,10 @@ bool DropExpansion::take(const Item& item, std::vector<EntryPath>& out) {
         return false;
     }
     if (item.origin != Origin::Folder && isStreamUrl(item.path.toStdString())) {
+        if (fetchesList(item)) {
+            startFetch(item);
+            return true;
+        }
         out.push_back(streamEntryOf(item.path));
         return false;
     }

@@ -36,6 +36,8 @@ public:
         return more;
     }
     bool stoppedAtLimit() const override { return stoppedAtLimit_; }
+    bool waiting() const override { return expansion_.waiting(); }
+    void setWake(std::function<void()> wake) override { expansion_.setWake(std::move(wake)); }
 
 private:
     Playlist& playlist_;
@@ -67,8 +69,10 @@ void PathAdder::add(std::vector<QByteArray> paths, std::function<void(int)> firs
                 firstAppended(outcome->firstIndex);
         };
     }
-    queue_.add(std::make_unique<PathsJob>(
-                   playlist_, DropExpansion(std::move(paths), pattern_, decodable_), outcome),
+    queue_.add(std::make_unique<PathsJob>(playlist_,
+                                          DropExpansion(std::move(paths), pattern_, decodable_,
+                                                        remoteListFetcher(network_)),
+                                          outcome),
                std::move(done));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,8 @@ class Playlist;
 
 // Turns paths of files, folders and play lists into one job on the add queue, so they
 // land after every add asked for before them: the paths of a drop, of the command line
-// and of the media controls.
+// and of the media controls. Play lists named by http or https URLs are fetched on the
+// event loop, their entries taking their place.
 class PathAdder final {
 public:
     // Files in folders and single files are taken when they match the file
@@ -39,6 +41,8 @@ private:
     std::function<void()> prepare_;
     NamePattern pattern_;
     MediaCheck decodable_;
+    // for play lists named by URL
+    QNetworkAccessManager network_;
 };
 
 }  // namespace wavelon

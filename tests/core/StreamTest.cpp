@@ -90,6 +90,33 @@ TEST_F(StreamTest, Unreachable_NamesTheStreamWithoutItsPassword_AndTheListGoesOn
     EXPECT_EQ(window.lblIndexCaption, "radio.ram 방송에 연결할 수 없습니다");
 }
 
+TEST_F(StreamTest, NoDecoder_NamesWhatIsMissing_AndTheListGoesOn) {
+    ASSERT_TRUE(playlist.appendEntry(kStation, "live.aac"));
+    addEntries(1);
+    const struct {
+        PlaybackFailure cause;
+        std::string missing, notice;
+    } cases[] = {
+        {PlaybackFailure::NoDecoder, "MPEG-4 AAC decoder",
+         "live.aac 파일을 연주할 수 없습니다 (MPEG-4 AAC decoder)"},
+        {PlaybackFailure::StreamUnavailable, "MPEG-4 AAC decoder",
+         kStation + "/live.aac 방송에 연결할 수 없습니다 (MPEG-4 AAC decoder)"},
+        // an engine that cannot tell says what it did before
+        {PlaybackFailure::NoDecoder, "", "live.aac 파일을 연주할 수 없습니다"},
+    };
+    for (const auto& c : cases) {
+        engine.missing = c.missing;
+        playlist.selectEntry(0);
+        sequencer.play();
+        ASSERT_EQ(engine.source, kStation + "/live.aac");
+        engine.raiseClipFailed(c.cause);
+        EXPECT_EQ(window.lblIndexCaption, c.notice);
+        sequencer.advanceTick();
+        EXPECT_EQ(started().back(), "e0");
+        sequencer.stop();
+    }
+}
+
 TEST_F(StreamTest, LostAfterItOpened_EndsLikeAFailedEntry_AndTheNextEntryPlays) {
     addStreamAndFile();
     openStream("Song A", "Radio 1");

@@ -30,6 +30,7 @@ public:
     std::string author;
     std::string rights;
     std::string station;
+    std::string missing;  // what the failed source lacked
     std::int32_t rate = 0;
     bool stereo = false;
     bool muted = false;
@@ -60,6 +61,7 @@ public:
     std::string clipAuthor() const override { return author; }
     std::string clipRights() const override { return rights; }
     std::string stationName() const override { return station; }
+    std::string missingDecoder() const override { return missing; }
     std::int32_t bitRate() const override { return rate; }
     bool isStereo() const override { return stereo; }
     bool isMuted() const override { return muted; }

@@ -127,8 +127,14 @@ radio_serve_folder() {
     HTTP_PORT=$(radio_free_port)
     # not through radio_python: a function in the background is a subshell, and the
     # tracked pid must be the server's own
-    /usr/bin/python3 -m http.server "$HTTP_PORT" --bind 127.0.0.1 --directory "$1" \
-        >"$SESSION_DIR/http.log" 2>&1 &
+    # HLS segments as a streaming server types them, not as the system's table does
+    /usr/bin/python3 -c '
+import functools, http.server, sys
+handler = http.server.SimpleHTTPRequestHandler
+handler.extensions_map.update({".ts": "video/mp2t", ".m3u8": "application/vnd.apple.mpegurl"})
+server = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                         functools.partial(handler, directory=sys.argv[2]))
+server.serve_forever()' "$HTTP_PORT" "$1" >"$SESSION_DIR/http.log" 2>&1 &
     session_track $!
     session_wait_for 10 radio_get "http://127.0.0.1:$HTTP_PORT/" || session_fail "the HTTP server did not start"
 }
