@@ -23,7 +23,7 @@ album="$SESSION_DIR/damaged.wvl"
 for name in "${damaged[@]}" good.wav; do printf '%s\r\n%s\r\n' "$media" "$name"; done >"$album"
 
 # a demuxer that swells hits the limit instead of the machine's memory
-ulimit -v $((4 * 1024 * 1024))
+session_limit_memory 4096
 player_start
 player_open_album "$album"
 

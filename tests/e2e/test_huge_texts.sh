@@ -60,7 +60,7 @@ EOF
 
 # four times what the player maps (about 0.5 GiB of address space), far below the
 # memory a runaway would take
-(ulimit -v $((2 * 1024 * 1024)) && exec "$PLAYER" "$media/plain.wav") >"$SESSION_DIR/player.log" 2>&1 &
+(session_limit_memory 2048 && exec "$PLAYER" "$media/plain.wav") >"$SESSION_DIR/player.log" 2>&1 &
 player=$!
 session_track "$player"
 session_wait_for 20 has_main_window || session_fail "no main window"
@@ -88,7 +88,9 @@ session_wait_for 10 caption_moved || session_fail "the caption does not scroll"
 session_wait_for 10 answers || session_fail "no answer on the bus while the huge title shows"
 huge=$(anon_kb)
 session_log "huge title: ${huge} kB anonymous, stream named in ${#name} characters"
-((huge < floor + 60 * 1024)) || session_fail "a huge title takes $((huge - floor)) kB more than a plain clip"
+# the sanitizer keeps freed memory in quarantine, so only a plain build's figure counts
+bounded() { [[ -n "${WAVELON_SANITIZED:-}" ]] || (($1 < floor + 60 * 1024)); }
+bounded "$huge" || session_fail "a huge title takes $((huge - floor)) kB more than a plain clip"
 
 {
     printf 'http://radio.example/'
@@ -102,5 +104,5 @@ accessibility_wait_labels 20 "곡 명 - tone after" 2>"$SESSION_DIR/labels-after
 session_wait_for 10 answers || session_fail "no answer on the bus after the 8 MiB URL"
 after=$(anon_kb)
 session_log "8 MiB URL passed over: ${after} kB anonymous, $(grep VmPeak "/proc/$player/status")"
-((after < floor + 60 * 1024)) || session_fail "an 8 MiB URL takes $((after - floor)) kB more than a plain clip"
+bounded "$after" || session_fail "an 8 MiB URL takes $((after - floor)) kB more than a plain clip"
 kill -0 "$player" 2>/dev/null || session_fail "the player died"

@@ -112,6 +112,17 @@ session_cleanup() {
 # Remembers a pid so that cleanup stops it (most recent first).
 session_track() { SESSION_PIDS+=("$1"); }
 
+# Keeps a runaway program from exhausting the machine, to the given MiB: an address-space
+# limit, or under AddressSanitizer, whose shadow memory alone reserves terabytes of it,
+# the sanitizer's own limit on the resident size.
+session_limit_memory() {
+    if [[ -n "${WAVELON_SANITIZED:-}" ]]; then
+        export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=$1"
+    else
+        ulimit -v $(($1 * 1024))
+    fi
+}
+
 # Waits up to $1 seconds (fractions allowed) for the command after it to succeed.
 session_wait_for() {
     local timeout=$1; shift
