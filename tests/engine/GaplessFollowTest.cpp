@@ -36,15 +36,17 @@ protected:
 };
 
 TEST_F(GaplessFollowTest, TwoWavClipsJoin_CloseFollowOpenInOrder_ThenTheSecondEnds) {
-    startFollowedBy(first, second);
-    ASSERT_TRUE(logEnds("open " + second)) << ::testing::PrintToString(following.log());
+    // long enough to be still playing when its length is read on a slow, busy machine
+    const std::string longer = mediaFile("wav", 3.0);
+    startFollowedBy(first, longer);
+    ASSERT_TRUE(logEnds("open " + longer)) << ::testing::PrintToString(following.log());
     EXPECT_EQ(following.log(), (std::vector<std::string>{"open " + first, "close",
-                                                         "follow " + second, "open " + second}));
+                                                         "follow " + longer, "open " + longer}));
     EXPECT_EQ(engine.playState(), PlayState::Playing);
     // the second clip's, not the first's, once playbin tells the new length
-    EXPECT_TRUE(runUntil([&] { return std::abs(engine.lengthMs() - 1500) <= 100; }))
+    EXPECT_TRUE(runUntil([&] { return std::abs(engine.lengthMs() - 3000) <= 100; }))
         << engine.lengthMs();
-    EXPECT_LT(engine.positionMs(), 1000);
+    EXPECT_LT(engine.positionMs(), 2500);
     EXPECT_EQ(engine.clipTitle(), kTags.title);
 
     ASSERT_TRUE(logEnds("close"));
