@@ -93,7 +93,8 @@ void takeFormat(GstElement* playbin, const PlayableSource& source, ClipFacts& cl
     g_signal_emit_by_name(playbin, "get-audio-pad", 0, &pad);
     if (pad) {
         if (GstCaps* caps = gst_pad_get_current_caps(pad)) {
-            clip.setDecodedFormat(caps, !yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin))));
+            clip.setDecodedFormat(caps,
+                                  !yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin))));
             gint channels = 0;
             if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "channels", &channels))
                 facts.channels = channels;

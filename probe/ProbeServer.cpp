@@ -32,8 +32,7 @@ rlim_t cpuSecondsUsed() {
 
 // GLib aborts when an allocation fails; at the address-space limit that is the limit
 // speaking, not a crash, and the client is told so by the exit status
-void onGLibMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
-                   gpointer data) {
+void onGLibMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data) {
     if ((level & G_LOG_LEVEL_ERROR) && message && std::strstr(message, "failed to allocate"))
         ::_exit(kProbeExitOutOfMemory);
     g_log_default_handler(domain, level, message, data);

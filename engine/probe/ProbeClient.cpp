@@ -83,8 +83,7 @@ std::optional<ProbeClient::Stamp> ProbeClient::stampOf(const std::string& path) 
                  int64_t(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec};
 }
 
-std::optional<ProbeResult> ProbeClient::keptFor(const std::string& path,
-                                                const Stamp& stamp) const {
+std::optional<ProbeResult> ProbeClient::keptFor(const std::string& path, const Stamp& stamp) const {
     const auto found = kept_.find(path);
     if (found == kept_.end() || !(found->second.stamp == stamp)) return std::nullopt;
     return found->second.result;

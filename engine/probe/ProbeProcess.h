@@ -2,9 +2,10 @@
 
 #include "engine/probe/ProbeResult.h"
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
-#include <sys/types.h>
 
 namespace wavelon {
 
@@ -39,7 +40,7 @@ private:
     std::string program_;
     ProbeLimits limits_;
     pid_t pid_ = -1;
-    int socket_ = -1;  // the program's standard input and output
+    int socket_ = -1;       // the program's standard input and output
     std::string received_;  // read past the last line
     int cancel_ = -1;       // an event file, readable once cancelled
 };

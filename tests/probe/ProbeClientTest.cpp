@@ -123,7 +123,7 @@ TEST_F(ProbeClientTest, AFaultOfTheProbeFailsItsFileAndTheNextFileStillProbes) {
         std::chrono::milliseconds timeout;
     } cases[] = {
         {"fault:crash", ProbeOutcome::Crashed, kPatient},
-        {"fault:spin", ProbeOutcome::Limit, kPatient},  // its CPU time per file
+        {"fault:spin", ProbeOutcome::Limit, kPatient},   // its CPU time per file
         {"fault:swell", ProbeOutcome::Limit, kPatient},  // its address space
         {"fault:hang", ProbeOutcome::Timeout, 2000ms},
     };

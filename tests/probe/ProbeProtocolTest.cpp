@@ -6,8 +6,8 @@ namespace wavelon {
 namespace {
 
 TEST(ProbeProtocol, PathsWithLineBreaksTabsAndBackslashesKeepOneLine) {
-    for (const std::string path : {"/music/a.mp3", "/m/tab\there", "/m/new\nline\r", "/m/back\\n",
-                                   "/음악/노래.wav"}) {
+    for (const std::string path :
+         {"/music/a.mp3", "/m/tab\there", "/m/new\nline\r", "/m/back\\n", "/음악/노래.wav"}) {
         const std::string line = requestLine(path);
         ASSERT_EQ(line.find('\n'), line.size() - 1) << path;
         EXPECT_EQ(parseRequest(line.substr(0, line.size() - 1)), path);
