@@ -21,11 +21,17 @@ using namespace std::chrono_literals;
 // what a test may wait for an answer that is no fault's
 constexpr auto kPatient = 60000ms;
 
+// the defaults but for the wall-clock time; a spinning file is stopped sooner
 ProbeLimits limits(std::chrono::milliseconds timeout = kPatient) {
     ProbeLimits limits;
-    limits.cpuSecondsPerFile = 1;
     limits.timeout = timeout;
     return limits;
+}
+
+ProbeLimits spinLimits() {
+    ProbeLimits spin = limits();
+    spin.cpuSecondsPerFile = 1;
+    return spin;
 }
 
 ProbeResult probeNow(ProbeClient& client, const std::string& path) {
@@ -133,7 +139,9 @@ TEST_F(ProbeClientTest, AFaultOfTheProbeFailsItsFileAndTheNextFileStillProbes) {
 #ifdef PROBE_WITHOUT_ADDRESS_LIMIT
         if (c.fault == std::string("fault:swell")) continue;  // no limit would stop it
 #endif
-        ProbeClient client(limits(c.timeout), FAULTY_PROBE);
+        ProbeLimits given = spinLimits();
+        given.timeout = c.timeout;
+        ProbeClient client(given, FAULTY_PROBE);
         const ProbeResult result = probeNow(client, file("bad.mp3", c.fault));
         EXPECT_EQ(result.outcome, c.outcome) << describe(result);
         EXPECT_EQ(client.cachedResult(dir_ + "/bad.mp3")->outcome, c.outcome);
@@ -144,7 +152,7 @@ TEST_F(ProbeClientTest, AFaultOfTheProbeFailsItsFileAndTheNextFileStillProbes) {
 
 // A MIDI file whose track ends in a system byte spins GStreamer's MIDI parser.
 TEST_F(ProbeClientTest, AFileThatSpinsTheParserFailsAndThePlayerGoesOn) {
-    ProbeClient client(limits(), PROBE_PROGRAM);
+    ProbeClient client(spinLimits(), PROBE_PROGRAM);
     const std::string spin("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\2\0\xf8", 24);
     const ProbeResult result = probeNow(client, file("spin.mid", spin));
     EXPECT_NE(result.outcome, ProbeOutcome::Ok) << describe(result);
