@@ -46,9 +46,9 @@ void ProbeClient::probe(const std::string& path, Done done) {
             current_->done.push_back(std::move(done));
             return;
         }
-        if (Job* job = queued(path)) {
+        if (const auto job = queued(path); job != jobs_.end()) {
             Job urgent = std::move(*job);
-            jobs_.erase(jobs_.begin() + (job - &jobs_.front()));
+            jobs_.erase(job);
             urgent.done.push_back(std::move(done));
             jobs_.push_front(std::move(urgent));
         } else {
@@ -63,7 +63,7 @@ void ProbeClient::probeAhead(const std::string& path) {
     if (cachedResult(path)) return;
     {
         std::lock_guard lock(mutex_);
-        if ((current_ && current_->path == path) || queued(path)) return;
+        if ((current_ && current_->path == path) || queued(path) != jobs_.end()) return;
         jobs_.push_back(Job{path, {}});
     }
     wake_.notify_all();
@@ -97,10 +97,9 @@ void ProbeClient::keep(const std::string& path, const Stamp& stamp, const ProbeR
     }
 }
 
-ProbeClient::Job* ProbeClient::queued(const std::string& path) {
-    const auto found =
-        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
-    return found == jobs_.end() ? nullptr : &*found;
+std::deque<ProbeClient::Job>::iterator ProbeClient::queued(const std::string& path) {
+    return std::find_if(jobs_.begin(), jobs_.end(),
+                        [&](const Job& job) { return job.path == path; });
 }
 
 void ProbeClient::run() {

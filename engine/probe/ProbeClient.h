@@ -71,7 +71,7 @@ private:
     static std::optional<Stamp> stampOf(const std::string& path);
     std::optional<ProbeResult> keptFor(const std::string& path, const Stamp& stamp) const;
     void keep(const std::string& path, const Stamp& stamp, const ProbeResult& result);
-    Job* queued(const std::string& path);
+    std::deque<Job>::iterator queued(const std::string& path);
     void run();
     ProbeResult answer(const std::string& path);
 
