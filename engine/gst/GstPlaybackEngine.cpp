@@ -165,9 +165,11 @@ void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
         const auto kept = probe_->cachedResult(file);
         next.probed = kept && kept->outcome == ProbeOutcome::Ok;
     }
+    const bool toProbe = !file.empty() && !next.probed;
     follow_.set(std::move(next));
-    // one not probed yet is handed once the probe answers; else it is opened at the end
-    if (!file.empty() && !follow_.next()->probed) probeFollow(path, file);
+    // handed once the probe passes it, else opened at the clip's end; none is left to
+    // follow when playbin took the path before
+    if (toProbe && follow_.next()) probeFollow(path, file);
 }
 
 void GstPlaybackEngine::probeFollow(const std::string& path, const std::string& file) {
