@@ -23,7 +23,7 @@ public:
     struct Next {
         std::string path;
         SourceResolution resolution;
-        std::string uri;  // "" where it cannot join: opened at the clip's end instead
+        std::string uri;      // "" where it cannot join: opened at the clip's end instead
         bool probed = false;  // the probe said the file plays: its uri may be handed
     };
 

@@ -337,22 +337,22 @@ bool GstPlaybackEngine::probedOk(const std::string& uri) {
     phase_ = PlayState::Opening;
     probing_ = true;
     const uint64_t generation = generation_;
-    probe_->probe(sourceFile_, [this, generation, uri](const std::string&,
-                                                       const ProbeResult& result) {
-        QMetaObject::invokeMethod(
-            relay_.get(),
-            [this, generation, uri, result] {
-                // a stop or another source meanwhile began a new generation
-                if (generation != generation_ || !probing_) return;
-                probing_ = false;
-                if (result.outcome == ProbeOutcome::Ok) {
-                    launch(uri);
-                } else {
-                    probeFailed(result);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    probe_->probe(sourceFile_,
+                  [this, generation, uri](const std::string&, const ProbeResult& result) {
+                      QMetaObject::invokeMethod(
+                          relay_.get(),
+                          [this, generation, uri, result] {
+                              // a stop or another source meanwhile began a new generation
+                              if (generation != generation_ || !probing_) return;
+                              probing_ = false;
+                              if (result.outcome == ProbeOutcome::Ok) {
+                                  launch(uri);
+                              } else {
+                                  probeFailed(result);
+                              }
+                          },
+                          Qt::QueuedConnection);
+                  });
     return false;
 }
 
@@ -360,9 +360,8 @@ void GstPlaybackEngine::probeFailed(const ProbeResult& result) {
     // A probe that did not come back alive met what would take the player down: the file
     // is damaged. One that answered found no sound it could preroll with the engine's
     // own elements, as the engine would have found on opening it.
-    const PlaybackFailure cause = result.outcome == ProbeOutcome::Failed
-                                      ? PlaybackFailure::NotMedia
-                                      : PlaybackFailure::Damaged;
+    const PlaybackFailure cause = result.outcome == ProbeOutcome::Failed ? PlaybackFailure::NotMedia
+                                                                         : PlaybackFailure::Damaged;
     sourceFailed(cause, sourceFile_ + ": " + result.reason);
 }
 

@@ -120,8 +120,8 @@ TEST_F(ProbeGateTest, APathAfterTheClipThatProbesOk_IsHandedAndJoins) {
         },
         20000));
     EXPECT_TRUE(handed);
-    EXPECT_EQ(listener.log(),
-              (std::vector<std::string>{"open " + first, "close", "follow " + next, "open " + next}));
+    EXPECT_EQ(listener.log(), (std::vector<std::string>{"open " + first, "close", "follow " + next,
+                                                        "open " + next}));
 }
 
 }  // namespace
