@@ -3,7 +3,7 @@
 # Included at the very end of the top-level CMakeLists.txt: install code runs in the
 # order it was declared, so the log, written last, sees every installed file.
 #
-#   <bin>/wavelon, wavelon-uninstall, st6unst, st6unst.log
+#   <bin>/wavelon, wavelon-probe, wavelon-uninstall, st6unst, st6unst.log
 #   <data>/applications/wavelon.desktop
 #   <data>/metainfo/org.wavelon.Wavelon.metainfo.xml
 #   <data>/mime/packages/wavelon.xml                  (the album file type)
@@ -21,6 +21,10 @@ endif()
 
 if(TARGET wavelon)
   install(TARGETS wavelon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+# beside the player, which looks for it there
+if(TARGET wavelon-probe)
+  install(TARGETS wavelon-probe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 install(FILES ${WAVELON_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -26,7 +26,14 @@ void GaplessFollow::set(std::optional<Next> next) {
         return;
     }
     next_ = std::move(next);
-    uri_ = next_ ? next_->uri : std::string();
+    uri_ = next_ && next_->probed ? next_->uri : std::string();
+}
+
+void GaplessFollow::probedOk(const std::string& path) {
+    if (!next_ || next_->path != path) return;
+    std::lock_guard lock(mutex_);
+    next_->probed = true;
+    if (!handed_) uri_ = next_->uri;
 }
 
 void GaplessFollow::clear() {

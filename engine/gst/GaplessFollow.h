@@ -23,7 +23,8 @@ public:
     struct Next {
         std::string path;
         SourceResolution resolution;
-        std::string uri;  // "" where it cannot join: opened at the clip's end instead
+        std::string uri;      // "" where it cannot join: opened at the clip's end instead
+        bool probed = false;  // the probe said the file plays: its uri may be handed
     };
 
     // posted on playbin's bus from the sink's probe
@@ -34,6 +35,8 @@ public:
     bool follows(const std::string& path) const;
     // UI thread. Replaces the path after the clip; nullopt for none.
     void set(std::optional<Next> next);
+    // UI thread. The probe said `path` plays: if it still follows, its uri may be handed.
+    void probedOk(const std::string& path);
     // UI thread, once no streaming thread of the source is left: forgets it all.
     void clear();
 

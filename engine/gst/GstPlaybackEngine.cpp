@@ -28,8 +28,9 @@ void preferKoreanTagEncoding() {
 }
 
 GstPlaybackEngine::GstPlaybackEngine(const std::string& audioSink, StreamTimings timings,
-                                     std::function<void()> warmUp)
+                                     std::function<void()> warmUp, std::string probeProgram)
     : audioSinkDescription_(audioSink),
+      probeProgram_(std::move(probeProgram)),
       warmUp_([this, warmUp = std::move(warmUp)] {
           if (!gst_is_initialized()) gst_init(nullptr, nullptr);
           if (warmUp) warmUp();
@@ -67,10 +68,13 @@ void GstPlaybackEngine::buildPipeline() {
         handleMessage(generation, message);
     });
     gst_object_unref(bus);
+    probe_ = std::make_unique<ProbeClient>(ProbeLimits{}, probeProgram_);
     applyVolume();
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
+    // its thread posts through relay_: gone before it
+    probe_.reset();
     if (warmUp_.joinable()) warmUp_.join();
     if (!playbin_) return;
     playbin_->setState(GST_STATE_NULL);
@@ -112,6 +116,7 @@ void GstPlaybackEngine::start() {
     if (path_.empty() || !preparePipeline()) return;
     if (phase_ == PlayState::Paused && path_ == sourcePath_) {
         phase_ = opened_ ? PlayState::Playing : PlayState::Opening;
+        if (probing_) return;  // the probe's answer starts it
         if (stream_.reconnecting()) {
             stream_.retry();
         } else if (!stream_.buffering()) {
@@ -127,6 +132,7 @@ void GstPlaybackEngine::pause() {
     moved();
     if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
     phase_ = PlayState::Paused;
+    if (probing_) return;  // nothing is in the pipeline yet
     if (stream_.reconnecting()) {
         stream_.giveUpAttempt();  // resuming makes a new one at once
         return;
@@ -154,7 +160,29 @@ void GstPlaybackEngine::setPathAfterClip(const std::string& path) {
             g_free(uri);
         }
     }
+    const std::string file = next.uri.empty() ? std::string() : source->filePath;
+    if (!file.empty()) {
+        const auto kept = probe_->cachedResult(file);
+        next.probed = kept && kept->outcome == ProbeOutcome::Ok;
+    }
+    const bool toProbe = !file.empty() && !next.probed;
     follow_.set(std::move(next));
+    // handed once the probe passes it, else opened at the clip's end; none is left to
+    // follow when playbin took the path before
+    if (toProbe && follow_.next()) probeFollow(path, file);
+}
+
+void GstPlaybackEngine::probeFollow(const std::string& path, const std::string& file) {
+    const uint64_t generation = generation_;
+    probe_->probe(file, [this, generation, path](const std::string&, const ProbeResult& result) {
+        if (result.outcome != ProbeOutcome::Ok) return;
+        QMetaObject::invokeMethod(
+            relay_.get(),
+            [this, generation, path] {
+                if (generation == generation_) follow_.probedOk(path);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 int32_t GstPlaybackEngine::positionMs() const {
@@ -232,7 +260,7 @@ void GstPlaybackEngine::reopenAt(int32_t timeMs) {
     pendingSeekMs_ = timeMs;
     seekingToMs_ = timeMs;
     if (paused) {
-        playbin_->setState(GST_STATE_PAUSED);
+        if (!probing_) playbin_->setState(GST_STATE_PAUSED);
         phase_ = PlayState::Paused;
     }
 }
@@ -293,8 +321,57 @@ void GstPlaybackEngine::openSource(SourceResolution resolution) {
         uri = fileUri;
         g_free(fileUri);
         sourceFile_ = resolution.source->filePath;
+        if (!probedOk(uri)) return;
     }
+    launch(uri);
+}
+
+// True when the probe said the source's file plays; otherwise the source failed, or
+// waits Opening for the probe, whose answer launches or fails it.
+bool GstPlaybackEngine::probedOk(const std::string& uri) {
+    if (const auto kept = probe_->cachedResult(sourceFile_)) {
+        if (kept->outcome == ProbeOutcome::Ok) return true;
+        probeFailed(*kept);
+        return false;
+    }
+    phase_ = PlayState::Opening;
+    probing_ = true;
+    const uint64_t generation = generation_;
+    probe_->probe(sourceFile_,
+                  [this, generation, uri](const std::string&, const ProbeResult& result) {
+                      QMetaObject::invokeMethod(
+                          relay_.get(),
+                          [this, generation, uri, result] {
+                              // a stop or another source meanwhile began a new generation
+                              if (generation != generation_ || !probing_) return;
+                              probing_ = false;
+                              if (result.outcome == ProbeOutcome::Ok) {
+                                  launch(uri);
+                              } else {
+                                  probeFailed(result);
+                              }
+                          },
+                          Qt::QueuedConnection);
+                  });
+    return false;
+}
+
+void GstPlaybackEngine::probeFailed(const ProbeResult& result) {
+    // A probe that did not come back alive met what would take the player down: the file
+    // is damaged. One that answered found no sound it could preroll with the engine's
+    // own elements, as the engine would have found on opening it.
+    const PlaybackFailure cause = result.outcome == ProbeOutcome::Failed ? PlaybackFailure::NotMedia
+                                                                         : PlaybackFailure::Damaged;
+    sourceFailed(cause, sourceFile_ + ": " + result.reason);
+}
+
+void GstPlaybackEngine::launch(const std::string& uri) {
     playbin_->setUri(uri);
+    if (phase_ == PlayState::Paused) {
+        // paused while the probe ran: it prerolls and waits for start
+        playbin_->setState(GST_STATE_PAUSED);
+        return;
+    }
     phase_ = PlayState::Opening;
     // from the event loop: what the caller sets right after start (the path after the
     // clip) is in place before a streaming thread reads it
@@ -334,6 +411,7 @@ void GstPlaybackEngine::closeSource() {
     stream_.end();
     phase_ = PlayState::Stopped;
     opened_ = false;
+    probing_ = false;
     pendingSeekMs_.reset();
     seekingToMs_.reset();
     lengthMs_ = 0;

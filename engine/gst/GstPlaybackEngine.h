@@ -6,6 +6,7 @@
 #include "engine/gst/RecentPosition.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamSession.h"
+#include "engine/probe/ProbeClient.h"
 
 #include <atomic>
 #include <cstdint>
@@ -56,8 +57,13 @@ void preferKoreanTagEncoding();
 // its time (15 s), fails it with StreamUnavailable.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
-// The path set to follow the clip is resolved at once, and playbin's about-to-finish
-// takes its uri without waiting for the UI thread. Two files of one kind (both MIDI or
+// A local file is first opened by the probe program (ProbeClient), never by the engine
+// itself: one it crashes, spins, swells or fails on fails as a source, and one still to
+// be probed keeps the engine Opening until the answer comes.
+//
+// The path set to follow the clip is resolved and probed at once, and playbin's
+// about-to-finish takes its uri, once the probe said it plays, without waiting for the
+// UI thread. Two files of one kind (both MIDI or
 // neither) read as they are join seamlessly: playbin plays the second after the first,
 // and when its first sound reaches the sink the engine raises clipClosed, clipFollowed
 // and clipOpened. Any other path is opened at the first one's end, and so is one set
@@ -73,9 +79,11 @@ class GstPlaybackEngine final : public PlaybackEngine,
 public:
     // audioSink: a launch description of the sink to use ("fakesink sync=true"); empty
     // for the platform's default output. warmUp runs on the warm-up thread once
-    // GStreamer is initialised (the player's choice of decoders).
+    // GStreamer is initialised (the player's choice of decoders). probeProgram: the probe
+    // program to start with the pipeline.
     explicit GstPlaybackEngine(const std::string& audioSink = {}, StreamTimings timings = {},
-                               std::function<void()> warmUp = {});
+                               std::function<void()> warmUp = {},
+                               std::string probeProgram = probeProgramBesideThisOne());
     ~GstPlaybackEngine() override;
 
     GstPlaybackEngine(const GstPlaybackEngine&) = delete;
@@ -148,6 +156,10 @@ private:
     void moved();
     int32_t pipelinePositionMs() const;
     void openSource(SourceResolution resolution);
+    bool probedOk(const std::string& uri);
+    void probeFailed(const ProbeResult& result);
+    void launch(const std::string& uri);
+    void probeFollow(const std::string& path, const std::string& file);
     void playPipeline();
     // Sets the pipeline to NULL and begins a new generation: nothing of what ran reaches
     // the listener. The source stays set, for a stream to be tried again.
@@ -183,6 +195,7 @@ private:
     void setUpSource(GstElement* source);
 
     const std::string audioSinkDescription_;
+    const std::string probeProgram_;
     // written by warmUp_, so made before it starts
     std::vector<std::string> decodedPatterns_;
     // joined by the first call that needs GStreamer
@@ -195,6 +208,8 @@ private:
 
     std::unique_ptr<Playbin> playbin_;
     std::unique_ptr<BusRelay> relay_;
+    // made with the pipeline, after relay_, which its answers are posted through
+    std::unique_ptr<ProbeClient> probe_;
     PlaybackListener* listener_ = nullptr;
 
     std::string path_;
@@ -203,6 +218,7 @@ private:
     PlayState phase_ = PlayState::Stopped;
     uint64_t generation_ = 0;
     bool opened_ = false;     // clipOpened raised for this source
+    bool probing_ = false;    // the source's file waits for the probe's answer
     bool prerolled_ = false;  // the pipeline can take a seek
     bool seekable_ = true;    // false for a file whose demuxer would stall on a seek
     std::optional<int32_t> pendingSeekMs_;

@@ -54,7 +54,7 @@ struct ScriptedSide {
 // event, the n-th of its kind for the step's n-th call (a joined clip opens at its
 // predecessor's end, before the test asks for the open).
 struct GstSide {
-    GstPlaybackEngine engine{"fakesink sync=true"};
+    GstPlaybackEngine engine{"fakesink sync=true", {}, {}, enginetest::kProbeProgram};
     RecordingListener* listener = nullptr;
 
     std::string clip(double seconds) { return mediaFile("wav", seconds); }

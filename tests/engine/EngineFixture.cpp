@@ -100,7 +100,8 @@ std::string scratchDir() {
 
 RawPlay playToRaw(const std::string& convert, const std::string& first, const std::string& second) {
     const std::string raw = scratchDir() + "/out.raw";
-    GstPlaybackEngine engine(convert + " ! filesink location=\"" + raw + "\"");
+    GstPlaybackEngine engine(convert + " ! filesink location=\"" + raw + "\"", {}, {},
+                             kProbeProgram);
     RecordingListener listener;
     engine.setListener(&listener);
     engine.setPath(first);

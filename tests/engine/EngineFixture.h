@@ -79,11 +79,16 @@ inline const StreamTimings kQuickRetries{3, std::chrono::milliseconds(250),
                                          std::chrono::milliseconds(10000),
                                          std::chrono::milliseconds(15000)};
 
+// The build's probe programs: the player's, and one a test can make fail (tests/probe).
+inline const std::string kProbeProgram = WAVELON_TEST_PROBE;
+inline const std::string kFaultyProbe = WAVELON_TEST_FAULTY_PROBE;
+
 // An engine on a fake sink that keeps real time, with a recording listener.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(const std::string& sink = "fakesink sync=true", StreamTimings timings = {})
-        : engine(sink, timings) {
+    explicit EngineTest(const std::string& sink = "fakesink sync=true", StreamTimings timings = {},
+                        const std::string& probe = kProbeProgram)
+        : engine(sink, timings, {}, probe) {
         engine.setListener(&listener);
     }
 

@@ -78,7 +78,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    wavelon::GstPlaybackEngine engine;
+    wavelon::GstPlaybackEngine engine({}, {}, {}, WAVELON_TEST_PROBE);
     Player player(engine, app.arguments().mid(1));
     player.watchdog_.setSingleShot(true);
     player.watchdog_.setInterval(15000);

@@ -1,0 +1,63 @@
+// The probe program with faults a test can ask for: a file that begins with
+// "fault:crash", "fault:spin", "fault:swell" or "fault:hang" makes it die, burn CPU, eat
+// memory or wait for ever, as GStreamer's elements do on some hostile files. Every other
+// file is probed for real. Each path asked for is appended to the file named by
+// PROBE_REQUEST_LOG, so a test can tell a kept result from a new probe.
+
+#include "app/DecoderPreference.h"
+#include "engine/gst/GstPlaybackEngine.h"
+#include "engine/gst/MidiSynthElement.h"
+#include "engine/gst/WmaDecoderElement.h"
+#include "probe/FileProbe.h"
+#include "probe/ProbeServer.h"
+
+#include <glib.h>
+#include <gst/gst.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string headOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string head(16, '\0');
+    file.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(file.gcount()));
+    return head;
+}
+
+wavelon::ProbeAnswer probeWithFaults(const std::string& path) {
+    if (const char* log = std::getenv("PROBE_REQUEST_LOG"))
+        std::ofstream(log, std::ios::app) << path << '\n';
+    const std::string head = headOf(path);
+    if (head.rfind("fault:crash", 0) == 0) std::raise(SIGSEGV);
+    if (head.rfind("fault:spin", 0) == 0) {
+        volatile unsigned long turns = 0;
+        for (;;) turns = turns + 1;
+    }
+    if (head.rfind("fault:swell", 0) == 0) {
+        for (;;) std::memset(g_malloc(64 << 20), 1, 64 << 20);
+    }
+    if (head.rfind("fault:hang", 0) == 0) {
+        for (;;) ::pause();
+    }
+    return wavelon::probeFile(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mallopt(M_ARENA_MAX, 1);
+    wavelon::preferKoreanTagEncoding();
+    gst_init(&argc, &argv);
+    wavelon::preferLeanDecoders();
+    wavelon::registerMidiSynthElement();
+    wavelon::registerWmaDecoderElement();
+    return wavelon::serveProbes(probeWithFaults);
+}
