@@ -237,7 +237,8 @@ void GstPlaybackEngine::seekMs(int32_t timeMs) {
         reopenAt(timeMs);
         return;
     }
-    if (!prerolled_) {
+    // while a pause settles, its own ASYNC_DONE would be taken for the seek's landing
+    if (!prerolled_ || playbin_->changingState()) {
         pendingSeekMs_ = timeMs;
         seekingToMs_ = timeMs;
         return;

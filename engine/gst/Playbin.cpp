@@ -96,6 +96,10 @@ bool Playbin::setState(GstState state) {
     return gst_element_set_state(playbin_, state) != GST_STATE_CHANGE_FAILURE;
 }
 
+bool Playbin::changingState() const {
+    return gst_element_get_state(playbin_, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC;
+}
+
 void Playbin::setUri(const std::string& uri) {
     g_object_set(playbin_, "uri", uri.c_str(), nullptr);
 }

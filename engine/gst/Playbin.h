@@ -37,6 +37,8 @@ public:
 
     // False when the pipeline refused the change.
     bool setState(GstState state);
+    // A state change (a pause waiting for its preroll) has not completed yet.
+    bool changingState() const;
     void setUri(const std::string& uri);
     // A flushing, accurate seek; false when the pipeline refused it.
     bool seek(int32_t timeMs);
