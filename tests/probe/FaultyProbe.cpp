@@ -4,16 +4,10 @@
 // file is probed for real. Each path asked for is appended to the file named by
 // PROBE_REQUEST_LOG, so a test can tell a kept result from a new probe.
 
-#include "app/DecoderPreference.h"
-#include "engine/gst/GstPlaybackEngine.h"
-#include "engine/gst/MidiSynthElement.h"
-#include "engine/gst/WmaDecoderElement.h"
 #include "probe/FileProbe.h"
-#include "probe/ProbeServer.h"
+#include "probe/ProbeMain.h"
 
 #include <glib.h>
-#include <gst/gst.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -52,12 +46,4 @@ wavelon::ProbeAnswer probeWithFaults(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    mallopt(M_ARENA_MAX, 1);
-    wavelon::preferKoreanTagEncoding();
-    gst_init(&argc, &argv);
-    wavelon::preferLeanDecoders();
-    wavelon::registerMidiSynthElement();
-    wavelon::registerWmaDecoderElement();
-    return wavelon::serveProbes(probeWithFaults);
-}
+int main(int argc, char** argv) { return wavelon::probeMain(argc, argv, probeWithFaults); }

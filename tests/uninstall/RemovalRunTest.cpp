@@ -1,3 +1,4 @@
+#include "tests/uninstall/TreeFiles.h"
 #include "uninstall/st6unst/HeldPrefix.h"
 #include "uninstall/st6unst/InstallLog.h"
 #include "uninstall/st6unst/InstallRemoval.h"
@@ -24,18 +25,6 @@ namespace wavelon {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const fs::path& path, const std::string& text = "x") {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // every file below `root` with its text, entering no link
 std::map<std::string, std::string> filesBelow(const fs::path& root) {

@@ -1,4 +1,5 @@
 #include "tests/uninstall/ProcessRun.h"
+#include "tests/uninstall/TreeFiles.h"
 
 #include <QTemporaryDir>
 
@@ -21,18 +22,6 @@ using testing::ProcessRun;
 using testing::runHeadless;
 
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
-
-void writeFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

@@ -1,0 +1,25 @@
+#include "probe/ProbeMain.h"
+
+#include "app/DecoderPreference.h"
+#include "engine/gst/GstPlaybackEngine.h"
+#include "engine/gst/MidiSynthElement.h"
+#include "engine/gst/WmaDecoderElement.h"
+
+#include <gst/gst.h>
+#include <malloc.h>
+
+namespace wavelon {
+
+int probeMain(int argc, char** argv,
+              const std::function<ProbeAnswer(const std::string& path)>& probe) {
+    // each further arena reserves 64 MiB of the address space the process is limited to
+    mallopt(M_ARENA_MAX, 1);
+    preferKoreanTagEncoding();
+    gst_init(&argc, &argv);
+    preferLeanDecoders();
+    registerMidiSynthElement();
+    registerWmaDecoderElement();
+    return serveProbes(probe);
+}
+
+}  // namespace wavelon
