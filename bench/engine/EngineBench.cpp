@@ -25,10 +25,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +57,13 @@ std::string mediaPath(const std::string& name) {
 int playSeconds() {
     const char* text = std::getenv("WAVELON_BENCH_SECONDS");
     return text ? std::max(1, std::atoi(text)) : 60;
+}
+
+// A new modification time: the probe's kept answer no longer holds for the file.
+void touchFile(const std::string& path) {
+    static long nanoseconds = 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, ++nanoseconds % 1000000000}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 class OpenCounter : public PlaybackListener {
@@ -107,6 +117,41 @@ double statusKib(const std::string& pid, std::initializer_list<const char*> fiel
 
 double anonymousKib(const std::string& pid) { return statusKib(pid, {"RssAnon:", "RssShmem:"}); }
 
+// The processes a process started (the engine's probe), and theirs.
+std::vector<std::string> descendantsOf(const std::string& pid) {
+    std::vector<std::string> found;
+    std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
+    std::string child;
+    while (children >> child) {
+        found.push_back(child);
+        for (std::string& further : descendantsOf(child)) found.push_back(std::move(further));
+    }
+    return found;
+}
+
+// What a process and the processes it started cost together: the system pays for both.
+double familyAnonymousKib(const std::string& pid) {
+    double sum = anonymousKib(pid);
+    for (const std::string& child : descendantsOf(pid)) sum += anonymousKib(child);
+    return sum;
+}
+
+// User and system CPU seconds a running process has used (fields 14 and 15 of its stat).
+double cpuSecondsOf(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto afterName = line.rfind(')');
+    if (afterName == std::string::npos) return 0;
+    std::istringstream fields(line.substr(afterName + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 3; fields >> field && index <= 15; ++index) {
+        if (index >= 14) ticks += std::atof(field.c_str());
+    }
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
 // Anonymous and shared memory of this process, after the allocator has handed back what
 // it holds free, so that what remains is memory still in use.
 double anonymousInUseKib() {
@@ -125,7 +170,7 @@ struct Usage {
 
 // Runs a program for the play time, then measures it as it ends: CPU from its resource
 // use, anonymous memory sampled every 50 ms from its start, VmHWM just before it is told
-// to end.
+// to end; what it started (the probe) counted with it, but for the resident size.
 Usage runAndMeasure(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -137,17 +182,21 @@ Usage runAndMeasure(std::vector<std::string> arguments) {
     const auto end = started + std::chrono::seconds(playSeconds());
     Usage usage;
     while (std::chrono::steady_clock::now() < end) {
-        usage.anonPeakMib = std::max(usage.anonPeakMib, anonymousKib(pidText) / 1024);
+        usage.anonPeakMib = std::max(usage.anonPeakMib, familyAnonymousKib(pidText) / 1024);
         QThread::msleep(50);
     }
     usage.residentPeakMib = statusKib(pidText, {"VmHWM:"}) / 1024;
+    double childCpuSeconds = 0;
+    for (const std::string& child : descendantsOf(pidText)) childCpuSeconds += cpuSecondsOf(child);
     kill(pid, SIGINT);
     int status = 0;
     rusage resources{};
     wait4(pid, &status, 0, &resources);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    usage.cpuPercent = 100 * (secondsOf(resources.ru_utime) + secondsOf(resources.ru_stime)) / wall;
+    usage.cpuPercent =
+        100 * (secondsOf(resources.ru_utime) + secondsOf(resources.ru_stime) + childCpuSeconds) /
+        wall;
     usage.ok = usage.anonPeakMib > 0 && usage.residentPeakMib > 0;
     return usage;
 }
@@ -196,14 +245,19 @@ BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, mid, std::string("song.mid"))
     ->Iterations(1)
     ->Repetitions(3);
 
-void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
-    GstPlaybackEngine engine;
+// probed: the file's probe answer is kept from its first start, as for the path after a
+// clip, which is probed when it is pushed; unprobed: the file changes before every start,
+// as an entry the sequencer did not see coming (a double-click), so each start waits
+// for its probe first
+void BM_StartToClipOpened(benchmark::State& state, const std::string& file, bool probed) {
+    GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
     OpenCounter listener;
     engine.setListener(&listener);
     engine.setPath(mediaPath(file));
     double longestStartMs = 0;
     double longestStopMs = 0;
     for (auto _ : state) {
+        if (!probed) touchFile(mediaPath(file));
         const int before = listener.opened;
         const auto started = std::chrono::steady_clock::now();
         engine.start();
@@ -228,19 +282,35 @@ void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
     state.counters["start_call_max_ms"] = longestStartMs;
     state.counters["stop_call_max_ms"] = longestStopMs;
 }
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"))
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3, std::string("tone.mp3"), true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"))
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mp3_unprobed, std::string("tone.mp3"), false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"))
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wav, std::string("tone.wav"), true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"))
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wav_unprobed, std::string("tone.wav"), false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wma, std::string("tone.wma"), true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, wma_unprobed, std::string("tone.wma"), false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mid, std::string("tone.mid"), true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartToClipOpened, mid_unprobed, std::string("tone.mid"), false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
@@ -251,7 +321,7 @@ void BM_GrowthPerClip(benchmark::State& state, const std::string& file) {
     const char* clipsText = std::getenv("WAVELON_BENCH_CLIPS");
     const int clips = clipsText ? std::max(2, std::atoi(clipsText)) : 100;
     for (auto _ : state) {
-        GstPlaybackEngine engine;
+        GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
         OpenCounter listener;
         engine.setListener(&listener);
         engine.setPath(mediaPath(file));
@@ -288,7 +358,7 @@ BENCHMARK_CAPTURE(BM_GrowthPerClip, mid, std::string("short.mid"))
 // engine_bench --play <file>: plays the file through the engine until SIGINT ends it.
 int playUntilInterrupted(const std::string& path) {
     signal(SIGINT, SIG_DFL);  // a shell's background job starts with it ignored
-    wavelon::GstPlaybackEngine engine;
+    wavelon::GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
     engine.setPath(path);
     engine.start();
     return QCoreApplication::exec();
