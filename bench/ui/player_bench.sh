@@ -9,6 +9,7 @@
 #     MP3, WMA and MIDI (BENCH_TYPES, default "mp3 wma mid"): anonymous plus shared memory
 #     (RssAnon + RssShmem, sampled every 0.1 s), the figure that counts, and resident-set
 #     size (VmHWM), reported only: most of it is clean file pages the kernel takes back;
+#     what the player started (its probe process) counts with it, but for VmHWM;
 #   - idle with the window shown: CPU, wake-ups (context switches of all threads) per
 #     second and anonymous plus shared memory at its peak;
 #   - the silent gap between two clips of an album (WAV, MP3, MIDI), recorded from the null
@@ -67,14 +68,24 @@ has_window() { [[ "$1" != mpv ]]; }
 
 # per thread: its id and nanoseconds on a CPU (schedstat: clock ticks would round a 20 s run
 # of a player at 1 % to ±5 %)
+# Process $1 and every process it started (the player's probe): the system pays for all.
+family() {
+    local child
+    echo "$1"
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do family "$child"; done
+}
 thread_times() {
     local task
-    for task in /proc/"$1"/task/*; do
+    for task in $(for pid in $(family "$1"); do echo /proc/"$pid"/task/*; done); do
         awk -v t="${task##*/}" 'FNR == 1 { ns = $1 } END { print t, ns }' "$task/schedstat" 2>/dev/null
     done
 }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-anon_kib() { awk '/^(RssAnon|RssShmem):/ { n += $2 } END { print n + 0 }' "/proc/$1/status" 2>/dev/null; }
+anon_kib() {
+    local pid statuses=()
+    for pid in $(family "$1"); do statuses+=("/proc/$pid/status"); done
+    awk '/^(RssAnon|RssShmem):/ { n += $2 } END { print n + 0 }' "${statuses[@]}" 2>/dev/null
+}
 # Samples the anonymous plus shared memory of process $1 every 0.1 s into file $2, which
 # holds the peak so far; $! is the sampler (stop it with stop_pid)
 sample_anon_peak() {
@@ -89,7 +100,11 @@ sample_anon_peak() {
         done
     ) &
 }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+switches() {
+    local pid
+    for pid in $(family "$1"); do cat /proc/"$pid"/task/*/status 2>/dev/null; done |
+        awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
 # CPU (% of one core) and wake-ups per second of process $1 over $seconds; a thread that
 # began meanwhile counts from its start, one that ended is left out
 cpu_and_wakeups() {
