@@ -10,6 +10,7 @@
 #include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
+#include "engine/gst/StreamGuard.h"
 #include "engine/gst/WmaDecoderElement.h"
 
 #include <algorithm>
@@ -491,6 +492,8 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
         case GST_MESSAGE_APPLICATION:
             if (gst_message_has_name(message, GaplessFollow::kBegins)) takeFollowingFacts();
             if (gst_message_has_name(message, GaplessFollow::kPlays)) followSeamlessly();
+            if (gst_message_has_name(message, StreamGuard::kRefused) && stream_.active())
+                stream_.onRefused(message);
             break;
         default:
             break;

@@ -26,6 +26,7 @@ void StreamSession::begin(Playbin* playbin, const std::string& url) {
     playbin_ = playbin;
     url_ = url;
     active_ = !url.empty();
+    playbin_->keepToNetwork(active_);
     if (!active_) return;
     station_ = streamHostOf(url);
     endless_ = true;
@@ -97,6 +98,12 @@ void StreamSession::onBuffering(GstMessage* message) {
         buffering_ = false;
         if (!owner_.holdsStill()) playbin_->setState(GST_STATE_PLAYING);
     }
+}
+
+void StreamSession::onRefused(GstMessage* message) {
+    const char* reference = gst_structure_get_string(gst_message_get_structure(message), "uri");
+    owner_.sourceFailed(PlaybackFailure::StreamUnavailable,
+                        url_ + " led off the network to " + (reference ? reference : "?"));
 }
 
 void StreamSession::onAnswer(const StreamAnswer& answer) {

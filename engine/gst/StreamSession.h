@@ -74,6 +74,9 @@ public:
     void giveUpAttempt();
     void onBuffering(GstMessage* message);
     void onAnswer(const StreamAnswer& answer);
+    // The stream named a source off the network (StreamGuard::kRefused): it fails as a
+    // server that does not let it play, a drop once it had opened.
+    void onRefused(GstMessage* message);
 
 private:
     Owner& owner_;
