@@ -6,6 +6,7 @@
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/MissingDecoder.h"
+#include "engine/gst/NetworkOnlySource.h"
 #include "engine/gst/PipelineErrors.h"
 #include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
@@ -51,6 +52,7 @@ bool GstPlaybackEngine::preparePipeline() {
 void GstPlaybackEngine::buildPipeline() {
     registerMidiSynthElement();
     registerWmaDecoderElement();
+    registerNetworkOnlySource();
     playbin_ = Playbin::make(audioSinkDescription_,
                              {[this](GstElement* source) { setUpSource(source); },
                               [this] { follow_.aboutToFinish(playbin_->element()); },

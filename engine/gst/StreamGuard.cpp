@@ -1,5 +1,6 @@
 #include "engine/gst/StreamGuard.h"
 
+#include "engine/gst/NetworkOnlySource.h"
 #include "engine/gst/PlaylistReferences.h"
 #include "text/TextCaps.h"
 
@@ -113,6 +114,10 @@ void watchPlaylists(GstElement* playbin, GstElement* demuxer) {
 }
 
 }  // namespace
+
+void StreamGuard::keepToNetwork(bool on) {
+    if (on_.exchange(on) != on) holdSourcesToNetwork(on);
+}
 
 void StreamGuard::elementSetup(GstElement* playbin, GstElement* element) const {
     if (!on_.load()) return;

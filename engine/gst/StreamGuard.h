@@ -16,8 +16,14 @@ class StreamGuard {
 public:
     static constexpr const char* kRefused = "wavelon-stream-refused";
 
-    // UI thread: a stream's source is set (true) or another source (false).
-    void keepToNetwork(bool on) { on_.store(on); }
+    StreamGuard() = default;
+    ~StreamGuard() { keepToNetwork(false); }
+    StreamGuard(const StreamGuard&) = delete;
+    StreamGuard& operator=(const StreamGuard&) = delete;
+
+    // UI thread: a stream's source is set (true) or another source (false). Sources
+    // made outside the pipeline are held to the network too (NetworkOnlySource).
+    void keepToNetwork(bool on);
     // Streaming threads: an element playbin sets up.
     void elementSetup(GstElement* playbin, GstElement* element) const;
 

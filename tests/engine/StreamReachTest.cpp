@@ -91,6 +91,11 @@ TEST_F(StreamReachTest, ReferencesOffTheNetwork_FailTheStation_AndNothingLocalIs
          {{"/live", playlistAnswer(mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"" +
                                                  fileUri(local) + "\"\n" + segment("s.mp3")))},
           {"/s.mp3", answer("audio/mpeg", bytesOf(local))}}},
+        {"a variant's key",
+         {{"/live", playlistAnswer(masterPlaylist("media.m3u8"))},
+          {"/media.m3u8", playlistAnswer(mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"" +
+                                                       fileUri(fifo) + "\"\n" + segment("s.mp3")))},
+          {"/s.mp3", answer("audio/mpeg", bytesOf(local))}}},
         {"a data segment", {{"/live", playlistAnswer(mediaPlaylist(segment(data)))}}},
         {"a variant's data segment",
          {{"/live", playlistAnswer(masterPlaylist("media.m3u8"))},
@@ -113,6 +118,8 @@ TEST_F(StreamReachTest, ReferencesOffTheNetwork_FailTheStation_AndNothingLocalIs
         EXPECT_EQ(bytesReachingSink(), 0u);
         engine.stop();
     }
+    // local files are refused only while a stream is the source
+    EXPECT_TRUE(startAndOpen(local));
 }
 
 TEST_F(StreamReachTest, AnHlsStationOnTheNetworkPlays) {
