@@ -37,8 +37,9 @@ GstStaticPadTemplate srcTemplate =
     GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS_ANY);
 
 gboolean start(GstBaseSrc* source) {
-    GST_ELEMENT_ERROR(source, RESOURCE, NOT_AUTHORIZED, ("A stream may not read %s",
-                      asSource(source)->uri), ("only http and https while a stream plays"));
+    GST_ELEMENT_ERROR(source, RESOURCE, NOT_AUTHORIZED,
+                      ("A stream may not read %s", asSource(source)->uri),
+                      ("only http and https while a stream plays"));
     return FALSE;
 }
 
@@ -82,8 +83,7 @@ void classInit(gpointer klass, gpointer) {
     GstElementClass* elementClass = GST_ELEMENT_CLASS(klass);
     gst_element_class_add_static_pad_template(elementClass, &srcTemplate);
     gst_element_class_set_static_metadata(elementClass, "Network-only source", "Source",
-                                          "Refuses local sources while a stream plays",
-                                          "Wavelon");
+                                          "Refuses local sources while a stream plays", "Wavelon");
 }
 
 void instanceInit(GTypeInstance* instance, gpointer) {

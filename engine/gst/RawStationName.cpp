@@ -2,6 +2,8 @@
 
 #include "text/PlainText.h"
 
+#include <gio/gio.h>
+
 #include <chrono>
 
 namespace wavelon {
@@ -83,8 +85,8 @@ std::string nameAnswered(std::string url, GCancellable* cancellable) {
             return rawHeaderValue(answer->head, "icy-name").value_or(std::string());
         const auto location = rawHeaderValue(answer->head, "location");
         if (!location) return {};
-        gchar* next = g_uri_resolve_relative(url.c_str(), location->c_str(), G_URI_FLAGS_ENCODED,
-                                             nullptr);
+        gchar* next =
+            g_uri_resolve_relative(url.c_str(), location->c_str(), G_URI_FLAGS_ENCODED, nullptr);
         if (!next) return {};
         url = next;
         g_free(next);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <gio/gio.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+
+// GIO's own headers clash with Qt's keywords where both are included
+struct _GCancellable;
 
 namespace wavelon {
 
@@ -35,7 +36,7 @@ public:
     void cancel();
 
 private:
-    GCancellable* cancellable_ = nullptr;
+    _GCancellable* cancellable_ = nullptr;
     std::thread reader_;
 };
 

@@ -35,8 +35,8 @@ bool readsHlsPlaylists(GstElement* element) {
     if (!factory) return false;
     GstCaps* hls = gst_caps_from_string("application/x-hls");
     bool reads = false;
-    for (const GList* item = gst_element_factory_get_static_pad_templates(factory);
-         item && !reads; item = item->next) {
+    for (const GList* item = gst_element_factory_get_static_pad_templates(factory); item && !reads;
+         item = item->next) {
         auto* pads = static_cast<GstStaticPadTemplate*>(item->data);
         if (pads->direction != GST_PAD_SINK) continue;
         GstCaps* caps = gst_static_caps_get(&pads->static_caps);
@@ -105,9 +105,9 @@ void watchPlaylists(GstElement* playbin, GstElement* demuxer) {
     GstPad* pad = gst_element_get_static_pad(demuxer, "sink");
     if (!pad) return;
     gst_pad_add_probe(
-        pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
-                             GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM |
-                             GST_PAD_PROBE_TYPE_EVENT_FLUSH),
+        pad,
+        GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                        GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_EVENT_FLUSH),
         &watchPlaylist, new PlaylistWatch{playbin, {}},
         [](gpointer data) { delete static_cast<PlaylistWatch*>(data); });
     gst_object_unref(pad);

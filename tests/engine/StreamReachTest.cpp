@@ -124,11 +124,11 @@ TEST_F(StreamReachTest, ReferencesOffTheNetwork_FailTheStation_AndNothingLocalIs
 
 TEST_F(StreamReachTest, AnHlsStationOnTheNetworkPlays) {
     const std::string part = answer("audio/mpeg", bytesOf(mediaFile("mp3", 2.0)));
-    TestHttpServer server(TestHttpServer::ByPath{{
-        {"/live", playlistAnswer(masterPlaylist("media.m3u8"))},
-        {"/media.m3u8", playlistAnswer(mediaPlaylist(segment("s0.mp3") + segment("s1.mp3")))},
-        {"/s0.mp3", part},
-        {"/s1.mp3", part}}});
+    TestHttpServer server(TestHttpServer::ByPath{
+        {{"/live", playlistAnswer(masterPlaylist("media.m3u8"))},
+         {"/media.m3u8", playlistAnswer(mediaPlaylist(segment("s0.mp3") + segment("s1.mp3")))},
+         {"/s0.mp3", part},
+         {"/s1.mp3", part}}});
     ASSERT_TRUE(startAndOpen(server.url("/live")));
     EXPECT_TRUE(runUntil([&] { return bytesReachingSink() > 0; }));
     EXPECT_FALSE(failure().has_value()) << engine.lastError();

@@ -61,8 +61,7 @@ std::string TestHttpServer::stream(const std::string& type, const std::string& b
     return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\nicy-name: Test Station\r\n\r\n" + body;
 }
 
-const std::string& TestHttpServer::answerTo(const std::string& request,
-                                            std::size_t& next) const {
+const std::string& TestHttpServer::answerTo(const std::string& request, std::size_t& next) const {
     static const std::string notFound = "HTTP/1.0 404 Not Found\r\n\r\n";
     if (answersByPath_.empty()) return answers_[std::min(next++, answers_.size() - 1)];
     const std::size_t start = request.find(' ') + 1;
