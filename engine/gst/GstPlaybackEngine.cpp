@@ -6,10 +6,12 @@
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MidiSynthElement.h"
 #include "engine/gst/MissingDecoder.h"
+#include "engine/gst/NetworkOnlySource.h"
 #include "engine/gst/PipelineErrors.h"
 #include "engine/gst/Playbin.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
+#include "engine/gst/StreamGuard.h"
 #include "engine/gst/WmaDecoderElement.h"
 
 #include <algorithm>
@@ -50,6 +52,7 @@ bool GstPlaybackEngine::preparePipeline() {
 void GstPlaybackEngine::buildPipeline() {
     registerMidiSynthElement();
     registerWmaDecoderElement();
+    registerNetworkOnlySource();
     playbin_ = Playbin::make(audioSinkDescription_,
                              {[this](GstElement* source) { setUpSource(source); },
                               [this] { follow_.aboutToFinish(playbin_->element()); },
@@ -491,6 +494,8 @@ void GstPlaybackEngine::handleMessage(uint64_t generation, GstMessage* message) 
         case GST_MESSAGE_APPLICATION:
             if (gst_message_has_name(message, GaplessFollow::kBegins)) takeFollowingFacts();
             if (gst_message_has_name(message, GaplessFollow::kPlays)) followSeamlessly();
+            if (gst_message_has_name(message, StreamGuard::kRefused) && stream_.active())
+                stream_.onRefused(message);
             break;
         default:
             break;

@@ -54,7 +54,8 @@ void preferKoreanTagEncoding();
 // after it opened is tried again (by default up to three times two seconds apart); one
 // back in that time plays on as the same clip, otherwise it fails with StreamLost. A
 // server that answers with an error or no sound, or does not let the stream play in
-// its time (15 s), fails it with StreamUnavailable.
+// its time (15 s), fails it with StreamUnavailable; so does one that leads anywhere
+// but http or https (an HLS playlist naming a local file), a drop once it had opened.
 // muteChanged is raised inside setMuted and setVolume, when the state changes.
 //
 // A local file is first opened by the probe program (ProbeClient), never by the engine

@@ -177,7 +177,8 @@ void Playbin::onSourceSetup(GstElement*, GstElement* source, gpointer self) {
     static_cast<Playbin*>(self)->hooks_.sourceSetup(source);
 }
 
-void Playbin::onElementSetup(GstElement*, GstElement* element, gpointer self) {
+void Playbin::onElementSetup(GstElement* playbin, GstElement* element, gpointer self) {
+    static_cast<Playbin*>(self)->guard_.elementSetup(playbin, element);
     // a sink the caller described keeps the buffer it was given
     if (static_cast<Playbin*>(self)->defaultOutput_ && GST_IS_AUDIO_BASE_SINK(element))
         g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/gst/StreamGuard.h"
+
 #include <gst/gst.h>
 
 #include <cstdint>
@@ -43,6 +45,8 @@ public:
     // A flushing, accurate seek; false when the pipeline refused it.
     bool seek(int32_t timeMs);
     void applyVolume(double volume, bool muted);
+    // A stream's source is set: what it leads to stays on the network (StreamGuard).
+    void keepToNetwork(bool on) { guard_.keepToNetwork(on); }
 
     // 0 while unknown.
     int32_t positionMs() const;
@@ -72,6 +76,7 @@ private:
     const Hooks hooks_;
     GstElement* audioSink_ = nullptr;  // owned by playbin_
     bool defaultOutput_ = false;       // audioSink_ is the platform's automatic choice
+    StreamGuard guard_;
 };
 
 }  // namespace wavelon

@@ -30,8 +30,7 @@ gboolean takeHeader(GQuark field, const GValue* value, gpointer data) {
     } else if (name == "content-length") {
         answer.hasLength = true;
     } else if (name == "icy-name") {
-        // stations write their name in whatever encoding their software used
-        answer.name = shownText(textFromLegacyBytes(trimmedAscii(text)));
+        answer.name = stationNameOf(text);
     }
     return TRUE;
 }
@@ -51,6 +50,10 @@ std::optional<StreamAnswer> streamAnswerOf(const GstStructure* structure) {
         gst_structure_free(headers);
     }
     return answer;
+}
+
+std::string stationNameOf(std::string_view bytes) {
+    return shownText(textFromLegacyBytes(trimmedAscii(bytes)));
 }
 
 bool isSoundType(std::string_view contentType) {

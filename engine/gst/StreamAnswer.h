@@ -20,6 +20,10 @@ struct StreamAnswer {
 // any other message structure.
 std::optional<StreamAnswer> streamAnswerOf(const GstStructure* structure);
 
+// A station's name as its server sent it, for showing: stations write it in whatever
+// encoding their software used (LegacyText).
+std::string stationNameOf(std::string_view bytes);
+
 // True for a content type that may hold sound: audio and video types, Ogg, unnamed
 // bytes, and none at all (many stations send none).
 bool isSoundType(std::string_view contentType);

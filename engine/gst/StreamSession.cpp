@@ -26,8 +26,11 @@ void StreamSession::begin(Playbin* playbin, const std::string& url) {
     playbin_ = playbin;
     url_ = url;
     active_ = !url.empty();
+    playbin_->keepToNetwork(active_);
     if (!active_) return;
     station_ = streamHostOf(url);
+    rawStation_.clear();
+    rawNameAsked_ = false;
     endless_ = true;
     dropsInRow_ = 0;
     positionBaseMs_ = 0;
@@ -39,6 +42,8 @@ void StreamSession::end() {
     retryTimer_.stop();
     answerTimer_.stop();
     reconnecting_ = false;
+    ++sessions_;
+    rawName_.cancel();
 }
 
 int32_t StreamSession::positionMs() const {
@@ -99,6 +104,12 @@ void StreamSession::onBuffering(GstMessage* message) {
     }
 }
 
+void StreamSession::onRefused(GstMessage* message) {
+    const char* reference = gst_structure_get_string(gst_message_get_structure(message), "uri");
+    owner_.sourceFailed(PlaybackFailure::StreamUnavailable,
+                        url_ + " led off the network to " + (reference ? reference : "?"));
+}
+
 void StreamSession::onAnswer(const StreamAnswer& answer) {
     if (answer.status >= 400) {
         owner_.sourceFailed(PlaybackFailure::StreamUnavailable,
@@ -112,9 +123,36 @@ void StreamSession::onAnswer(const StreamAnswer& answer) {
     }
     // a file served whole ends where its length says; a live stream never ends by itself
     endless_ = !answer.hasLength;
-    const std::string station = answer.name.empty() ? streamHostOf(url_) : answer.name;
+    // libsoup replaced the bytes of a name that is no UTF-8 (most often the Korean code
+    // page): it is read again from the server's own bytes, once a source
+    const bool replaced = answer.name.find("\xEF\xBF\xBD") != std::string::npos;
+    if (replaced && !rawNameAsked_) askRawName();
+    std::string station = answer.name.empty() ? streamHostOf(url_) : answer.name;
+    if (!rawStation_.empty()) station = rawStation_;
     if (station != station_) {
         station_ = station;
+        owner_.stationChanged();
+    }
+}
+
+void StreamSession::askRawName() {
+    rawNameAsked_ = true;
+    const uint64_t session = sessions_;
+    rawName_.read(url_, [this, session](const std::string& bytes) {
+        QMetaObject::invokeMethod(
+            &retryTimer_,
+            [this, session, bytes] {
+                if (session == sessions_) takeRawName(bytes);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StreamSession::takeRawName(const std::string& bytes) {
+    if (bytes.empty()) return;  // the name libsoup gave stays
+    rawStation_ = stationNameOf(bytes);
+    if (rawStation_ != station_) {
+        station_ = rawStation_;
         owner_.stationChanged();
     }
 }

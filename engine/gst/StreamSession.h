@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PlaybackEngine.h"
+#include "engine/gst/RawStationName.h"
 #include "engine/gst/StreamAnswer.h"
 
 #include <gst/gst.h>
@@ -74,8 +75,14 @@ public:
     void giveUpAttempt();
     void onBuffering(GstMessage* message);
     void onAnswer(const StreamAnswer& answer);
+    // The stream named a source off the network (StreamGuard::kRefused): it fails as a
+    // server that does not let it play, a drop once it had opened.
+    void onRefused(GstMessage* message);
 
 private:
+    void askRawName();
+    void takeRawName(const std::string& bytes);
+
     Owner& owner_;
     const StreamTimings timings_;
     Playbin* playbin_ = nullptr;
@@ -88,8 +95,12 @@ private:
     int32_t positionBaseMs_ = 0;         // played before its last reconnection
     mutable int32_t runPositionMs_ = 0;  // played since then, as last seen
     std::string station_;
+    std::string rawStation_;  // the name read from the server's own bytes; "" until then
+    bool rawNameAsked_ = false;
+    uint64_t sessions_ = 0;  // counts begins and ends: a name read before one is dropped
     QTimer retryTimer_;
-    QTimer answerTimer_;  // the server's time to let the stream play
+    QTimer answerTimer_;      // the server's time to let the stream play
+    RawStationName rawName_;  // last: its reader is given up before the timers go
 };
 
 }  // namespace wavelon

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace wavelon::enginetest {
 namespace {
@@ -67,6 +68,29 @@ TEST_F(StreamTest, Plays_WithTheStationsName_NoLength_AndASeekMovesNothing) {
     runFor(300);
     EXPECT_GE(engine.positionMs(), before);
     EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+}
+
+TEST_F(StreamTest, TheStationsNameIsReadFromItsBytes_InTheKoreanCodePageOrUtf8) {
+    const std::string body = bytesOf(mediaFile("mp3", 6.0));
+    const auto station = [&](const std::string& name) {
+        return "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name: " + name + "\r\n\r\n" +
+               body;
+    };
+    const std::string cp949 = "\xC7\xD1\xB1\xB9 \xB9\xE6\xBC\xDB";
+    const std::map<std::string, std::string> cases[] = {
+        {{"/live.mp3", station(cp949)}},
+        {{"/live.mp3", station("\xED\x95\x9C\xEA\xB5\xAD \xEB\xB0\xA9\xEC\x86\xA1")}},
+        {{"/live.mp3", "HTTP/1.0 302 Found\r\nLocation: /moved.mp3\r\n\r\n"},
+         {"/moved.mp3", station(cp949)}},
+    };
+    for (const auto& answers : cases) {
+        SCOPED_TRACE(answers.begin()->second.substr(0, 80));
+        TestHttpServer server(TestHttpServer::ByPath{answers});
+        ASSERT_TRUE(startAndOpen(server.url("/live.mp3")));
+        EXPECT_TRUE(runUntil([&] { return engine.stationName() == "한국 방송"; }))
+            << engine.stationName();
+        engine.stop();
+    }
 }
 
 TEST_F(StreamTest, ControlCharactersOfTheStationsTitleAreNotPassedOn) {

@@ -25,6 +25,13 @@ TestHttpServer::TestHttpServer(std::vector<std::string> answers, bool answering)
     if (answering_) thread_ = std::thread([this] { serve(); });
 }
 
+TestHttpServer::TestHttpServer(ByPath answersByPath)
+    : TestHttpServer(std::vector<std::string>{}, false) {
+    answersByPath_ = std::move(answersByPath.answers);
+    answering_ = true;
+    thread_ = std::thread([this] { serve(); });
+}
+
 TestHttpServer::~TestHttpServer() {
     stopping_ = true;
     {
@@ -54,6 +61,15 @@ std::string TestHttpServer::stream(const std::string& type, const std::string& b
     return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\nicy-name: Test Station\r\n\r\n" + body;
 }
 
+const std::string& TestHttpServer::answerTo(const std::string& request, std::size_t& next) const {
+    static const std::string notFound = "HTTP/1.0 404 Not Found\r\n\r\n";
+    if (answersByPath_.empty()) return answers_[std::min(next++, answers_.size() - 1)];
+    const std::size_t start = request.find(' ') + 1;
+    const std::string path = request.substr(start, request.find(' ', start) - start);
+    const auto found = answersByPath_.find(path);
+    return found == answersByPath_.end() ? notFound : found->second;
+}
+
 void TestHttpServer::serve() {
     for (std::size_t next = 0; !stopping_;) {
         pollfd waiting{listener_, POLLIN, 0};
@@ -72,7 +88,7 @@ void TestHttpServer::serve() {
             if (got <= 0) break;
             request.append(buffer, std::size_t(got));
         }
-        const std::string& answer = answers_[std::min(next++, answers_.size() - 1)];
+        const std::string& answer = answerTo(request, next);
         for (std::size_t sent = 0; sent < answer.size() && !stopping_;) {
             const ssize_t wrote =
                 ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);

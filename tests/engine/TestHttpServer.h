@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,10 +13,15 @@ namespace wavelon::enginetest {
 // gets the next of the given answers (the last one again once they are used up),
 // written as they stand, and is then closed. Answering can be stopped, after which
 // connections are refused; a server made not to answer takes connections and never
-// says anything.
+// says anything. A server of answers by path gives each request the answer of its path,
+// or 404.
 class TestHttpServer {
 public:
     explicit TestHttpServer(std::vector<std::string> answers, bool answering = true);
+    struct ByPath {
+        std::map<std::string, std::string> answers;
+    };
+    explicit TestHttpServer(ByPath answersByPath);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -30,8 +36,10 @@ public:
 
 private:
     void serve();
+    const std::string& answerTo(const std::string& request, std::size_t& next) const;
 
     std::vector<std::string> answers_;
+    std::map<std::string, std::string> answersByPath_;
     bool answering_;
     int listener_ = -1;
     int port_ = 0;
