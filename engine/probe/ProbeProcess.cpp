@@ -118,7 +118,8 @@ ProbeProcess::Exchange ProbeProcess::exchange(const std::string& path, ProbeResu
     } else if (parsed->facts) {
         answer = ProbeResult{ProbeOutcome::Ok, *parsed->facts, {}};
     } else {
-        answer = result(ProbeOutcome::Failed, parsed->failure);
+        answer = ProbeResult{ProbeOutcome::Failed, {}, parsed->failure, parsed->cause,
+                             parsed->missingDecoder};
     }
     return Exchange::Answered;
 }

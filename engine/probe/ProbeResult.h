@@ -20,6 +20,9 @@ struct ProbeResult {
     ProbeOutcome outcome = ProbeOutcome::Failed;
     ProbeFacts facts;    // for Ok
     std::string reason;  // for everything else, for the log
+    // for Failed: as the probe program's answer gives them
+    PlaybackFailure cause = PlaybackFailure::NotMedia;
+    std::string missingDecoder{};
 };
 
 // What a probe program may spend on the files it is given.
