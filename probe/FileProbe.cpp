@@ -160,10 +160,10 @@ ProbeAnswer probeFile(const std::string& path) {
     std::string missingDecoder;
     bool prerolled = false;
     while (!prerolled && !error) {
-        GstMessage* message = gst_bus_timed_pop_filtered(
-            bus, GST_CLOCK_TIME_NONE,
-            GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_TAG |
-                           GST_MESSAGE_ELEMENT));
+        GstMessage* message =
+            gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
+                                       GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
+                                                      GST_MESSAGE_TAG | GST_MESSAGE_ELEMENT));
         if (!message) continue;
         switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_ERROR:

@@ -128,8 +128,8 @@ void ProbeClient::run() {
 ProbeResult ProbeClient::answer(const std::string& path) {
     const auto stamp = stampOf(path);
     if (!stamp)
-        return ProbeResult{ProbeOutcome::Failed, {}, "cannot read " + path,
-                           PlaybackFailure::Missing};
+        return ProbeResult{
+            ProbeOutcome::Failed, {}, "cannot read " + path, PlaybackFailure::Missing};
     {
         std::lock_guard lock(mutex_);
         if (auto kept = keptFor(path, *stamp)) return *kept;

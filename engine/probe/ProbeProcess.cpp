@@ -118,8 +118,8 @@ ProbeProcess::Exchange ProbeProcess::exchange(const std::string& path, ProbeResu
     } else if (parsed->facts) {
         answer = ProbeResult{ProbeOutcome::Ok, *parsed->facts, {}};
     } else {
-        answer = ProbeResult{ProbeOutcome::Failed, {}, parsed->failure, parsed->cause,
-                             parsed->missingDecoder};
+        answer = ProbeResult{
+            ProbeOutcome::Failed, {}, parsed->failure, parsed->cause, parsed->missingDecoder};
     }
     return Exchange::Answered;
 }

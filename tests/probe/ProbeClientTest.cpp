@@ -109,15 +109,32 @@ TEST_F(ProbeClientTest, PlayableFilesGiveTheirFacts) {
     }
 }
 
-TEST_F(ProbeClientTest, FilesThatCannotPlayFailWithTheirReason) {
+TEST_F(ProbeClientTest, FilesThatCannotPlayFailWithTheirReasonAndCause) {
     ProbeClient client(limits(), PROBE_PROGRAM);
     fs::create_directory(dir_ + "/folder.mp3");
-    for (const std::string& path :
-         {dir_ + "/missing.wav", file("words.mp3", std::string(4000, 'x')), dir_ + "/folder.mp3"}) {
-        const ProbeResult result = probeNow(client, path);
-        EXPECT_EQ(result.outcome, ProbeOutcome::Failed) << path;
-        EXPECT_FALSE(result.reason.empty()) << path;
+    const std::string damaged = dir_ + "/damaged.flac";
+    testmedia::writeDamagedFlac(damaged);
+    const struct {
+        std::string path;
+        PlaybackFailure cause;
+    } cases[] = {
+        {dir_ + "/missing.wav", PlaybackFailure::Missing},
+        {file("words.mp3", std::string(4000, 'x')), PlaybackFailure::NotMedia},
+        {dir_ + "/folder.mp3", PlaybackFailure::Missing},
+        {damaged, PlaybackFailure::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProbeResult result = probeNow(client, c.path);
+        EXPECT_EQ(result.outcome, ProbeOutcome::Failed);
+        EXPECT_FALSE(result.reason.empty());
+        EXPECT_EQ(int(result.cause), int(c.cause)) << result.reason;
+        EXPECT_TRUE(result.missingDecoder.empty()) << result.missingDecoder;
     }
+    // what is kept is the whole answer
+    const auto kept = client.cachedResult(damaged);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(int(kept->cause), int(PlaybackFailure::Damaged));
     EXPECT_EQ(probeNow(client, tone("after.wav")).outcome, ProbeOutcome::Ok);
 }
 
