@@ -197,7 +197,7 @@ BENCHMARK_CAPTURE(BM_PlayingBesideBarePlaybin, mid, std::string("song.mid"))
     ->Repetitions(3);
 
 void BM_StartToClipOpened(benchmark::State& state, const std::string& file) {
-    GstPlaybackEngine engine;
+    GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
     OpenCounter listener;
     engine.setListener(&listener);
     engine.setPath(mediaPath(file));
@@ -251,7 +251,7 @@ void BM_GrowthPerClip(benchmark::State& state, const std::string& file) {
     const char* clipsText = std::getenv("WAVELON_BENCH_CLIPS");
     const int clips = clipsText ? std::max(2, std::atoi(clipsText)) : 100;
     for (auto _ : state) {
-        GstPlaybackEngine engine;
+        GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
         OpenCounter listener;
         engine.setListener(&listener);
         engine.setPath(mediaPath(file));
@@ -288,7 +288,7 @@ BENCHMARK_CAPTURE(BM_GrowthPerClip, mid, std::string("short.mid"))
 // engine_bench --play <file>: plays the file through the engine until SIGINT ends it.
 int playUntilInterrupted(const std::string& path) {
     signal(SIGINT, SIG_DFL);  // a shell's background job starts with it ignored
-    wavelon::GstPlaybackEngine engine;
+    wavelon::GstPlaybackEngine engine({}, {}, {}, WAVELON_BENCH_PROBE);
     engine.setPath(path);
     engine.start();
     return QCoreApplication::exec();
