@@ -61,6 +61,8 @@ void ProbeProcess::warmUp() {
     if (pid_ < 0) start(ignored);
 }
 
+void ProbeProcess::stop() { kill(); }
+
 void ProbeProcess::cancel() {
     const uint64_t one = 1;
     (void)!::write(cancel_, &one, sizeof one);

@@ -35,6 +35,9 @@ struct ProbeLimits {
     // wall-clock time for one answer, and for the program to get ready after its start
     std::chrono::milliseconds timeout{5000};
     std::chrono::milliseconds startTimeout{30000};
+    // how long the program waits for the next file before it is ended, to give its
+    // memory back while a song plays; the next file starts it again
+    std::chrono::milliseconds idleEnd{45000};
 };
 
 }  // namespace wavelon
