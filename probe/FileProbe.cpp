@@ -4,7 +4,9 @@
 #include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
+#include "engine/gst/MissingDecoder.h"
 #include "engine/gst/MpegPaddingTrim.h"
+#include "engine/gst/PipelineErrors.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wavelon {
@@ -72,17 +75,9 @@ int32_t toMs(gint64 nanoseconds) {
         std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
 }
 
-ProbeAnswer failure(std::string reason) { return ProbeAnswer{std::nullopt, std::move(reason)}; }
-
-std::string errorText(GstMessage* message) {
-    GError* error = nullptr;
-    gchar* debug = nullptr;
-    gst_message_parse_error(message, &error, &debug);
-    std::string text = error ? error->message : "unknown error";
-    if (debug) text += std::string(" (") + debug + ")";
-    if (error) g_error_free(error);
-    g_free(debug);
-    return text;
+ProbeAnswer failure(std::string reason, PlaybackFailure cause = PlaybackFailure::NotMedia,
+                    std::string missingDecoder = {}) {
+    return ProbeAnswer{std::nullopt, std::move(reason), cause, std::move(missingDecoder)};
 }
 
 // Reads the decoded format and the length after the preroll, as the engine does when a
@@ -123,7 +118,7 @@ void takeFormat(GstElement* playbin, const PlayableSource& source, ClipFacts& cl
 
 ProbeAnswer probeFile(const std::string& path) {
     SourceResolution resolution = resolveSource(path);
-    if (!resolution.source) return failure(resolution.error);
+    if (!resolution.source) return failure(resolution.error, resolution.cause);
     PlayableSource& source = *resolution.source;
     // a metafile naming a station: the stream is the engine's to open, not a file's facts
     if (!source.streamUrl.empty()) {
@@ -161,16 +156,24 @@ ProbeAnswer probeFile(const std::string& path) {
 
     // the wall clock is the client's to keep: a pipeline that never prerolls is killed
     GstBus* bus = gst_element_get_bus(pipeline.playbin);
-    std::string error;
+    std::optional<ErrorReport> error;
+    std::string missingDecoder;
     bool prerolled = false;
-    while (!prerolled && error.empty()) {
-        GstMessage* message = gst_bus_timed_pop_filtered(
-            bus, GST_CLOCK_TIME_NONE,
-            GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_TAG));
+    while (!prerolled && !error) {
+        GstMessage* message =
+            gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
+                                       GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
+                                                      GST_MESSAGE_TAG | GST_MESSAGE_ELEMENT));
         if (!message) continue;
         switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_ERROR:
-                error = errorText(message);
+                // the output is a fake sink: no error here is the output's
+                error = errorReport(message, nullptr);
+                break;
+            case GST_MESSAGE_ELEMENT:
+                // the first, as the engine keeps it
+                if (auto missing = missingDecoderOf(message); missing && missingDecoder.empty())
+                    missingDecoder = *missing;
                 break;
             case GST_MESSAGE_ASYNC_DONE:
                 prerolled = true;
@@ -194,11 +197,12 @@ ProbeAnswer probeFile(const std::string& path) {
         gst_message_unref(message);
     }
     gst_object_unref(bus);
-    if (!error.empty()) return failure(error);
+    if (error) return failure(error->text, error->cause, missingDecoder);
 
     gint audioStreams = 0;
     g_object_get(pipeline.playbin, "n-audio", &audioStreams, nullptr);
-    if (audioStreams == 0) return failure("no audio stream in " + path);
+    if (audioStreams == 0)
+        return failure("no audio stream in " + path, PlaybackFailure::NotMedia, missingDecoder);
 
     ProbeFacts facts;
     facts.type = typeOf(pipeline.playbin);

@@ -8,13 +8,16 @@
 // its peak: what the system cannot take back without swap. Resident-set size (VmHWM) is
 // reported beside it; most of it is clean file pages the kernel drops when it needs to.
 //
-// Also the memory each clip leaves behind: 100 short clips of each type in a row.
+// Also the memory each clip leaves behind: 100 short clips of each type in a row; and the
+// probe program's cost while it waits for the next file beside a bare playbin's peak,
+// and the time to an answer from a program started for it beside one already running.
 //
 // Environment: WAVELON_BENCH_MEDIA (folder with tone.mp3, tone.wav, tone.wma,
 // tone.mid, short.* of the same types, and song.mp3, song.wma, song.mid for the CPU
 // figures),
 // WAVELON_BENCH_SECONDS (play time, 60), WAVELON_BENCH_CLIPS (clips of each type, 100).
 #include "engine/gst/GstPlaybackEngine.h"
+#include "engine/probe/ProbeClient.h"
 
 #include <benchmark/benchmark.h>
 #include <gst/gst.h>
@@ -38,7 +41,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -168,10 +173,10 @@ struct Usage {
     bool ok = false;
 };
 
-// Runs a program for the play time, then measures it as it ends: CPU from its resource
-// use, anonymous memory sampled every 50 ms from its start, VmHWM just before it is told
-// to end; what it started (the probe) counted with it, but for the resident size.
-Usage runAndMeasure(std::vector<std::string> arguments) {
+// Runs a program for `seconds`, then measures it as it ends: CPU from its resource use,
+// anonymous memory sampled every 50 ms from its start, VmHWM just before it is told to
+// end; what it started (the probe) counted with it, but for the resident size.
+Usage runAndMeasure(std::vector<std::string> arguments, int seconds = playSeconds()) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -179,7 +184,7 @@ Usage runAndMeasure(std::vector<std::string> arguments) {
     const auto started = std::chrono::steady_clock::now();
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
     const std::string pidText = std::to_string(pid);
-    const auto end = started + std::chrono::seconds(playSeconds());
+    const auto end = started + std::chrono::seconds(seconds);
     Usage usage;
     while (std::chrono::steady_clock::now() < end) {
         usage.anonPeakMib = std::max(usage.anonPeakMib, familyAnonymousKib(pidText) / 1024);
@@ -351,6 +356,69 @@ BENCHMARK_CAPTURE(BM_GrowthPerClip, wma, std::string("short.wma"))
 BENCHMARK_CAPTURE(BM_GrowthPerClip, mid, std::string("short.mid"))
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// The probe programs running: the children of this process's threads.
+std::vector<std::string> childPids() {
+    std::vector<std::string> pids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (std::string pid; children >> pid;) pids.push_back(pid);
+    }
+    return pids;
+}
+
+// Request to answer, in ms; the file is touched first, so that no kept result answers it.
+double probeMs(ProbeClient& client, const std::string& path, ProbeOutcome& outcome) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    std::promise<ProbeOutcome> answered;
+    const auto asked = std::chrono::steady_clock::now();
+    client.probe(path, [&](const std::string&, const ProbeResult& result) {
+        answered.set_value(result.outcome);
+    });
+    outcome = answered.get_future().get();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked)
+        .count();
+}
+
+// Pair by pair: the probe program's anonymous memory once it has answered a file (what
+// its end gives back while a song plays) beside a bare playbin's peak on the same file,
+// and the time to an answer from the program started again after its idle end beside
+// the one from the program that runs.
+void BM_ProbeIdleEnd(benchmark::State& state) {
+    const std::string song = mediaPath("song.mp3");
+    gchar* uri = gst_filename_to_uri(song.c_str(), nullptr);
+    const std::string uriArgument = std::string("uri=") + uri;
+    g_free(uri);
+    for (auto _ : state) {
+        ProbeLimits limits;
+        limits.idleEnd = std::chrono::milliseconds(300);
+        ProbeClient client(limits, WAVELON_BENCH_PROBE);
+        ProbeOutcome first, warm, restarted;
+        probeMs(client, song, first);  // the first file loads the plug-ins
+        const double warmMs = probeMs(client, song, warm);
+        const std::vector<std::string> running = childPids();
+        const double idleKib = running.size() == 1 ? anonymousKib(running[0]) : 0;
+        if (!idleUntil([] { return childPids().empty(); }, 10000)) {
+            state.SkipWithError("the idle probe program did not end");
+            break;
+        }
+        const double restartedMs = probeMs(client, song, restarted);
+        const Usage floor =
+            runAndMeasure({"/usr/bin/gst-launch-1.0", "-q", "playbin", uriArgument}, 5);
+        if (first != ProbeOutcome::Ok || warm != ProbeOutcome::Ok ||
+            restarted != ProbeOutcome::Ok || idleKib <= 0 || !floor.ok) {
+            state.SkipWithError("a probe or the bare playbin failed");
+            break;
+        }
+        state.counters["probe_idle_anon_mib"] = idleKib / 1024;
+        state.counters["floor_anon_peak_mib"] = floor.anonPeakMib;
+        state.counters["idle_anon_ratio"] = idleKib / 1024 / floor.anonPeakMib;
+        state.counters["warm_answer_ms"] = warmMs;
+        state.counters["restarted_answer_ms"] = restartedMs;
+        state.counters["restart_ratio"] = restartedMs / warmMs;
+    }
+}
+BENCHMARK(BM_ProbeIdleEnd)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(7);
 
 }  // namespace
 }  // namespace wavelon

@@ -362,11 +362,14 @@ bool GstPlaybackEngine::probedOk(const std::string& uri) {
 
 void GstPlaybackEngine::probeFailed(const ProbeResult& result) {
     // A probe that did not come back alive met what would take the player down: the file
-    // is damaged. One that answered found no sound it could preroll with the engine's
-    // own elements, as the engine would have found on opening it.
-    const PlaybackFailure cause = result.outcome == ProbeOutcome::Failed ? PlaybackFailure::NotMedia
-                                                                         : PlaybackFailure::Damaged;
-    sourceFailed(cause, sourceFile_ + ": " + result.reason);
+    // is damaged. One that answered met what the engine would have met on opening it,
+    // and says so in the engine's own terms.
+    if (result.outcome != ProbeOutcome::Failed) {
+        sourceFailed(PlaybackFailure::Damaged, sourceFile_ + ": " + result.reason);
+        return;
+    }
+    missingDecoder_ = result.missingDecoder;
+    sourceFailed(result.cause, sourceFile_ + ": " + result.reason);
 }
 
 void GstPlaybackEngine::launch(const std::string& uri) {

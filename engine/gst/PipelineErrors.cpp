@@ -11,6 +11,10 @@ PlaybackFailure failureOf(const GError* error) {
         (error->code == GST_RESOURCE_ERROR_NOT_FOUND ||
          error->code == GST_RESOURCE_ERROR_OPEN_READ || error->code == GST_RESOURCE_ERROR_READ))
         return PlaybackFailure::Missing;
+    // its type was known, a demuxer or decoder taken for it, and that one broke on the data
+    if (error->domain == GST_STREAM_ERROR &&
+        (error->code == GST_STREAM_ERROR_DEMUX || error->code == GST_STREAM_ERROR_DECODE))
+        return PlaybackFailure::Damaged;
     return PlaybackFailure::NotMedia;
 }
 

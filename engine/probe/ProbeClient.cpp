@@ -27,6 +27,7 @@ std::string probeProgramBesideThisOne() {
 
 ProbeClient::ProbeClient(ProbeLimits limits, std::string program)
     : process_(std::make_unique<ProbeProcess>(std::move(program), limits)),
+      idleEnd_(limits.idleEnd),
       worker_([this] { run(); }) {}
 
 ProbeClient::~ProbeClient() {
@@ -105,9 +106,16 @@ std::deque<ProbeClient::Job>::iterator ProbeClient::queued(const std::string& pa
 void ProbeClient::run() {
     // started at once, so the first file does not wait for GStreamer's start in it
     process_->warmUp();
+    const auto asked = [this] { return closing_ || !jobs_.empty(); };
     for (;;) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+        if (!wake_.wait_for(lock, idleEnd_, asked)) {
+            // a file asked for meanwhile waits in jobs_ for the program started for it
+            lock.unlock();
+            process_->stop();
+            lock.lock();
+            wake_.wait(lock, asked);
+        }
         if (closing_) return;
         current_ = std::move(jobs_.front());
         jobs_.pop_front();
@@ -127,7 +135,9 @@ void ProbeClient::run() {
 
 ProbeResult ProbeClient::answer(const std::string& path) {
     const auto stamp = stampOf(path);
-    if (!stamp) return ProbeResult{ProbeOutcome::Failed, {}, "cannot read " + path};
+    if (!stamp)
+        return ProbeResult{
+            ProbeOutcome::Failed, {}, "cannot read " + path, PlaybackFailure::Missing};
     {
         std::lock_guard lock(mutex_);
         if (auto kept = keptFor(path, *stamp)) return *kept;

@@ -2,6 +2,7 @@
 
 #include "engine/probe/ProbeResult.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -23,9 +24,10 @@ std::string probeProgramBesideThisOne();
 
 // Asks a probe program, on a thread of its own, what local files are before anything of
 // the player opens them: a file the program crashes, spins or swells on costs the
-// program, never the player. The program is started at once and started again whenever it
-// dies. Results are kept for the run, per path, size, modification time and inode, so a
-// file changed since is asked about anew.
+// program, never the player. The program is started at once, started again whenever it
+// dies, and ended after a while without a file (ProbeLimits::idleEnd) until the next.
+// Results are kept for the run, per path, size, modification time and inode, so a file
+// changed since is asked about anew.
 class ProbeClient {
 public:
     // Called on the client's thread, never inside probe(); post it on to where it belongs.
@@ -76,6 +78,7 @@ private:
     ProbeResult answer(const std::string& path);
 
     std::unique_ptr<ProbeProcess> process_;  // the worker's alone
+    const std::chrono::milliseconds idleEnd_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -61,6 +61,8 @@ void ProbeProcess::warmUp() {
     if (pid_ < 0) start(ignored);
 }
 
+void ProbeProcess::stop() { kill(); }
+
 void ProbeProcess::cancel() {
     const uint64_t one = 1;
     (void)!::write(cancel_, &one, sizeof one);
@@ -118,7 +120,8 @@ ProbeProcess::Exchange ProbeProcess::exchange(const std::string& path, ProbeResu
     } else if (parsed->facts) {
         answer = ProbeResult{ProbeOutcome::Ok, *parsed->facts, {}};
     } else {
-        answer = result(ProbeOutcome::Failed, parsed->failure);
+        answer = ProbeResult{
+            ProbeOutcome::Failed, {}, parsed->failure, parsed->cause, parsed->missingDecoder};
     }
     return Exchange::Answered;
 }

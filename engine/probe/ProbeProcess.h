@@ -25,6 +25,9 @@ public:
     // Starts the program unless it runs.
     void warmUp();
 
+    // Ends the program if it runs; the next question starts it again.
+    void stop();
+
     // Any thread: the question asked now, or the next one, ends at once, unanswered.
     void cancel();
 

@@ -84,6 +84,31 @@ std::optional<int32_t> numberOf(const std::string& field) {
     return value;
 }
 
+constexpr struct {
+    PlaybackFailure cause;
+    const char* word;
+} kCauses[] = {
+    {PlaybackFailure::Missing, "missing"},
+    {PlaybackFailure::NotMedia, "not-media"},
+    {PlaybackFailure::Damaged, "damaged"},
+    {PlaybackFailure::NoDecoder, "no-decoder"},
+};
+
+// the others are no probe's: its output is a fake sink, its files local
+std::string wordOf(PlaybackFailure cause) {
+    for (const auto& known : kCauses) {
+        if (known.cause == cause) return known.word;
+    }
+    return "not-media";
+}
+
+PlaybackFailure causeOf(const std::string& word) {
+    for (const auto& known : kCauses) {
+        if (word == known.word) return known.cause;
+    }
+    return PlaybackFailure::NotMedia;
+}
+
 }  // namespace
 
 std::string requestLine(const std::string& path) { return escaped(path) + '\n'; }
@@ -94,7 +119,10 @@ std::optional<std::string> parseRequest(const std::string& line) {
 }
 
 std::string answerLine(const ProbeAnswer& answer) {
-    if (!answer.facts) return "failed\t" + escaped(capped(answer.failure)) + '\n';
+    if (!answer.facts) {
+        return "failed\t" + escaped(capped(answer.failure)) + '\t' + wordOf(answer.cause) + '\t' +
+               escaped(capped(answer.missingDecoder)) + '\n';
+    }
     const ProbeFacts& facts = *answer.facts;
     return "ok\t" + escaped(capped(facts.type)) + '\t' + std::to_string(facts.lengthMs) + '\t' +
            std::to_string(facts.bitRate) + '\t' + std::to_string(facts.channels) + '\t' +
@@ -104,10 +132,13 @@ std::string answerLine(const ProbeAnswer& answer) {
 
 std::optional<ProbeAnswer> parseAnswer(const std::string& line) {
     const std::vector<std::string> fields = fieldsOf(line);
-    if (fields.size() == 2 && fields[0] == "failed") {
+    if (fields.size() >= 2 && fields[0] == "failed") {
         auto reason = unescaped(fields[1]);
-        if (!reason) return std::nullopt;
-        return ProbeAnswer{std::nullopt, std::move(*reason)};
+        auto decoder = fields.size() > 3 ? unescaped(fields[3]) : std::string();
+        if (!reason || !decoder) return std::nullopt;
+        return ProbeAnswer{std::nullopt, std::move(*reason),
+                           fields.size() > 2 ? causeOf(fields[2]) : PlaybackFailure::NotMedia,
+                           std::move(*decoder)};
     }
     if (fields.size() != 8 || fields[0] != "ok") return std::nullopt;
     const auto type = unescaped(fields[1]);

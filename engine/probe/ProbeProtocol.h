@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PlaybackEngine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,12 +23,17 @@ struct ProbeFacts {
 // The probe program's answer to one request: facts, or why the file cannot be played.
 struct ProbeAnswer {
     std::optional<ProbeFacts> facts;
-    std::string failure;
+    std::string failure;  // for the log
+    // Missing, NotMedia, Damaged or NoDecoder: what the engine would have called it
+    PlaybackFailure cause = PlaybackFailure::NotMedia;
+    std::string missingDecoder{};  // GStreamer's description of a decoder it looked for
 };
 
 // One line each way over the probe program's standard input and output: a request is
-// the file's path; an answer is "ok" and the facts, or "failed" and the reason, fields
-// split by tabs. Backslash, tab, CR and LF inside a field are escaped, so a path or a
+// the file's path; an answer is "ok" and the facts, or "failed", the reason, the cause and
+// the missing decoder, fields split by tabs. A failure without a cause, or with one this
+// side does not know, is NotMedia, and fields after the decoder are left for a newer
+// program's. Backslash, tab, CR and LF inside a field are escaped, so a path or a
 // tag holding them still takes one line.
 std::string requestLine(const std::string& path);
 std::optional<std::string> parseRequest(const std::string& line);  // line without its LF

@@ -20,6 +20,9 @@ struct ProbeResult {
     ProbeOutcome outcome = ProbeOutcome::Failed;
     ProbeFacts facts;    // for Ok
     std::string reason;  // for everything else, for the log
+    // for Failed: as the probe program's answer gives them
+    PlaybackFailure cause = PlaybackFailure::NotMedia;
+    std::string missingDecoder{};
 };
 
 // What a probe program may spend on the files it is given.
@@ -32,6 +35,9 @@ struct ProbeLimits {
     // wall-clock time for one answer, and for the program to get ready after its start
     std::chrono::milliseconds timeout{5000};
     std::chrono::milliseconds startTimeout{30000};
+    // how long the program waits for the next file before it is ended, to give its
+    // memory back while a song plays; the next file starts it again
+    std::chrono::milliseconds idleEnd{45000};
 };
 
 }  // namespace wavelon

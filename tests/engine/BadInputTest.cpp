@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       return writeFile(dir + "/hollow.rmi", std::string("RIFF\x04\0\0\0RMID", 12));
                   },
                   PlaybackFailure::NotMedia},
+        BadSource{"FlacWhoseParserFailsToDecodeIt",
+                  [](const std::string& dir) {
+                      testmedia::writeDamagedFlac(dir + "/damaged.flac");
+                      return dir + "/damaged.flac";
+                  },
+                  PlaybackFailure::Damaged},
         BadSource{"Directory", [](const std::string& dir) { return dir; },
                   PlaybackFailure::Missing},
         BadSource{"EmptyMetafile",

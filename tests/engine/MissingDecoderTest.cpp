@@ -6,6 +6,8 @@
 #include "EngineFixture.h"
 #include "engine/gst/MissingDecoder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -71,20 +73,54 @@ public:
         }
     }
     bool hidAny() const { return !hidden_.empty(); }
+    // The same decoders hidden from a process started with it in its environment.
+    std::string asFeatureRanks() const {
+        std::string ranks;
+        for (const auto& hidden : hidden_)
+            ranks +=
+                (ranks.empty() ? "" : ",") + std::string(GST_OBJECT_NAME(hidden.first)) + ":NONE";
+        return "GST_PLUGIN_FEATURE_RANK=" + ranks;
+    }
 
 private:
     std::vector<std::pair<GstPluginFeature*, guint>> hidden_;
 };
 
-TEST_F(EngineTest, AClipWhoseDecoderIsMissing_FailsNamingIt) {
+// The probe program, run with the decoders hidden from it alone.
+std::string probeWithout(const WithoutAacDecoders& hidden) {
+    const std::string script = scratchDir() + "/probe-without-aac";
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << hidden.asFeatureRanks() << " exec '" << kProbeProgram << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+// Named alike whether the pipeline finds it missing or, before it, the probe.
+TEST_F(EngineTest, AClipWhoseDecoderIsMissing_FailsNamingIt_AsTheProbeNamesIt) {
     const std::string song = mediaFile("m4a");
-    WithoutAacDecoders hidden;
-    ASSERT_TRUE(hidden.hidAny()) << "no AAC decoder installed to hide";
-    engine.setPath(song);
-    engine.start();
-    ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }, 20000));
+    std::string probe;
+    {
+        WithoutAacDecoders hidden;
+        ASSERT_TRUE(hidden.hidAny()) << "no AAC decoder installed to hide";
+        probe = probeWithout(hidden);
+        engine.setPath(song);
+        engine.start();
+        ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }, 20000));
+    }
     EXPECT_EQ(int(listener.events.back().cause), int(PlaybackFailure::NoDecoder));
     EXPECT_NE(engine.missingDecoder().find("AAC"), std::string::npos) << engine.missingDecoder();
+
+    // the engine's own decoders are back: only the probe can find one missing
+    GstPlaybackEngine probed("fakesink sync=true", {}, {}, probe);
+    RecordingListener heard;
+    probed.setListener(&heard);
+    probed.setPath(song);
+    probed.start();
+    ASSERT_TRUE(runUntil([&] { return heard.count(EngineEvent::Failed) == 1; }, 20000));
+    EXPECT_EQ(int(heard.events.back().cause), int(PlaybackFailure::NoDecoder))
+        << probed.lastError();
+    EXPECT_EQ(probed.lastError().rfind(song + ": ", 0), 0u) << "not the probe's answer";
+    EXPECT_EQ(probed.missingDecoder(), engine.missingDecoder());
 }
 
 }  // namespace

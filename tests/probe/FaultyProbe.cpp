@@ -2,7 +2,8 @@
 // "fault:crash", "fault:spin", "fault:swell" or "fault:hang" makes it die, burn CPU, eat
 // memory or wait for ever, as GStreamer's elements do on some hostile files. Every other
 // file is probed for real. Each path asked for is appended to the file named by
-// PROBE_REQUEST_LOG, so a test can tell a kept result from a new probe.
+// PROBE_REQUEST_LOG, so a test can tell a kept result from a new probe, and so is
+// "started <pid>" at each start of the program.
 
 #include "probe/FileProbe.h"
 #include "probe/ProbeMain.h"
@@ -46,4 +47,8 @@ wavelon::ProbeAnswer probeWithFaults(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return wavelon::probeMain(argc, argv, probeWithFaults); }
+int main(int argc, char** argv) {
+    if (const char* log = std::getenv("PROBE_REQUEST_LOG"))
+        std::ofstream(log, std::ios::app) << "started " << ::getpid() << '\n';
+    return wavelon::probeMain(argc, argv, probeWithFaults);
+}

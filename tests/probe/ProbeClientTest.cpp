@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wavelon {
 namespace {
@@ -69,6 +70,14 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+    std::vector<std::string> startedPrograms() const {
+        std::ifstream log(log_);
+        std::vector<std::string> pids;
+        for (std::string line; std::getline(log, line);) {
+            if (line.rfind("started ", 0) == 0) pids.push_back(line.substr(8));
+        }
+        return pids;
+    }
     int requestsFor(const std::string& path) const {
         std::ifstream log(log_);
         int count = 0;
@@ -109,15 +118,32 @@ TEST_F(ProbeClientTest, PlayableFilesGiveTheirFacts) {
     }
 }
 
-TEST_F(ProbeClientTest, FilesThatCannotPlayFailWithTheirReason) {
+TEST_F(ProbeClientTest, FilesThatCannotPlayFailWithTheirReasonAndCause) {
     ProbeClient client(limits(), PROBE_PROGRAM);
     fs::create_directory(dir_ + "/folder.mp3");
-    for (const std::string& path :
-         {dir_ + "/missing.wav", file("words.mp3", std::string(4000, 'x')), dir_ + "/folder.mp3"}) {
-        const ProbeResult result = probeNow(client, path);
-        EXPECT_EQ(result.outcome, ProbeOutcome::Failed) << path;
-        EXPECT_FALSE(result.reason.empty()) << path;
+    const std::string damaged = dir_ + "/damaged.flac";
+    testmedia::writeDamagedFlac(damaged);
+    const struct {
+        std::string path;
+        PlaybackFailure cause;
+    } cases[] = {
+        {dir_ + "/missing.wav", PlaybackFailure::Missing},
+        {file("words.mp3", std::string(4000, 'x')), PlaybackFailure::NotMedia},
+        {dir_ + "/folder.mp3", PlaybackFailure::Missing},
+        {damaged, PlaybackFailure::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProbeResult result = probeNow(client, c.path);
+        EXPECT_EQ(result.outcome, ProbeOutcome::Failed);
+        EXPECT_FALSE(result.reason.empty());
+        EXPECT_EQ(int(result.cause), int(c.cause)) << result.reason;
+        EXPECT_TRUE(result.missingDecoder.empty()) << result.missingDecoder;
     }
+    // what is kept is the whole answer
+    const auto kept = client.cachedResult(damaged);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(int(kept->cause), int(PlaybackFailure::Damaged));
     EXPECT_EQ(probeNow(client, tone("after.wav")).outcome, ProbeOutcome::Ok);
 }
 
@@ -199,6 +225,54 @@ TEST_F(ProbeClientTest, WithoutItsProgramEveryFileFails) {
     const ProbeResult result = probeNow(client, tone("any.wav"));
     EXPECT_EQ(result.outcome, ProbeOutcome::Failed);
     EXPECT_NE(result.reason.find("no-such-probe"), std::string::npos) << result.reason;
+}
+
+ProbeLimits idleLimits(std::chrono::milliseconds idleEnd) {
+    ProbeLimits idle = limits();
+    idle.idleEnd = idleEnd;
+    return idle;
+}
+
+TEST_F(ProbeClientTest, AnIdleProgramEnds_AndTheNextFileStartsAnotherThatAnswersIt) {
+    ProbeClient client(idleLimits(100ms), FAULTY_PROBE);
+    ASSERT_EQ(probeNow(client, tone("first.wav")).outcome, ProbeOutcome::Ok);
+    const std::vector<std::string> before = startedPrograms();
+    ASSERT_EQ(before.size(), 1u);
+    const fs::path first = "/proc/" + before[0];
+    const auto patience = std::chrono::steady_clock::now() + kPatient;
+    while (fs::exists(first) && std::chrono::steady_clock::now() < patience)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(fs::exists(first)) << "the idle program did not end";
+
+    const ProbeResult result = probeNow(client, tone("second.wav", {"둘째", "", ""}));
+    ASSERT_EQ(result.outcome, ProbeOutcome::Ok) << describe(result);
+    EXPECT_EQ(result.facts.title, "둘째");
+    const std::vector<std::string> after = startedPrograms();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_NE(after[1], before[0]);
+}
+
+// Ended as soon as it waits, the program is ended while files are being asked for, one
+// after the other and several at once: each is answered all the same.
+TEST_F(ProbeClientTest, FilesAskedForWhileTheIdleProgramEnds_AreAnswered) {
+    ProbeClient client(idleLimits(0ms), FAULTY_PROBE);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) paths.push_back(tone("tone" + std::to_string(i) + ".wav"));
+    for (int i = 0; i < 6; ++i) {
+        const ProbeResult result = probeNow(client, paths[std::size_t(i)]);
+        EXPECT_EQ(result.outcome, ProbeOutcome::Ok) << describe(result);
+    }
+    std::vector<std::promise<ProbeResult>> answers(6);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        client.probe(paths[6 + i], [&answers, i](const std::string&, const ProbeResult& result) {
+            answers[i].set_value(result);
+        });
+    }
+    for (auto& answer : answers) {
+        const ProbeResult result = answer.get_future().get();
+        EXPECT_EQ(result.outcome, ProbeOutcome::Ok) << describe(result);
+    }
+    EXPECT_GT(startedPrograms().size(), 1u);
 }
 
 // Closing the player while a probe waits on a stuck file must not wait for its timeout.

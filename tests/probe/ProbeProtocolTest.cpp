@@ -34,6 +34,53 @@ TEST(ProbeProtocol, AnswersCarryFactsOrTheReason) {
     EXPECT_EQ(parsed->failure, "no decoder\nfor it");
 }
 
+TEST(ProbeProtocol, AFailureCarriesItsCauseAndTheMissingDecoder) {
+    const struct {
+        PlaybackFailure cause;
+        std::string decoder;
+    } cases[] = {
+        {PlaybackFailure::NotMedia, ""},
+        {PlaybackFailure::Missing, ""},
+        {PlaybackFailure::Damaged, ""},
+        {PlaybackFailure::NoDecoder, "MPEG-4 AAC\tdecoder\n"},
+        {PlaybackFailure::NoDecoder, std::string(kMaxTextBytes + 10, 'd')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.cause));
+        const std::string line = answerLine(ProbeAnswer{std::nullopt, "why", c.cause, c.decoder});
+        ASSERT_EQ(line.find('\n'), line.size() - 1);
+        const auto parsed = parseAnswer(line.substr(0, line.size() - 1));
+        ASSERT_TRUE(parsed);
+        EXPECT_FALSE(parsed->facts);
+        EXPECT_EQ(parsed->failure, "why");
+        EXPECT_EQ(int(parsed->cause), int(c.cause));
+        EXPECT_EQ(parsed->missingDecoder, c.decoder.substr(0, kMaxTextBytes));
+    }
+}
+
+// An older program gives no cause; a newer one may give causes and fields this side does
+// not know: they read as a file that is no media, as every failure did before causes.
+TEST(ProbeProtocol, AFailureWithoutACauseThisSideKnows_IsNotMedia) {
+    const struct {
+        const char* line;
+        PlaybackFailure cause;
+        const char* decoder;
+    } cases[] = {
+        {"failed\twhy", PlaybackFailure::NotMedia, ""},
+        {"failed\twhy\tdamaged", PlaybackFailure::Damaged, ""},
+        {"failed\twhy\tsomething-new\tx", PlaybackFailure::NotMedia, "x"},
+        {"failed\twhy\t\t", PlaybackFailure::NotMedia, ""},
+        {"failed\twhy\tno-decoder\tAAC\tmore\tto come", PlaybackFailure::NoDecoder, "AAC"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseAnswer(c.line);
+        ASSERT_TRUE(parsed) << c.line;
+        EXPECT_EQ(parsed->failure, "why") << c.line;
+        EXPECT_EQ(int(parsed->cause), int(c.cause)) << c.line;
+        EXPECT_EQ(parsed->missingDecoder, c.decoder) << c.line;
+    }
+}
+
 TEST(ProbeProtocol, LongTextsAreCutAtACharacterBoundary) {
     ProbeFacts facts;
     facts.title = "a";
@@ -48,7 +95,8 @@ TEST(ProbeProtocol, LongTextsAreCutAtACharacterBoundary) {
 TEST(ProbeProtocol, MalformedAnswersAreRefused) {
     for (const std::string line :
          {"", "ok", "ok\taudio/x-wav\t1\t2", "ok\ta\t-1\t0\t2\tt\ta\tr", "ok\ta\tx\t0\t2\tt\ta\tr",
-          "failed\tbad\\qescape", "failed\tend\\", "maybe\tso", "failed\ta\tb"})
+          "failed\tbad\\qescape", "failed\tend\\", "maybe\tso",
+          "failed\ta\tno-decoder\tbad\\qescape", "failed\ta\tno-decoder\tend\\"})
         EXPECT_FALSE(parseAnswer(line)) << line;
 }
 

@@ -331,4 +331,15 @@ void writeTone(const std::string& path, double seconds, double frequency, const 
     }
 }
 
+void writeDamagedFlac(const std::string& path) {
+    writeTone(path, 1.0);
+    Bytes bytes = readBytes(path);
+    // "fLaC", the block's 4-byte header, then STREAMINFO's 34 bytes
+    constexpr std::size_t kStreamInfo = 8, kStreamInfoSize = 34;
+    if (bytes.size() < kStreamInfo + kStreamInfoSize || (bytes[4] & 0x7F) != 0)
+        throw std::runtime_error("no STREAMINFO first in " + path);
+    std::fill_n(bytes.begin() + kStreamInfo, kStreamInfoSize, 0);
+    writeBytes(path, bytes);
+}
+
 }  // namespace wavelon::testmedia

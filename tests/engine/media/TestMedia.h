@@ -49,6 +49,10 @@ Bytes layerOneTone(double seconds);
 // RealAudio 1.0 (14.4) frames, 20 bytes each, inside the version 3 ".ra" header.
 Bytes realAudio1File(const Bytes& frames, const ToneTags& tags);
 
+// A FLAC tone whose stream description (STREAMINFO) is all zeros: its type is plain, and
+// GStreamer's parser fails to decode it.
+void writeDamagedFlac(const std::string& path);
+
 void writeBytes(const std::string& path, const Bytes& bytes);
 Bytes readBytes(const std::string& path);
 
