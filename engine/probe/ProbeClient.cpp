@@ -60,16 +60,6 @@ void ProbeClient::probe(const std::string& path, Done done) {
     wake_.notify_all();
 }
 
-void ProbeClient::probeAhead(const std::string& path) {
-    if (cachedResult(path)) return;
-    {
-        std::lock_guard lock(mutex_);
-        if ((current_ && current_->path == path) || queued(path) != jobs_.end()) return;
-        jobs_.push_back(Job{path, {}});
-    }
-    wake_.notify_all();
-}
-
 std::optional<ProbeResult> ProbeClient::cachedResult(const std::string& path) const {
     const auto stamp = stampOf(path);
     if (!stamp) return std::nullopt;

@@ -42,16 +42,12 @@ public:
     ProbeClient& operator=(const ProbeClient&) = delete;
 
     // The file's result, from what is kept when the file is unchanged, else from the
-    // program, before anything asked ahead.
+    // program, before what was asked earlier and is still waiting.
     void probe(const std::string& path, Done done);
 
     // The result kept for the file as it is now; nullopt when it is still to be probed.
     // Costs one stat, so it is fine on the UI thread.
     std::optional<ProbeResult> cachedResult(const std::string& path) const;
-
-    // Probes the file when the program has nothing more urgent, so that its result is
-    // kept by the time it is wanted.
-    void probeAhead(const std::string& path);
 
 private:
     struct Stamp {

@@ -209,17 +209,6 @@ TEST_F(ProbeClientTest, AnUnchangedFileIsAnsweredFromWhatIsKept) {
     EXPECT_EQ(probeNow(client, path).outcome, ProbeOutcome::Crashed);
 }
 
-TEST_F(ProbeClientTest, AFileProbedAheadIsProbedOnce) {
-    ProbeClient client(limits(), FAULTY_PROBE);
-    const std::string path = tone("ahead.wav");
-    client.probeAhead(path);
-    client.probeAhead(path);
-    EXPECT_EQ(probeNow(client, path).outcome, ProbeOutcome::Ok);
-    client.probeAhead(path);  // kept by now
-    EXPECT_EQ(probeNow(client, path).outcome, ProbeOutcome::Ok);
-    EXPECT_EQ(requestsFor(path), 1);
-}
-
 TEST_F(ProbeClientTest, WithoutItsProgramEveryFileFails) {
     ProbeClient client(limits(), dir_ + "/no-such-probe");
     const ProbeResult result = probeNow(client, tone("any.wav"));
