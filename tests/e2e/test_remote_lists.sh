@@ -1,7 +1,8 @@
 #!/bin/bash
 # Remote lists and HLS radio against servers started here: the player is given a PLS and
 # an M3U fetched over http, each naming a station of a streaming server, and an HLS
-# stream (ffmpeg's segments served over http). Each plays, heard and named.
+# stream (ffmpeg's segments served over http). Each plays, heard and named. A station whose
+# playlist names a local FIFO fails with its text and never opens it.
 set -u
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/media.sh"
@@ -84,4 +85,20 @@ heard "$SESSION_DIR/hls.wav" 792 968
 session_log "the HLS stream plays as one station"
 grep -q "/lists/radio.m3u" "$SESSION_DIR/http.log" || session_fail "the M3U was not fetched"
 (($(grep -c "GET /lists/radio.m3u" "$SESSION_DIR/http.log") == 1)) || session_fail "the M3U was fetched again"
+
+# a remote playlist may not lead to this machine's files: the FIFO is never opened (its
+# writer would get through), the station fails naming itself and the player answers
+mkfifo "$SESSION_DIR/segment.fifo"
+(timeout 30 bash -c "echo x >'$SESSION_DIR/segment.fifo'" && touch "$SESSION_DIR/fifo-opened") &
+writer=$!
+mkdir -p "$served/evil"
+printf '#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nfile://%s\n#EXT-X-ENDLIST\n' \
+    "$SESSION_DIR/segment.fifo" >"$served/evil/live.m3u8"
+mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$base/evil/live.m3u8" >/dev/null
+labels 20 "a playlist naming a local file does not fail the station" "$base/evil/live.m3u8 방송에 연결할 수 없습니다"
+[[ -e "$SESSION_DIR/fifo-opened" ]] && session_fail "the station's local segment was opened"
+mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:PlaybackStatus |
+    grep -q '"' || session_fail "the player does not answer after the refused station"
+kill "$writer" 2>/dev/null
+session_log "a station leading to a local file fails and opens nothing"
 kill -0 "$player" || session_fail "the player ended"
