@@ -3,12 +3,10 @@
 #include "engine/gst/MidiFile.h"
 #include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealMediaHeader.h"
+#include "engine/gst/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace wavelon {
 namespace {
@@ -31,16 +29,13 @@ bool hasAt(const std::vector<uint8_t>& bytes, size_t offset, const char* id) {
     return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, id, length) == 0;
 }
 
-Bytes readAt(std::ifstream& file, uint64_t offset, size_t count) {
-    Bytes bytes(count);
-    file.clear();
-    if (!file.seekg(std::streamoff(offset))) return {};
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
-    bytes.resize(size_t(file.gcount()));
-    return bytes;
+Bytes readAt(const RegularFile& file, uint64_t offset, size_t count) {
+    if (offset > file.size()) return {};
+    const auto bytes = file.readAt(offset, size_t(std::min<uint64_t>(count, file.size() - offset)));
+    return bytes ? *bytes : Bytes{};
 }
 
-std::optional<std::string> id3v2ChainDamage(std::ifstream& file, uint64_t fileSize) {
+std::optional<std::string> id3v2ChainDamage(const RegularFile& file, uint64_t fileSize) {
     uint64_t offset = 0;
     for (int tags = 0;; ++tags) {
         const uint32_t size = id3v2TagSize(readAt(file, offset, kId3v2HeaderBytes));
@@ -51,7 +46,7 @@ std::optional<std::string> id3v2ChainDamage(std::ifstream& file, uint64_t fileSi
     }
 }
 
-std::optional<std::string> damageByType(std::ifstream& file, uint64_t fileSize) {
+std::optional<std::string> damageByType(const RegularFile& file, uint64_t fileSize) {
     const Bytes head = readAt(file, 0, kSniffBytes);
     if (isRiffMidi(head) || isStandardMidi(head)) {
         if (fileSize > kMidiBytes) return std::nullopt;
@@ -86,10 +81,9 @@ std::optional<std::string> apeTagDamage(const std::vector<uint8_t>& tail, uint64
 }
 
 std::optional<std::string> findDamage(const std::string& path) {
-    std::error_code error;
-    const uint64_t fileSize = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file) return std::nullopt;
+    const RegularFile file(path);
+    if (!file.isOpen()) return std::nullopt;
+    const uint64_t fileSize = file.size();
     if (auto damage = damageByType(file, fileSize)) return damage;
     if (auto damage = id3v2ChainDamage(file, fileSize)) return damage;
     const size_t tailBytes = size_t(std::min<uint64_t>(fileSize, kId3v1Bytes + kApeFooterBytes));

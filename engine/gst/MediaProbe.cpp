@@ -1,6 +1,7 @@
 #include "engine/gst/MediaProbe.h"
 
 #include "engine/gst/Metafile.h"
+#include "engine/gst/RegularFile.h"
 #include "engine/gst/SourceResolver.h"
 
 #include <gst/gst.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -16,15 +16,12 @@ namespace wavelon {
 namespace {
 
 // enough for every type finder but those that want a long run of MPEG frames
-constexpr std::streamsize kProbeBytes = 16 * 1024;
+constexpr size_t kProbeBytes = 16 * 1024;
 
 std::vector<guint8> readHead(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<guint8> bytes(kProbeBytes);
-    if (!file) return {};
-    file.read(reinterpret_cast<char*>(bytes.data()), kProbeBytes);
-    bytes.resize(std::size_t(file.gcount()));
-    return bytes;
+    const RegularFile file(path);
+    const auto bytes = file.readAt(0, size_t(std::min<uint64_t>(kProbeBytes, file.size())));
+    return bytes ? *bytes : std::vector<guint8>{};
 }
 
 bool takesPlayableKlass(GstElementFactory* factory) {

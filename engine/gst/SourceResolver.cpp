@@ -6,10 +6,11 @@
 #include "engine/gst/MpegAudioHeader.h"
 #include "engine/gst/RealAudioHeader.h"
 #include "engine/gst/RealMediaHeader.h"
+#include "engine/gst/RegularFile.h"
 #include "text/PlainText.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace wavelon {
@@ -27,30 +28,20 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    Bytes bytes(maxBytes);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(maxBytes));
-    if (file.bad()) return std::nullopt;
-    bytes.resize(size_t(file.gcount()));
-    return bytes;
+std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes) {
+    const RegularFile file(path);
+    if (!file.isOpen() || offset > file.size()) return std::nullopt;
+    return file.readAt(offset, size_t(std::min<uint64_t>(maxBytes, file.size() - offset)));
 }
 
-std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !file.seekg(std::streamoff(offset))) return std::nullopt;
-    Bytes bytes(maxBytes);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(maxBytes));
-    bytes.resize(size_t(file.gcount()));
-    return bytes;
+std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes) {
+    return readAt(path, 0, maxBytes);
 }
 
 std::optional<Bytes> readWhole(const std::string& path, size_t maxBytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) return std::nullopt;
-    return readPrefix(path, size_t(size));
+    const RegularFile file(path);
+    if (!file.isOpen() || file.size() > maxBytes) return std::nullopt;
+    return file.readAt(0, size_t(file.size()));
 }
 
 void fillMissing(FileTags& tags, const FileTags& fallback) {

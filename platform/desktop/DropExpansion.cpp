@@ -7,14 +7,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "core/DropList.h"
 #include "core/RemoteList.h"
 #include "platform/files/DirectoryReader.h"
 #include "platform/files/FsPath.h"
+#include "platform/storage/PosixFileStore.h"
 #include "text/LegacyCodePage.h"
 #include "text/PlainText.h"
 #include "text/TextCaps.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kPathsPerStep = 256;
 // a play list is a few kilobytes; anything this large is not one
-constexpr std::streamsize kMaxListBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxListBytes = 8 * 1024 * 1024;
 
 enum class Kind { Missing, Folder, File, Other };
 
@@ -213,12 +214,15 @@ bool DropExpansion::takeUnmatched(const Item& item, std::vector<EntryPath>& out)
 }
 
 void DropExpansion::expandList(const QByteArray& path) {
-    std::ifstream file(path.constData(), std::ios::binary | std::ios::ate);
-    const std::streamsize size = file.tellg();
-    if (!file || size > kMaxListBytes) return;
-    std::string bytes(std::size_t(size), '\0');
-    file.seekg(0);
-    if (!file.read(bytes.data(), size)) return;
+    // read without waiting: a list swapped for a FIFO since it was looked at is refused
+    std::string bytes;
+    bool tooLong = false;
+    const ReadEnd end = PosixFileStore().read(path.toStdString(), [&](std::string_view part) {
+        tooLong = bytes.size() + part.size() > kMaxListBytes;
+        if (!tooLong) bytes.append(part);
+        return !tooLong;
+    });
+    if (end != ReadEnd::Done || tooLong) return;
     const std::vector<std::string> entries =
         readDropList(dropListKind(fspath::lastName(path).toStdString()), bytes,
                      fspath::parent(path).toStdString(), cp949ToUtf8);
