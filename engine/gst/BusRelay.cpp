@@ -37,6 +37,8 @@ void BusRelay::unwatch() {
         ++inbox_->current;  // a handler already running on the bus drops what it posts
     }
     gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
+    // what a pipeline left behind posts is dropped, not kept until it goes, if ever
+    gst_bus_set_flushing(bus_, TRUE);
     gst_object_unref(bus_);
     bus_ = nullptr;
 }

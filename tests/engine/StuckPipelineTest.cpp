@@ -235,7 +235,12 @@ TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPl
         } else {
             setArmed(true);
         }
-        ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }, 20000));
+        {
+            // the event loop opens the file: an open on the UI thread would never return
+            HangGuard guard("the event loop", 2 * kCallBound);
+            ASSERT_TRUE(
+                runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }, kCallBound));
+        }
         EXPECT_EQ(listener.events.back().location, clip);
         EXPECT_EQ(int(listener.events.back().cause), int(PlaybackFailure::NotMedia));
         EXPECT_NE(engine.lastError().find(clip), std::string::npos) << engine.lastError();
