@@ -40,7 +40,7 @@ private:
     // Shared with the sync handlers, which may still run after their bus was let go.
     struct Inbox {
         std::mutex mutex;
-        BusRelay* relay;     // nullptr once the relay is gone
+        BusRelay* relay;       // nullptr once the relay is gone
         uint64_t current = 0;  // the tap of the bus watched now
         std::atomic<uint64_t> generation{0};
         std::deque<Entry> queue;

@@ -459,8 +459,8 @@ void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& r
 // file, a parser that spins or is stuck. Nothing tells that the file is damaged.
 void GstPlaybackEngine::soundStopped() {
     const std::string& file = sourceFile_.empty() ? sourcePath_ : sourceFile_;
-    closeWithError("no sound from " + file + " in " +
-                   std::to_string(soundWatch_.limit().count()) + " ms");
+    closeWithError("no sound from " + file + " in " + std::to_string(soundWatch_.limit().count()) +
+                   " ms");
     postClipFailed(PlaybackFailure::NotMedia);
 }
 

@@ -137,8 +137,8 @@ Playbin::~Playbin() {
 }
 
 std::optional<bool> Playbin::onWorker(std::function<bool(GstElement*)> change) {
-    return worker_->run([element = playbin_, change = std::move(change)] { return change(element); },
-                        kStateWait);
+    return worker_->run(
+        [element = playbin_, change = std::move(change)] { return change(element); }, kStateWait);
 }
 
 // The worker frees the playbin once its changes come back, if ever.

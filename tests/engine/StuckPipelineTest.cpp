@@ -98,8 +98,7 @@ void test_gate_class_init(TestGateClass* klass) {
     auto* element = GST_ELEMENT_CLASS(klass);
     gst_element_class_add_static_pad_template(element, &gateSink);
     gst_element_class_add_static_pad_template(element, &gateSrc);
-    gst_element_class_set_static_metadata(element, "Test gate", "Filter", "Holds buffers",
-                                          "tests");
+    gst_element_class_set_static_metadata(element, "Test gate", "Filter", "Holds buffers", "tests");
 }
 
 // Ends the test run when the call it guards does not come back in `ms`: a hang fails.
