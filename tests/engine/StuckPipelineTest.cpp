@@ -129,6 +129,10 @@ private:
 };
 
 constexpr int kCallBound = 10000;  // far past the engine's own wait of a fraction of a second
+// A clip's first sound can take over a second in a sanitized build on a busy machine:
+// the short limit is set once it plays.
+constexpr std::chrono::milliseconds kOpeningLimit{20000};
+constexpr std::chrono::milliseconds kShortLimit{600};
 
 class StuckPipelineTest : public EngineTest {
 protected:
@@ -218,12 +222,13 @@ TEST_F(StuckPipelineTest, AStreamingThreadThatDoesNotComeBack_StopAndTheNextStar
 // holds the stream while it plays stops its sound. Either fails the clip with its name
 // once the limit passes, and the list moves on.
 TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPlays) {
-    engine.setSoundLimit(std::chrono::milliseconds(600));
     for (const bool fifo : {true, false}) {
         SCOPED_TRACE(fifo ? "a FIFO opened" : "a stall while playing");
         listener.events.clear();
         const std::string clip = copyOf(mediaFile("wav", 4.0), fifo ? "fifo.wav" : "stall.wav");
-        ASSERT_TRUE(startAndOpen(clip));
+        engine.setSoundLimit(kOpeningLimit);
+        ASSERT_TRUE(startAndOpen(clip)) << engine.lastError();
+        engine.setSoundLimit(kShortLimit);
         if (fifo) {
             // the probe's kept answer lets the same file start at once; it is swapped
             // before the event loop lets the pipeline open it
@@ -246,6 +251,7 @@ TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPl
         EXPECT_EQ(engine.playState(), PlayState::Stopped);
         setArmed(false);
 
+        engine.setSoundLimit(kOpeningLimit);
         ASSERT_TRUE(startAndOpen(song));
         ASSERT_TRUE(waitForClose());
         ASSERT_TRUE(releaseAndWaitForTheLeftBehindToGo(fifo ? clip : std::string()));
@@ -255,10 +261,11 @@ TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPl
 }
 
 TEST_F(StuckPipelineTest, PausedLongerThanTheLimit_TheClipPlaysOnToItsEnd) {
-    engine.setSoundLimit(std::chrono::milliseconds(300));
+    engine.setSoundLimit(kOpeningLimit);
     ASSERT_TRUE(startAndOpen(mediaFile("wav", 2.0)));
+    engine.setSoundLimit(kShortLimit);
     engine.pause();
-    runFor(1500);
+    runFor(int(3 * kShortLimit.count()));
     engine.start();
     ASSERT_TRUE(waitForClose());
     EXPECT_EQ(listener.count(EngineEvent::Failed), 0) << engine.lastError();
