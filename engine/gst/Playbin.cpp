@@ -213,14 +213,17 @@ int32_t Playbin::positionMs() const {
 
 bool Playbin::positionMs(int32_t& timeMs) const {
     gint64 position = 0;
-    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return false;
+    if (!worker_->idle() || !gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
+        return false;
     timeMs = toMs(position);
     return true;
 }
 
 int32_t Playbin::durationMs() const {
     gint64 duration = 0;
-    return gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration) ? toMs(duration) : 0;
+    return worker_->idle() && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration)
+               ? toMs(duration)
+               : 0;
 }
 
 int Playbin::audioStreams() const {

@@ -60,7 +60,8 @@ public:
     bool seek(int32_t timeMs);
     void applyVolume(double volume, bool muted);
 
-    // 0 while unknown.
+    // 0 while unknown. Unknown too while a change goes on past its wait: playbin answers
+    // only once it is done.
     int32_t positionMs() const;
     // Leaves timeMs as it was while unknown.
     bool positionMs(int32_t& timeMs) const;

@@ -9,11 +9,20 @@ SoundWatch::SoundWatch(std::function<uint64_t()> soundCount, std::function<void(
     QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
 }
 
+void SoundWatch::setLimit(std::chrono::milliseconds limit) {
+    limit_ = limit;
+    if (timer_.isActive()) timer_.setInterval(tick());
+}
+
 void SoundWatch::play() {
     lastCount_ = soundCount_();
     lastSound_ = Clock::now();
-    // a stall is told within a quarter of the limit after it passed
-    timer_.start(std::max<std::chrono::milliseconds>(limit_ / 4, std::chrono::milliseconds(10)));
+    timer_.start(tick());
+}
+
+// a stall is told within a quarter of the limit after it passed
+std::chrono::milliseconds SoundWatch::tick() const {
+    return std::max<std::chrono::milliseconds>(limit_ / 4, std::chrono::milliseconds(10));
 }
 
 void SoundWatch::hold() { timer_.stop(); }

@@ -17,7 +17,8 @@ public:
     // once when the limit passes, the watch then on hold.
     SoundWatch(std::function<uint64_t()> soundCount, std::function<void()> silent);
 
-    void setLimit(std::chrono::milliseconds limit) { limit_ = limit; }
+    // Counts for the clip playing too.
+    void setLimit(std::chrono::milliseconds limit);
     std::chrono::milliseconds limit() const { return limit_; }
     // The clip is to play (again): silence counts from now.
     void play();
@@ -25,6 +26,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    std::chrono::milliseconds tick() const;
     void look();
 
     const std::function<uint64_t()> soundCount_;

@@ -11,6 +11,7 @@ struct StateWorker::Queue {
     std::condition_variable wake;  // a job came, or the end
     std::condition_variable done;  // a job answered
     std::deque<std::function<void()>> jobs;
+    int unfinished = 0;
     bool ending = false;
 };
 
@@ -49,12 +50,19 @@ std::optional<bool> StateWorker::run(std::function<bool()> job, std::chrono::mil
         {
             std::lock_guard lock(queue->mutex);
             *answer = result;
+            --queue->unfinished;
         }
         queue->done.notify_all();
     });
+    ++queue_->unfinished;
     queue_->wake.notify_all();
     queue_->done.wait_for(lock, bound, [&] { return answer->has_value(); });
     return *answer;
+}
+
+bool StateWorker::idle() const {
+    std::lock_guard lock(queue_->mutex);
+    return queue_->unfinished == 0;
 }
 
 void StateWorker::leave(std::function<void()> last) {

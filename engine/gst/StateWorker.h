@@ -23,6 +23,8 @@ public:
     // Runs `job` after those before it: its answer, or nullopt when `bound` passed first
     // (it goes on running, and so do the jobs after it).
     std::optional<bool> run(std::function<bool()> job, std::chrono::milliseconds bound);
+    // No job runs or waits: one that went past its bound has come back since.
+    bool idle() const;
     // Leaves the thread to run what is queued, then `last`, and to end on its own.
     void leave(std::function<void()> last);
 

@@ -240,10 +240,17 @@ TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPl
             setArmed(true);
         }
         {
-            // the event loop opens the file: an open on the UI thread would never return
+            // the event loop opens the file: an open on the UI thread would never return;
+            // what the status shows asks the pipeline meanwhile, and a volume is set
             HangGuard guard("the event loop", 2 * kCallBound);
-            ASSERT_TRUE(
-                runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }, kCallBound));
+            ASSERT_TRUE(runUntil(
+                [&] {
+                    engine.setVolume(engine.volume() == 0.5 ? 0.6 : 0.5);
+                    engine.positionMs();
+                    engine.lengthMs();
+                    return listener.count(EngineEvent::Failed) == 1;
+                },
+                kCallBound));
         }
         EXPECT_EQ(listener.events.back().location, clip);
         EXPECT_EQ(int(listener.events.back().cause), int(PlaybackFailure::NotMedia));
