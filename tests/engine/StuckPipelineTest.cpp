@@ -29,6 +29,7 @@ struct GateState {
     bool released = false;  // every held gate lets go
     int held = 0;
     int alive = 0;
+    GstElement* newest = nullptr;  // the gate of the playbin made last
 };
 GateState& gates() {
     static auto* state = new GateState;
@@ -82,12 +83,14 @@ void test_gate_init(TestGate* self) {
     self->holding = false;
     std::lock_guard lock(gates().mutex);
     ++gates().alive;
+    gates().newest = GST_ELEMENT(self);
 }
 
 void gateFinalize(GObject* object) {
     {
         std::lock_guard lock(gates().mutex);
         --gates().alive;
+        if (gates().newest == GST_ELEMENT(object)) gates().newest = nullptr;
     }
     gates().changed.notify_all();
     G_OBJECT_CLASS(test_gate_parent_class)->finalize(object);
@@ -178,6 +181,20 @@ protected:
         });
     }
 
+    // The pipeline the newest gate plays in, once it plays; the caller unrefs it.
+    static GstObject* newestPipeline() {
+        GstObject* object = nullptr;
+        {
+            std::lock_guard lock(gates().mutex);
+            object = GST_OBJECT(gst_object_ref(gates().newest));
+        }
+        while (GstObject* parent = gst_object_get_parent(object)) {
+            gst_object_unref(object);
+            object = parent;
+        }
+        return object;
+    }
+
     std::string copyOf(const std::string& song, const std::string& name) {
         const std::string path = dir_ + "/" + name;
         std::filesystem::copy_file(song, path);
@@ -192,6 +209,8 @@ protected:
 // the start of the next file leave that pipeline behind. Neither it nor its thread,
 // still held at exit, takes anything down.
 TEST_F(StuckPipelineTest, AStreamingThreadThatDoesNotComeBack_StopAndTheNextStartReturn) {
+    engine.setVolume(0.25);
+    engine.setMuted(true);
     for (const bool stopFirst : {true, false}) {
         SCOPED_TRACE(stopFirst ? "stop, then start" : "start of the next");
         setArmed(true);
@@ -213,6 +232,14 @@ TEST_F(StuckPipelineTest, AStreamingThreadThatDoesNotComeBack_StopAndTheNextStar
         const int opened = listener.count(EngineEvent::Opened);
         ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Opened) > opened; }, 20000));
         EXPECT_EQ(listener.events.back().location, next);
+        // the fresh pipeline took the volume and the mute
+        GstObject* fresh = newestPipeline();
+        gdouble volume = 1.0;
+        gboolean muted = FALSE;
+        g_object_get(fresh, "volume", &volume, "mute", &muted, nullptr);
+        gst_object_unref(fresh);
+        EXPECT_LT(volume, 0.25);  // as the ear hears it, cubed
+        EXPECT_TRUE(muted);
         ASSERT_TRUE(waitForClose());
         EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
     }
