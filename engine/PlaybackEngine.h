@@ -44,8 +44,9 @@ public:
     // The source started last could not be opened or decoded before it played, or
     // there is no audio output for it. Raised at most once per start, never during the
     // call to start itself, and instead of clipOpened; the engine is stopped by then
-    // and takes another path at once. A stream (StreamLost) may fail after its
-    // clipOpened too: the clip is then over, and no clipClosed comes for it.
+    // and takes another path at once. A stream (StreamLost), or a clip whose sound
+    // stops for good, may fail after its clipOpened too: the clip is then over, and no
+    // clipClosed comes for it.
     virtual void clipFailed(const std::string& location, PlaybackFailure cause) = 0;
 
     // The open clip's title, author, rights or station changed while it plays: a

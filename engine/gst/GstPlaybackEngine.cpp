@@ -58,6 +58,9 @@ void GstPlaybackEngine::buildPipeline() {
                               [this] { follow_.aboutToFinish(playbin_->element()); },
                               [this](GstPadProbeInfo* info) {
                                   sinkFed_ = true;
+                                  if (GST_PAD_PROBE_INFO_TYPE(info) &
+                                      (GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST))
+                                      ++sinkSound_;
                                   return follow_.sinkData(playbin_->element(), info);
                               }},
                              lastError_);
@@ -66,21 +69,29 @@ void GstPlaybackEngine::buildPipeline() {
         lastError_ = "GStreamer has no playbin element";
         return;
     }
-    GstBus* bus = gst_element_get_bus(playbin_->element());
-    relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
-        handleMessage(generation, message);
-    });
-    gst_object_unref(bus);
+    watchPipelineBus();
     probe_ = std::make_unique<ProbeClient>(ProbeLimits{}, probeProgram_);
     applyVolume();
+}
+
+void GstPlaybackEngine::watchPipelineBus() {
+    GstBus* bus = gst_element_get_bus(playbin_->element());
+    if (relay_) {
+        relay_->watch(bus);
+    } else {
+        relay_ = std::make_unique<BusRelay>(bus, [this](uint64_t generation, GstMessage* message) {
+            handleMessage(generation, message);
+        });
+    }
+    gst_object_unref(bus);
 }
 
 GstPlaybackEngine::~GstPlaybackEngine() {
     // its thread posts through relay_: gone before it
     probe_.reset();
     if (warmUp_.joinable()) warmUp_.join();
-    if (!playbin_) return;
-    playbin_->setState(GST_STATE_NULL);
+    // to NULL, or left behind when that does not come back in time: the exit never waits
+    playbin_.reset();
     relay_.reset();
 }
 
@@ -125,6 +136,7 @@ void GstPlaybackEngine::start() {
         } else if (!stream_.buffering()) {
             // a stream still filling its buffer plays once it is full
             playbin_->setState(GST_STATE_PLAYING);
+            if (!stream_.active()) soundWatch_.play();
         }
         return;
     }
@@ -135,6 +147,7 @@ void GstPlaybackEngine::pause() {
     moved();
     if (phase_ != PlayState::Opening && phase_ != PlayState::Playing) return;
     phase_ = PlayState::Paused;
+    soundWatch_.hold();
     if (probing_) return;  // nothing is in the pipeline yet
     if (stream_.reconnecting()) {
         stream_.giveUpAttempt();  // resuming makes a new one at once
@@ -392,7 +405,10 @@ void GstPlaybackEngine::launch(const std::string& uri) {
 }
 
 void GstPlaybackEngine::playPipeline() {
-    if (!playbin_->setState(GST_STATE_PLAYING)) {
+    if (playbin_->setState(GST_STATE_PLAYING)) {
+        // a stream has its own time to answer
+        if (!stream_.active()) soundWatch_.play();
+    } else {
         playbin_->setState(GST_STATE_NULL);
         // most often no output to open: the output is tried alone to tell that from a
         // source it cannot read
@@ -404,9 +420,11 @@ void GstPlaybackEngine::playPipeline() {
 
 void GstPlaybackEngine::haltPipeline() {
     quietOpen_ = false;
-    playbin_->setState(GST_STATE_NULL);
+    soundWatch_.hold();
+    if (playbin_->halt()) watchPipelineBus();
     sinkFed_ = false;
-    // no streaming thread of this source is left, so every later message is the next one's
+    // no streaming thread of this source is left, or none whose bus is still heard, so
+    // every later message is the next one's
     relay_->setGeneration(++generation_);
     prerolled_ = false;
     stream_.halted();
@@ -441,6 +459,15 @@ void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& r
     }
     closeWithError(reason);
     postClipFailed(cause);
+}
+
+// The clip was to play and gave the sink no sound for the limit: a FIFO in place of its
+// file, a parser that spins or is stuck. Nothing tells that the file is damaged.
+void GstPlaybackEngine::soundStopped() {
+    const std::string& file = sourceFile_.empty() ? sourcePath_ : sourceFile_;
+    closeWithError("no sound from " + file + " in " + std::to_string(soundWatch_.limit().count()) +
+                   " ms");
+    postClipFailed(PlaybackFailure::NotMedia);
 }
 
 void GstPlaybackEngine::postClipFailed(PlaybackFailure cause) {

@@ -4,6 +4,7 @@
 #include "engine/gst/ClipFacts.h"
 #include "engine/gst/GaplessFollow.h"
 #include "engine/gst/RecentPosition.h"
+#include "engine/gst/SoundWatch.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamSession.h"
 #include "engine/probe/ProbeClient.h"
@@ -72,8 +73,13 @@ void preferKoreanTagEncoding();
 // clipClosed alone; a seek after that reopens the clip at the target (playbin would
 // seek in the next), still followed by the same path.
 //
+// A local clip that gives the audio sink no sound for a while after it was asked to play
+// (paused time not counted), none at all or none any more, fails with NotMedia, after
+// its clipOpened too: a FIFO in place of its file, a parser that spins or is stuck.
+//
 // No call waits for the pipeline: starting, pausing and seeking are asynchronous, and
-// stopping only joins the streaming threads.
+// stopping only joins the streaming threads, or leaves a pipeline whose threads do not
+// stop in a short while behind, for a fresh one.
 class GstPlaybackEngine final : public PlaybackEngine,
                                 public VolumeControl,
                                 private StreamSession::Owner {
@@ -94,6 +100,8 @@ public:
     // missing): the reason is in lastError(), and the engine stays stopped for good.
     bool preparePipeline();
     bool pipelineReady() const { return playbin_ != nullptr; }
+    // How long a local clip may give no sound while it is to play.
+    void setSoundLimit(std::chrono::milliseconds limit) { soundWatch_.setLimit(limit); }
     // Called after each command and event that may move the position, change the state or
     // the clip's texts: what follows them from outside need not look more often.
     void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -154,6 +162,9 @@ private:
     };
 
     void buildPipeline();
+    // Its messages come through the relay: at first, and when a halt left one behind.
+    void watchPipelineBus();
+    void soundStopped();
     void moved();
     int32_t pipelinePositionMs() const;
     void openSource(SourceResolution resolution);
@@ -162,7 +173,8 @@ private:
     void launch(const std::string& uri);
     void probeFollow(const std::string& path, const std::string& file);
     void playPipeline();
-    // Sets the pipeline to NULL and begins a new generation: nothing of what ran reaches
+    // Sets the pipeline to NULL, or takes a fresh one for a pipeline that does not get
+    // there in a short while, and begins a new generation: nothing of what ran reaches
     // the listener. The source stays set, for a stream to be tried again.
     void haltPipeline() override;
     // Halts the pipeline and forgets the source: the engine is stopped.
@@ -235,6 +247,9 @@ private:
     bool quietOpen_ = false;  // the open clip was reopened: its clipOpened was raised
     // set by the sink's probe when anything of the source reaches the audio sink
     std::atomic<bool> sinkFed_{false};
+    // sound reaching the audio sink, counted by its probe
+    std::atomic<uint64_t> sinkSound_{0};
+    SoundWatch soundWatch_{[this] { return sinkSound_.load(); }, [this] { soundStopped(); }};
 
     bool muted_ = false;
     double volume_ = 1.0;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 
 namespace wavelon {
 namespace {
@@ -24,6 +26,10 @@ constexpr guint kPlayFlagSoftVolume = 1u << 4;
 // wakes the output threads far less often, about a third less CPU while playing, for a
 // volume change heard up to this much later. Pause, seeks and stops act at once anyway.
 constexpr gint64 kOutputBufferUs = 400000;
+
+// Normal changes take a few milliseconds; past this the caller goes on without the
+// answer. A halt that long is left behind, which costs a fresh playbin and nothing else.
+constexpr std::chrono::milliseconds kStateWait{300};
 
 int32_t toMs(gint64 nanoseconds) {
     if (nanoseconds <= 0) return 0;
@@ -42,6 +48,11 @@ GstElement* makeAudioSink(const std::string& description, std::string& error) {
     return sink;
 }
 
+bool toNull(GstElement* element) {
+    gst_element_set_state(element, GST_STATE_NULL);
+    return true;
+}
+
 // autoaudiosink plays into a fake sink when no output answers: silence with a running
 // clock, which to the user is no output at all
 bool isDummyOutput(GstElement* autoSink) {
@@ -51,12 +62,31 @@ bool isDummyOutput(GstElement* autoSink) {
 
 }  // namespace
 
+struct Playbin::Wiring {
+    std::shared_mutex mutex;
+    Playbin* owner;
+    const bool defaultOutput;
+
+    // Runs call with the owner, unless the playbin was left behind.
+    template <typename Call>
+    static void reach(gpointer wiring, Call call) {
+        auto* self = static_cast<Wiring*>(wiring);
+        std::shared_lock lock(self->mutex);
+        if (self->owner) call(*self->owner);
+    }
+};
+
 std::unique_ptr<Playbin> Playbin::make(const std::string& audioSink, Hooks hooks,
                                        std::string& error) {
+    std::unique_ptr<Playbin> playbin(new Playbin(audioSink, std::move(hooks)));
+    if (!playbin->assemble(error)) return nullptr;
+    return playbin;
+}
+
+bool Playbin::assemble(std::string& error) {
     GstElement* element = gst_element_factory_make("playbin", nullptr);
-    if (!element) return nullptr;
+    if (!element) return false;
     gst_object_ref_sink(element);
-    std::unique_ptr<Playbin> playbin(new Playbin(element, std::move(hooks)));
 
     g_object_set(element, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
     // Without sinks of its own for pictures and texts, playbin tries the installed video
@@ -65,35 +95,88 @@ std::unique_ptr<Playbin> Playbin::make(const std::string& audioSink, Hooks hooks
     // process down.
     g_object_set(element, "video-sink", gst_element_factory_make("fakesink", nullptr), "text-sink",
                  gst_element_factory_make("fakesink", nullptr), nullptr);
-    if (GstElement* sink = makeAudioSink(audioSink, error)) {
+    GstElement* sink = makeAudioSink(audioSinkDescription_, error);
+    if (sink) {
         g_object_set(element, "audio-sink", sink, nullptr);
-        playbin->audioSink_ = sink;
-        playbin->defaultOutput_ = audioSink.empty();
         capTagsReachingSink(sink);
     }
-    Playbin* self = playbin.get();
-    g_signal_connect(element, "source-setup", G_CALLBACK(&Playbin::onSourceSetup), self);
-    g_signal_connect(element, "element-setup", G_CALLBACK(&Playbin::onElementSetup), self);
-    g_signal_connect(element, "about-to-finish", G_CALLBACK(&Playbin::onAboutToFinish), self);
-    if (GstPad* pad =
-            self->audioSink_ ? gst_element_get_static_pad(self->audioSink_, "sink") : nullptr) {
+    auto* wiring = new Wiring{{}, this, sink && audioSinkDescription_.empty()};
+    g_object_set_data_full(G_OBJECT(element), "wavelon-wiring", wiring,
+                           [](gpointer data) { delete static_cast<Wiring*>(data); });
+    g_signal_connect(element, "source-setup", G_CALLBACK(&Playbin::onSourceSetup), wiring);
+    g_signal_connect(element, "element-setup", G_CALLBACK(&Playbin::onElementSetup), wiring);
+    g_signal_connect(element, "about-to-finish", G_CALLBACK(&Playbin::onAboutToFinish), wiring);
+    if (GstPad* pad = sink ? gst_element_get_static_pad(sink, "sink") : nullptr) {
         gst_pad_add_probe(
             pad,
             GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
                             GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-            &Playbin::onSinkData, self, nullptr);
+            &Playbin::onSinkData, wiring, nullptr);
         gst_object_unref(pad);
     }
-    return playbin;
+    playbin_ = element;
+    wiring_ = wiring;
+    audioSink_ = sink;
+    defaultOutput_ = wiring->defaultOutput;
+    worker_ = std::make_unique<StateWorker>();
+    return true;
 }
 
 Playbin::~Playbin() {
-    gst_element_set_state(playbin_, GST_STATE_NULL);
+    if (!playbin_) return;
+    {
+        std::lock_guard lock(wiring_->mutex);
+        wiring_->owner = nullptr;
+    }
+    if (!onWorker(&toNull)) {
+        leaveBehind(std::move(worker_), playbin_);
+        return;
+    }
+    worker_.reset();
     gst_object_unref(playbin_);
 }
 
+std::optional<bool> Playbin::onWorker(std::function<bool(GstElement*)> change) {
+    return worker_->run(
+        [element = playbin_, change = std::move(change)] { return change(element); }, kStateWait);
+}
+
+// The worker frees the playbin once its changes come back, if ever.
+void Playbin::leaveBehind(std::unique_ptr<StateWorker> worker, GstElement* playbin) {
+    worker->leave([playbin] {
+        toNull(playbin);
+        gst_object_unref(playbin);
+    });
+}
+
 bool Playbin::setState(GstState state) {
-    return gst_element_set_state(playbin_, state) != GST_STATE_CHANGE_FAILURE;
+    return onWorker([state](GstElement* element) {
+               return gst_element_set_state(element, state) != GST_STATE_CHANGE_FAILURE;
+           })
+        .value_or(true);
+}
+
+bool Playbin::halt() {
+    if (onWorker(&toNull)) return false;
+    GstElement* const stuck = playbin_;
+    Wiring* const stuckWiring = wiring_;
+    std::unique_ptr<StateWorker> stuckWorker = std::move(worker_);
+    std::string error;
+    {
+        // no hook of the old playbin runs while playbin_ changes, none after
+        std::lock_guard lock(stuckWiring->mutex);
+        stuckWiring->owner = nullptr;
+        if (!assemble(error)) {
+            // cannot happen once a playbin was made; the stuck one is kept then
+            stuckWiring->owner = this;
+            worker_ = std::move(stuckWorker);
+            return false;
+        }
+    }
+    leaveBehind(std::move(stuckWorker), stuck);
+    if (!uri_.empty()) g_object_set(playbin_, "uri", uri_.c_str(), nullptr);
+    applyVolume(volume_, muted_);
+    return true;
 }
 
 bool Playbin::changingState() const {
@@ -101,15 +184,23 @@ bool Playbin::changingState() const {
 }
 
 void Playbin::setUri(const std::string& uri) {
+    uri_ = uri;
     g_object_set(playbin_, "uri", uri.c_str(), nullptr);
 }
 
+// A seek waits for the stream lock of each element it passes, as a halt does.
 bool Playbin::seek(int32_t timeMs) {
-    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    return gst_element_seek_simple(playbin_, GST_FORMAT_TIME, flags, gint64(timeMs) * GST_MSECOND);
+    return onWorker([timeMs](GstElement* element) {
+               const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+               return bool(gst_element_seek_simple(element, GST_FORMAT_TIME, flags,
+                                                   gint64(timeMs) * GST_MSECOND));
+           })
+        .value_or(true);
 }
 
 void Playbin::applyVolume(double volume, bool muted) {
+    volume_ = volume;
+    muted_ = muted;
     const double linear = gst_stream_volume_convert_volume(GST_STREAM_VOLUME_FORMAT_CUBIC,
                                                            GST_STREAM_VOLUME_FORMAT_LINEAR, volume);
     g_object_set(playbin_, "volume", linear, "mute", gboolean(muted), nullptr);
@@ -122,14 +213,17 @@ int32_t Playbin::positionMs() const {
 
 bool Playbin::positionMs(int32_t& timeMs) const {
     gint64 position = 0;
-    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &position)) return false;
+    if (!worker_->idle() || !gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
+        return false;
     timeMs = toMs(position);
     return true;
 }
 
 int32_t Playbin::durationMs() const {
     gint64 duration = 0;
-    return gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration) ? toMs(duration) : 0;
+    return worker_->idle() && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration)
+               ? toMs(duration)
+               : 0;
 }
 
 int Playbin::audioStreams() const {
@@ -173,25 +267,27 @@ bool Playbin::outputOpens() const {
     return opens;
 }
 
-void Playbin::onSourceSetup(GstElement*, GstElement* source, gpointer self) {
-    static_cast<Playbin*>(self)->hooks_.sourceSetup(source);
+void Playbin::onSourceSetup(GstElement*, GstElement* source, gpointer wiring) {
+    Wiring::reach(wiring, [source](Playbin& self) { self.hooks_.sourceSetup(source); });
 }
 
-void Playbin::onElementSetup(GstElement* playbin, GstElement* element, gpointer self) {
-    static_cast<Playbin*>(self)->guard_.elementSetup(playbin, element);
+void Playbin::onElementSetup(GstElement* playbin, GstElement* element, gpointer wiring) {
+    Wiring::reach(wiring, [&](Playbin& self) { self.guard_.elementSetup(playbin, element); });
     // a sink the caller described keeps the buffer it was given
-    if (static_cast<Playbin*>(self)->defaultOutput_ && GST_IS_AUDIO_BASE_SINK(element))
+    if (static_cast<Wiring*>(wiring)->defaultOutput && GST_IS_AUDIO_BASE_SINK(element))
         g_object_set(element, "buffer-time", kOutputBufferUs, nullptr);
     adaptRealMediaDemuxer(element);
     trimMpegPadding(element);
 }
 
-void Playbin::onAboutToFinish(GstElement*, gpointer self) {
-    static_cast<Playbin*>(self)->hooks_.aboutToFinish();
+void Playbin::onAboutToFinish(GstElement*, gpointer wiring) {
+    Wiring::reach(wiring, [](Playbin& self) { self.hooks_.aboutToFinish(); });
 }
 
-GstPadProbeReturn Playbin::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer self) {
-    return static_cast<Playbin*>(self)->hooks_.sinkData(info);
+GstPadProbeReturn Playbin::onSinkData(GstPad*, GstPadProbeInfo* info, gpointer wiring) {
+    GstPadProbeReturn answer = GST_PAD_PROBE_OK;
+    Wiring::reach(wiring, [&](Playbin& self) { answer = self.hooks_.sinkData(info); });
+    return answer;
 }
 
 }  // namespace wavelon

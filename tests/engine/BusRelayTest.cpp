@@ -72,5 +72,29 @@ TEST_F(BusRelayTest, ReleasesEveryMessage_HandledOrStillQueued) {
     gst_message_unref(queued);
 }
 
+// A pipeline left behind keeps its bus and may post on it: nothing of it comes through
+// once another bus is watched, and the bus it was on is let go.
+TEST_F(BusRelayTest, AfterAnotherBusIsWatched_TheFormerSaysNothingMore) {
+    std::vector<std::string> delivered;
+    GstBus* next = gst_bus_new();
+    {
+        BusRelay relay(bus_, [&](uint64_t, GstMessage* message) {
+            delivered.push_back(gst_structure_get_name(gst_message_get_structure(message)));
+        });
+        gst_bus_post(bus_, application("before"));
+        relay.watch(next);
+        GstMessage* late = application("late");
+        gst_message_ref(late);
+        gst_bus_post(bus_, late);
+        EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(late), 1) << "dropped, not kept";
+        gst_message_unref(late);
+        gst_bus_post(next, application("next"));
+        ASSERT_TRUE(runUntil([&] { return delivered.size() == 2; }, 1000));
+        EXPECT_EQ(delivered, (std::vector<std::string>{"before", "next"}));
+    }
+    EXPECT_EQ(GST_OBJECT_REFCOUNT_VALUE(next), 1);
+    gst_object_unref(next);
+}
+
 }  // namespace
 }  // namespace wavelon::enginetest
