@@ -114,9 +114,9 @@ void DropExpansion::takeAnswer() {
         case RemoteAnswer::Outcome::Failed:
             std::fprintf(stderr, "wavelon: cannot fetch %s: %s\n", url.c_str(),
                          answer.error.c_str());
-            // a station only asked about is still the user's to try; a list that never
-            // came has no entries to give
-            if (remoteListKindByName(url) == DropListKind::None) pending_.push_front(stream);
+            // listed as given, so the user sees it and playing it names what failed; a
+            // station only asked about is still the user's to try
+            pending_.push_front(stream);
             return;
         case RemoteAnswer::Outcome::NotList:
             pending_.push_front(stream);

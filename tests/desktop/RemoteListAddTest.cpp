@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -133,11 +134,12 @@ TEST_F(RemoteListAdd, RedirectsAreFollowedToTheWebOnly) {
     server.redirect("/data.m3u", "data:text/plain,http://evil.example/x.mp3");
     // relative entries resolve against where the list came from
     EXPECT_EQ(add(server.url("/old.m3u")), (std::vector<std::string>{server.url("/new/song.mp3")}));
-    EXPECT_TRUE(add(server.url("/local.m3u")).empty());
-    EXPECT_TRUE(add(server.url("/data.m3u")).empty());
+    // a list that never came is listed itself: played, it fails as a station would
+    EXPECT_EQ(add(server.url("/local.m3u")), (std::vector<std::string>{server.url("/local.m3u")}));
+    EXPECT_EQ(add(server.url("/data.m3u")), (std::vector<std::string>{server.url("/data.m3u")}));
 }
 
-TEST_F(RemoteListAdd, AListPastTheSizeLimitGivesNothing) {
+TEST_F(RemoteListAdd, AListPastTheSizeLimitGivesNoEntriesOfIts) {
     std::string big;
     while (big.size() <= kMaxRemoteListBytes) big += "http://radio.example/a.mp3\n";
     server.ok("/big.m3u", "audio/x-mpegurl", big);
@@ -145,8 +147,8 @@ TEST_F(RemoteListAdd, AListPastTheSizeLimitGivesNothing) {
         "/long.m3u",
         "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\nx.mp3\n",
         RouteServer::End::StayOpen);
-    EXPECT_TRUE(add(server.url("/big.m3u")).empty());
-    EXPECT_TRUE(add(server.url("/long.m3u")).empty());
+    EXPECT_EQ(add(server.url("/big.m3u")), (std::vector<std::string>{server.url("/big.m3u")}));
+    EXPECT_EQ(add(server.url("/long.m3u")), (std::vector<std::string>{server.url("/long.m3u")}));
     // the add goes on after a list that failed
     server.ok("/small.m3u", "audio/x-mpegurl", "x.mp3\n");
     EXPECT_EQ(add(server.url("/small.m3u")), (std::vector<std::string>{server.url("/x.mp3")}));
@@ -168,7 +170,11 @@ TEST(RemoteListFetchLimits, AServerThatNeverAnswersEndsTheFetchInTime) {
         EXPECT_TRUE(expansion.waiting());
         EXPECT_TRUE(QTest::qWaitFor([&woken] { return woken; }, 5000)) << path;
         EXPECT_FALSE(expansion.step(found));
-        EXPECT_TRUE(found.empty()) << path;
+        // listed itself, as any list that never came
+        ASSERT_EQ(found.size(), 1u) << path;
+        EXPECT_EQ(found[0].fileName,
+                  QUrl(QString::fromStdString(server.url(path))).fileName().toStdString())
+            << path;
     }
 }
 

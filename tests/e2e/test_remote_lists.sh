@@ -101,4 +101,9 @@ mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player s
     grep -q '"' || session_fail "the player does not answer after the refused station"
 kill "$writer" 2>/dev/null
 session_log "a station leading to a local file fails and opens nothing"
+
+# a named list the server does not have is listed itself, and playing it says so
+mpris org.mpris.MediaPlayer2.Player.OpenUri "string:$base/lists/gone.pls" >/dev/null
+labels 20 "a list that never came does not fail in the list" "$base/lists/gone.pls 방송에 연결할 수 없습니다"
+session_log "a list that never came is listed and fails when played"
 kill -0 "$player" || session_fail "the player ended"
