@@ -464,6 +464,13 @@ void GstPlaybackEngine::sourceFailed(PlaybackFailure cause, const std::string& r
 // The clip was to play and gave the sink no sound for the limit: a FIFO in place of its
 // file, a parser that spins or is stuck. Nothing tells that the file is damaged.
 void GstPlaybackEngine::soundStopped() {
+    if (follow_.handed()) {
+        // read to its end, the clip handed playbin the file after it, whose open never
+        // came back: the clip ended, and that file is tried as the next entry
+        closeSource();
+        if (listener_) listener_->clipClosed();
+        return;
+    }
     const std::string& file = sourceFile_.empty() ? sourcePath_ : sourceFile_;
     closeWithError("no sound from " + file + " in " + std::to_string(soundWatch_.limit().count()) +
                    " ms");

@@ -211,9 +211,14 @@ int32_t Playbin::positionMs() const {
     return positionMs(timeMs) ? timeMs : 0;
 }
 
+// Asked of the audio sink, not of playbin: playbin answers under a lock that it also
+// holds while it opens the file after the clip on a streaming thread, and an open that
+// blocks (a FIFO, a stalled network file system) would hold the UI thread there too.
+GstElement* Playbin::answering() const { return audioSink_ ? audioSink_ : playbin_; }
+
 bool Playbin::positionMs(int32_t& timeMs) const {
     gint64 position = 0;
-    if (!worker_->idle() || !gst_element_query_position(playbin_, GST_FORMAT_TIME, &position))
+    if (!worker_->idle() || !gst_element_query_position(answering(), GST_FORMAT_TIME, &position))
         return false;
     timeMs = toMs(position);
     return true;
@@ -221,7 +226,7 @@ bool Playbin::positionMs(int32_t& timeMs) const {
 
 int32_t Playbin::durationMs() const {
     gint64 duration = 0;
-    return worker_->idle() && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration)
+    return worker_->idle() && gst_element_query_duration(answering(), GST_FORMAT_TIME, &duration)
                ? toMs(duration)
                : 0;
 }

@@ -89,6 +89,8 @@ private:
         : audioSinkDescription_(std::move(audioSink)), hooks_(std::move(hooks)) {}
     // Makes playbin_ and its audio sink; false when GStreamer has no playbin.
     bool assemble(std::string& error);
+    // What position and length are asked of.
+    GstElement* answering() const;
     // Runs a change on the worker; nullopt when it did not come back in time.
     std::optional<bool> onWorker(std::function<bool(GstElement*)> change);
     static void leaveBehind(std::unique_ptr<StateWorker> worker, GstElement* playbin);

@@ -294,6 +294,48 @@ TEST_F(StuckPipelineTest, AClipGivingNoSound_FailsNamingItsFile_AndTheNextClipPl
     }
 }
 
+// The file after the clip swapped for a FIFO once its probe passed: playbin opens it in a
+// streaming thread of its own, holding the lock its queries take. What the status asks
+// meanwhile still returns; once the limit passes the clip has ended, and the FIFO tried
+// as the next entry fails.
+TEST_F(StuckPipelineTest, TheFileAfterTheClipSwappedForAFifo_TheEventLoopGoesOn) {
+    const std::string next = copyOf(song, "next.wav");
+    engine.setSoundLimit(kOpeningLimit);
+    ASSERT_TRUE(startAndOpen(next)) << engine.lastError();  // its probe's answer is kept
+    engine.stop();
+    ASSERT_TRUE(startAndOpen(mediaFile("wav", 2.0))) << engine.lastError();
+    engine.setSoundLimit(kShortLimit);
+    engine.setPathAfterClip(next);
+    ASSERT_EQ(::unlink(next.c_str()), 0);
+    ASSERT_EQ(::mkfifo(next.c_str(), 0600), 0);
+    listener.events.clear();
+    {
+        HangGuard guard("the event loop", 2 * kCallBound);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                engine.positionMs();
+                engine.lengthMs();
+                return listener.count(EngineEvent::Closed) == 1;
+            },
+            kCallBound));
+    }
+    // the clip played to its end; nothing followed it
+    EXPECT_EQ(listener.events.size(), 1u);
+    EXPECT_EQ(listener.count(EngineEvent::Failed), 0);
+    EXPECT_EQ(engine.playState(), PlayState::Stopped);
+    // tried as the next entry, the FIFO is refused as no file
+    engine.setPath(next);
+    engine.start();
+    ASSERT_TRUE(runUntil([&] { return listener.count(EngineEvent::Failed) == 1; }));
+    EXPECT_EQ(listener.events.back().location, next);
+    engine.setSoundLimit(kOpeningLimit);
+    ASSERT_TRUE(startAndOpen(song));
+    ASSERT_TRUE(waitForClose());
+    ASSERT_TRUE(releaseAndWaitForTheLeftBehindToGo(next));
+    std::lock_guard lock(gates().mutex);
+    gates().released = false;
+}
+
 TEST_F(StuckPipelineTest, PausedLongerThanTheLimit_TheClipPlaysOnToItsEnd) {
     engine.setSoundLimit(kOpeningLimit);
     ASSERT_TRUE(startAndOpen(mediaFile("wav", 2.0)));
