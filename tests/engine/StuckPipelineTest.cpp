@@ -313,6 +313,7 @@ TEST_F(StuckPipelineTest, TheFileAfterTheClipSwappedForAFifo_TheEventLoopGoesOn)
         HangGuard guard("the event loop", 2 * kCallBound);
         ASSERT_TRUE(runUntil(
             [&] {
+                engine.setVolume(engine.volume() == 0.5 ? 0.6 : 0.5);
                 engine.positionMs();
                 engine.lengthMs();
                 return listener.count(EngineEvent::Closed) == 1;
