@@ -111,7 +111,8 @@ void ProbeClient::run() {
         jobs_.pop_front();
         const std::string path = current_->path;
         lock.unlock();
-        const ProbeResult result = answer(path);
+        bool asked = false;
+        const ProbeResult result = answer(path, asked);
         lock.lock();
         Job done = std::move(*current_);
         current_.reset();
@@ -120,10 +121,13 @@ void ProbeClient::run() {
         for (const Done& call : done.done) {
             if (call) call(path, result);
         }
+        // a program the file took down is started again for the next one, after this
+        // file's answer went out: its failure is not held up by the start
+        if (asked && result.outcome != ProbeOutcome::Failed) process_->warmUp();
     }
 }
 
-ProbeResult ProbeClient::answer(const std::string& path) {
+ProbeResult ProbeClient::answer(const std::string& path, bool& asked) {
     const auto stamp = stampOf(path);
     if (!stamp)
         return ProbeResult{
@@ -132,6 +136,7 @@ ProbeResult ProbeClient::answer(const std::string& path) {
         std::lock_guard lock(mutex_);
         if (auto kept = keptFor(path, *stamp)) return *kept;
     }
+    asked = true;
     const ProbeResult result = process_->ask(path);
     std::lock_guard lock(mutex_);
     // kept under the stamp seen before: a file changed meanwhile is probed again

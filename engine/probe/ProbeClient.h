@@ -71,7 +71,8 @@ private:
     void keep(const std::string& path, const Stamp& stamp, const ProbeResult& result);
     std::deque<Job>::iterator queued(const std::string& path);
     void run();
-    ProbeResult answer(const std::string& path);
+    // asked: the program was asked, not what is kept
+    ProbeResult answer(const std::string& path, bool& asked);
 
     std::unique_ptr<ProbeProcess> process_;  // the worker's alone
     const std::chrono::milliseconds idleEnd_;

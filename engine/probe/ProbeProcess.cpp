@@ -75,8 +75,6 @@ ProbeResult ProbeProcess::ask(const std::string& path) {
         if (exchange(path, answer) != Exchange::Retired) break;
         answer = result(ProbeOutcome::Crashed, "the probe program ended without an answer");
     }
-    // ready for the next file by the time it comes
-    if (answer.outcome != ProbeOutcome::Failed) warmUp();
     return answer;
 }
 
