@@ -219,14 +219,8 @@ void PlayInfo::resumeEntry(int index, std::int32_t positionMs) {
         return;
     }
     select(index);
-    // what a sequential start of the entry and a stop leave behind
-    state_.lastStartedIndex = index;
-    state_.sourceIndex = index;
-    state_.playCursor = index + 1;
-    state_.nextIndex = index + 1 > count - 1 ? 0 : index + 1;
-    state_.clipOpen = true;
-    state_.entryStarted = true;
-    state_.entryChosen = false;
+    // what a start of the entry and its opening leave behind
+    state_ = rules::clipOpened(rules::playEntry(state_, count, index).state);
     links_.engine.setPath(links_.playlist.fullPath(index));
     if (positionMs > 0) resumeAt_ = positionMs;
     pathAfterClipChanged();
