@@ -13,8 +13,8 @@ shift || true
 work=${WAVELON_FUZZ_DIR:-$repo/build-fuzz}
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(album_fuzz drop_list_fuzz metafile_fuzz midi_file_fuzz real_media_header_fuzz
-           real_audio_header_fuzz mpeg_audio_header_fuzz stream_answer_fuzz start_arguments_fuzz)
+  # every target the build defines, so that none is built and never run
+  mapfile -t targets < <(sed -n 's/^fuzz_target(\([a-z_]*\).*/\1/p' "$repo/fuzz/CMakeLists.txt")
 fi
 
 cmake -S "$repo/fuzz" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -15,7 +15,7 @@ packages=(
   fonts-nanum fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick openbox libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick openbox libxcb1-dev
   pulseaudio pulseaudio-utils sox ffmpeg icecast2
   dbus dbus-bin dbus-x11 xdg-utils pavucontrol appstream
   at-spi2-core python3-pyatspi
@@ -29,9 +29,11 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+# sudo resets the environment: the setting goes on its command line, so that no
+# package's questions stop the install
 export DEBIAN_FRONTEND=noninteractive
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 
 echo "setup: installing ${missing[*]}"
 if ! "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then

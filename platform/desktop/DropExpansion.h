@@ -36,8 +36,8 @@ using MediaCheck = std::function<bool(const QByteArray& path)>;
 //     fetched and gives its entries in its place (lists within it too, see
 //     readRemoteList), an HLS playlist among them staying one stream; a dropped URL
 //     named as no file of the pattern is asked for first, and fetched as a list when the
-//     server's content type says it is one. A named list that cannot be fetched gives
-//     nothing; any other URL that cannot be is taken as written.
+//     server's content type says it is one. Any URL that cannot be fetched is taken as
+//     written: played, it fails naming itself.
 // Paths that do not exist or cannot be read, and paths or URLs longer than
 // kMaxLocationBytes, are passed over without a word.
 class DropExpansion {
