@@ -122,12 +122,22 @@ double statusKib(const std::string& pid, std::initializer_list<const char*> fiel
 
 double anonymousKib(const std::string& pid) { return statusKib(pid, {"RssAnon:", "RssShmem:"}); }
 
+// The processes a process started, from any of its threads (the engine forks its probe
+// from a worker thread).
+std::vector<std::string> childrenOf(const std::string& pid) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + pid + "/task", error)) {
+        std::ifstream children(task.path() / "children");
+        for (std::string child; children >> child;) found.push_back(child);
+    }
+    return found;
+}
+
 // The processes a process started (the engine's probe), and theirs.
 std::vector<std::string> descendantsOf(const std::string& pid) {
     std::vector<std::string> found;
-    std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
-    std::string child;
-    while (children >> child) {
+    for (const std::string& child : childrenOf(pid)) {
         found.push_back(child);
         for (std::string& further : descendantsOf(child)) found.push_back(std::move(further));
     }
@@ -358,18 +368,9 @@ BENCHMARK_CAPTURE(BM_GrowthPerClip, mid, std::string("short.mid"))
     ->Iterations(1);
 
 // The probe programs running: the children of this process's threads.
-std::vector<std::string> childPids() {
-    std::vector<std::string> pids;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream children(task.path() / "children");
-        for (std::string pid; children >> pid;) pids.push_back(pid);
-    }
-    return pids;
-}
-
 // Request to answer, in ms; the file is touched first, so that no kept result answers it.
 double probeMs(ProbeClient& client, const std::string& path, ProbeOutcome& outcome) {
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    touchFile(path);
     std::promise<ProbeOutcome> answered;
     const auto asked = std::chrono::steady_clock::now();
     client.probe(path, [&](const std::string&, const ProbeResult& result) {
@@ -396,9 +397,9 @@ void BM_ProbeIdleEnd(benchmark::State& state) {
         ProbeOutcome first, warm, restarted;
         probeMs(client, song, first);  // the first file loads the plug-ins
         const double warmMs = probeMs(client, song, warm);
-        const std::vector<std::string> running = childPids();
+        const std::vector<std::string> running = childrenOf("self");
         const double idleKib = running.size() == 1 ? anonymousKib(running[0]) : 0;
-        if (!idleUntil([] { return childPids().empty(); }, 10000)) {
+        if (!idleUntil([] { return childrenOf("self").empty(); }, 10000)) {
             state.SkipWithError("the idle probe program did not end");
             break;
         }
