@@ -26,12 +26,6 @@ title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"
 box_shown() { xdotool search --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 # by class, not caption: the main window's caption scrolls while a clip plays
 player_windows() { xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null | wc -l; }
-main_wid() {
-    local w
-    for w in $(xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null); do
-        xdotool getwindowgeometry "$w" | grep -q 'Geometry: 237x156$' && echo "$w" && return
-    done
-}
 pixel() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1; }
 # the hover frame's dark bottom line under the image at main window column $1 (ImgS 32,
 # ImgPlay 56, ImgN 104), and under no other transport image
@@ -68,7 +62,7 @@ session_track "$player"
 session_wait_for 10 has_main_window || session_fail "no main window"
 session_wait_for 10 title_has "tone one" || session_fail "the command line's file does not play: $(player_property Metadata)"
 session_log "the command line's file plays"
-wid=$(main_wid)
+wid=$(main_window)
 session_wait_for 5 framed 56 || session_fail "the command line's start does not show on ImgPlay"
 xdotool mousemove --window "$wid" 42 122 sleep 0.1 click 1 sleep 0.1 mousemove 1000 740
 session_wait_for 5 framed 32 || session_fail "a click on ImgS does not leave its frame"

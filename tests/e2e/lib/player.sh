@@ -10,8 +10,17 @@ PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
 [[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-# the main window's caption starts with Wavelon; the message box's is "Wavelon(6.1.2)"
-main_window() { xdotool search --onlyvisible --name '^Wavelon([^(]|$)' 2>/dev/null | head -n1; }
+# by class and shape, not caption: the main window's caption scrolls while a clip plays;
+# it alone of the player's windows is 237 by 156 at any scale
+main_window() {
+    local w width height
+    for w in $(xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null); do
+        read -r width height < <(xdotool getwindowgeometry "$w" 2>/dev/null |
+            awk '/Geometry:/ { split($2, size, "x"); print size[1], size[2] }')
+        [[ -n "$width" && -n "$height" ]] || continue
+        if (((width * 156 - height * 237) ** 2 <= 237 * 237)); then echo "$w"; return; fi
+    done
+}
 refused_box() { xdotool search --onlyvisible --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 has_main_window() { [[ -n "$(main_window)" ]]; }
 
