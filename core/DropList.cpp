@@ -45,20 +45,6 @@ bool isWindowsOnlyPath(std::string_view entry) {
     return driveLetter || entry.substr(0, 2) == "\\\\";
 }
 
-// A NUL would end the path early at the file system and name another file: the
-// entry is refused, whether the line holds it or a "%00" gave it. So is a path too long
-// to open, rather than cut to another.
-std::optional<std::string> cleanAbsolutePath(const std::string& path) {
-    if (path.find('\0') != std::string::npos) {
-        return std::nullopt;
-    }
-    std::string clean = normalizedAbsolutePath(path);
-    if (!fitsLocation(clean)) {
-        return std::nullopt;
-    }
-    return clean;
-}
-
 // The absolute path an entry names, or nullopt when it names nothing here.
 std::optional<std::string> resolvedEntry(std::string_view entry, std::string_view listDirectory) {
     if (const std::size_t scheme = urlSchemeLength(entry)) {
@@ -194,6 +180,17 @@ std::string normalizedAbsolutePath(std::string_view absolutePath) {
         result += part;
     }
     return result.empty() ? std::string("/") : result;
+}
+
+std::optional<std::string> cleanAbsolutePath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    std::string clean = normalizedAbsolutePath(path);
+    if (!fitsLocation(clean)) {
+        return std::nullopt;
+    }
+    return clean;
 }
 
 std::optional<EntryPath> entryPathOf(std::string_view absolutePath) {

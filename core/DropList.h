@@ -44,6 +44,11 @@ std::vector<std::string> readDropList(DropListKind kind, std::string_view bytes,
 // "/a/./b/../c//d/" -> "/a/c/d"; ".." above the root stays at the root.
 std::string normalizedAbsolutePath(std::string_view absolutePath);
 
+// The path made absolute and clean, or nullopt for one holding a NUL (which would end it
+// early at the file system and name another file, whether a line held it or a "%00"
+// gave it) or too long to open, rather than cut to another.
+std::optional<std::string> cleanAbsolutePath(const std::string& path);
+
 // Splits a normalised absolute path into its directory ("/" for the root) and name.
 // The root itself has no file name and gives nullopt.
 std::optional<EntryPath> entryPathOf(std::string_view absolutePath);

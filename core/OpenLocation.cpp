@@ -15,12 +15,10 @@ bool isAlbumName(std::string_view path) {
 }
 
 OpenLocation localPath(std::string path) {
-    // a NUL would end the path early at the file system and name another file
-    if (path.find('\0') != std::string::npos) return {};
-    std::string clean = normalizedAbsolutePath(path);
-    if (!fitsLocation(clean)) return {};
-    const OpenKind kind = isAlbumName(clean) ? OpenKind::Album : OpenKind::Media;
-    return OpenLocation{kind, std::move(clean)};
+    std::optional<std::string> clean = cleanAbsolutePath(path);
+    if (!clean) return {};
+    const OpenKind kind = isAlbumName(*clean) ? OpenKind::Album : OpenKind::Media;
+    return OpenLocation{kind, std::move(*clean)};
 }
 
 bool isUnreserved(unsigned char c) {
