@@ -213,7 +213,7 @@ TEST(TextInk, FileTypeList_KeepsToTheWindowAndCutsItsItemsAtTheEnd) {
     // (where it lies the offscreen screen does not tell: it moves a popup by its own margins)
     EXPECT_LE(popup->width(), window.width());
     // the list takes the popup's width once its resize arrives
-    QTest::qWaitFor([&] { return box->view()->width() < popup->width(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->width() < popup->width(); }));
     const QFontMetrics metrics(box->view()->font());
     for (int row = 0; row < box->count(); ++row) {
         const QString text = box->itemText(row);

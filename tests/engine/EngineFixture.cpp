@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace wavelon::enginetest {
@@ -89,6 +91,11 @@ std::string mediaFile(const std::string& extension, double seconds) {
     const std::string path = mediaDir().filePath(QString::fromStdString(name)).toStdString();
     testmedia::writeTone(path, seconds, 440, kTags);
     return made.emplace(name, path).first->second;
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 std::string scratchDir() {

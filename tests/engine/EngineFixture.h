@@ -58,6 +58,8 @@ bool runWhileAdvancing(const std::function<bool()>& done, const std::function<in
 // Tagged tone files, made once per test run in a shared temporary folder.
 inline const testmedia::ToneTags kTags = {"제목 Title", "Artist 가수", "(c) 2026 저작권"};
 std::string mediaFile(const std::string& extension, double seconds = 1.0);
+// The whole file, as a server would send it.
+std::string bytesOf(const std::string& path);
 // A fresh, empty folder for files a test makes itself.
 std::string scratchDir();
 

@@ -7,17 +7,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace wavelon::enginetest {
 namespace {
-
-std::string bytesOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 std::string answer(const std::string& type, const std::string& body) {
     return "HTTP/1.0 200 OK\r\nContent-Type: " + type +

@@ -6,17 +6,10 @@
 
 #include <QElapsedTimer>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace wavelon::enginetest {
 namespace {
-
-std::string bytesOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 std::string mp3Stream(double seconds) {
     return TestHttpServer::stream("audio/mpeg", bytesOf(mediaFile("mp3", seconds)));

@@ -271,7 +271,10 @@ TEST_F(ProbeClientTest, ClosingEndsAProbeInFlightWithoutItsCallback) {
     {
         ProbeClient client(limits(std::chrono::hours(1)), FAULTY_PROBE);
         client.probe(path, [&](const std::string&, const ProbeResult&) { called = true; });
-        while (requestsFor(path) == 0) std::this_thread::sleep_for(10ms);
+        const auto patience = std::chrono::steady_clock::now() + kPatient;
+        while (requestsFor(path) == 0 && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_GT(requestsFor(path), 0) << "the probe was never asked";
     }
     EXPECT_FALSE(called);
 }
