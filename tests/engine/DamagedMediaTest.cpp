@@ -9,24 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace wavelon::enginetest {
 namespace {
 
+using testmedia::apeFooter;
 using testmedia::Bytes;
-
-void put32(Bytes& out, uint32_t value, bool bigEndian) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(value >> (bigEndian ? 24 - 8 * i : 8 * i)));
-}
-
-Bytes text(const char* id) { return Bytes(id, id + std::strlen(id)); }
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
+using testmedia::cat;
+using testmedia::put32;
+using testmedia::text;
 
 Bytes midi(uint16_t format, uint16_t division, std::initializer_list<Bytes> tracks) {
     Bytes file = text("MThd");
@@ -132,14 +123,6 @@ TEST(RealMediaDamageTest, NeedsAWholePropertiesChunkBeforeTheData) {
     Bytes huge = cat({fileHeader, chunk("PROP", 50), data});
     huge[18 + 4] = 0xFF;  // PROP's size, far past the end
     EXPECT_TRUE(realMediaDamage(huge, huge.size()).has_value());
-}
-
-Bytes apeFooter(uint32_t size, bool header) {
-    Bytes footer = text("APETAGEX");
-    for (const uint32_t field : {2000u, size, 0u, header ? 0x80000000u : 0u})
-        put32(footer, field, false);
-    footer.resize(32);
-    return footer;
 }
 
 TEST(ApeTagDamageTest, SizeFromFooterToAtMostTheFileStart) {

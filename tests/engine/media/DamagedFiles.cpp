@@ -8,29 +8,7 @@
 namespace wavelon::testmedia {
 namespace {
 
-void put32(Bytes& out, uint32_t value, bool bigEndian) {
-    for (int i = 0; i < 4; ++i) {
-        const int shift = bigEndian ? 24 - 8 * i : 8 * i;
-        out.push_back(uint8_t(value >> shift));
-    }
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(const char* id) { return Bytes(id, id + std::strlen(id)); }
-
-Bytes apeFooter(uint32_t size) {
-    Bytes footer = text("APETAGEX");
-    put32(footer, 2000, false);
-    put32(footer, size, false);
-    put32(footer, 0, false);  // items
-    put32(footer, 0, false);  // flags
-    footer.resize(footer.size() + 8);
-    return footer;
-}
+Bytes operator+(Bytes a, const Bytes& b) { return cat({a, b}); }
 
 // format 0, one track
 Bytes midiFile(uint16_t division, const Bytes& track, uint32_t trackLength) {
@@ -67,6 +45,26 @@ Bytes withProperties(Bytes rm, const char* id, std::optional<uint32_t> size) {
 }
 
 }  // namespace
+
+void put32(Bytes& out, uint32_t value, bool bigEndian) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(value >> (bigEndian ? 24 - 8 * i : 8 * i)));
+}
+
+Bytes text(const char* id) { return Bytes(id, id + std::strlen(id)); }
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes apeFooter(uint32_t size, bool header) {
+    Bytes footer = text("APETAGEX");
+    for (const uint32_t field : {2000u, size, 0u, header ? 0x80000000u : 0u})
+        put32(footer, field, false);
+    footer.resize(32);
+    return footer;
+}
 
 std::vector<DamagedFile> damagedFiles(const Bytes& mp3, const Bytes& rm) {
     Bytes id3Chain;

@@ -2,10 +2,19 @@
 
 #include "TestMedia.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace wavelon::testmedia {
+
+// Builders of crafted bytes.
+void put32(Bytes& out, uint32_t value, bool bigEndian);
+Bytes text(const char* id);
+Bytes cat(std::initializer_list<Bytes> parts);
+// An APEv2 footer giving the tag's size, with the flag of a header before its items.
+Bytes apeFooter(uint32_t size, bool header = false);
 
 struct DamagedFile {
     std::string name;  // a file name that says what is wrong, with the type's extension
