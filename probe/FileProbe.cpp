@@ -1,31 +1,23 @@
 #include "probe/FileProbe.h"
 
 #include "engine/gst/ClipFacts.h"
-#include "engine/gst/DecoderScan.h"
 #include "engine/gst/MediaProbe.h"
 #include "engine/gst/MemorySource.h"
 #include "engine/gst/MissingDecoder.h"
 #include "engine/gst/MpegPaddingTrim.h"
 #include "engine/gst/PipelineErrors.h"
+#include "engine/gst/PlaybinQueries.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SourceResolver.h"
 
 #include <gst/gst.h>
 
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace wavelon {
 namespace {
-
-// the same as the player's playbin: audio only, volume in the pipeline
-constexpr guint kPlayFlagAudio = 1u << 1;
-constexpr guint kPlayFlagSoftVolume = 1u << 4;
 
 struct Pipeline {
     GstElement* playbin = nullptr;
@@ -49,30 +41,19 @@ void onElementSetup(GstElement*, GstElement* element, gpointer) {
 }
 
 std::string typeOf(GstElement* playbin) {
+    GstCaps* caps = fileTypeOf(playbin);
     std::string type;
-    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
-    GValue item = G_VALUE_INIT;
-    while (type.empty() && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        GstElementFactory* factory = gst_element_get_factory(element);
-        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0) {
-            GstCaps* caps = nullptr;
-            g_object_get(element, "caps", &caps, nullptr);
-            if (caps && !gst_caps_is_empty(caps))
-                type = gst_structure_get_name(gst_caps_get_structure(caps, 0));
-            if (caps) gst_caps_unref(caps);
-        }
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
+    if (caps && !gst_caps_is_empty(caps))
+        type = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+    if (caps) gst_caps_unref(caps);
     return type;
 }
 
-int32_t toMs(gint64 nanoseconds) {
-    if (nanoseconds <= 0) return 0;
-    return int32_t(
-        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
+void mergeTagMessage(ClipFacts& clip, GstMessage* message) {
+    GstTagList* tags = nullptr;
+    gst_message_parse_tag(message, &tags);
+    clip.mergeTags(tags);
+    gst_tag_list_unref(tags);
 }
 
 ProbeAnswer failure(std::string reason, PlaybackFailure cause = PlaybackFailure::NotMedia,
@@ -84,18 +65,12 @@ ProbeAnswer failure(std::string reason, PlaybackFailure cause = PlaybackFailure:
 // clip opens.
 void takeFormat(GstElement* playbin, const PlayableSource& source, ClipFacts& clip,
                 ProbeFacts& facts) {
-    GstPad* pad = nullptr;
-    g_signal_emit_by_name(playbin, "get-audio-pad", 0, &pad);
-    if (pad) {
-        if (GstCaps* caps = gst_pad_get_current_caps(pad)) {
-            clip.setDecodedFormat(caps,
-                                  !yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin))));
-            gint channels = 0;
-            if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "channels", &channels))
-                facts.channels = channels;
-            gst_caps_unref(caps);
-        }
-        gst_object_unref(pad);
+    if (GstCaps* caps = decodedCapsOf(playbin)) {
+        clip.setDecodedFormat(caps, !decodesCompressedAudioIn(playbin));
+        gint channels = 0;
+        if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "channels", &channels))
+            facts.channels = channels;
+        gst_caps_unref(caps);
     }
     gint64 duration = 0;
     if (gst_element_query_duration(playbin, GST_FORMAT_TIME, &duration))
@@ -104,13 +79,9 @@ void takeFormat(GstElement* playbin, const PlayableSource& source, ClipFacts& cl
         GstCaps* type = gst_caps_from_string(facts.type.c_str());
         const bool tagged = type && isTaggedRateFormat(type);
         if (type) gst_caps_unref(type);
-        std::error_code error;
-        const auto bytes = std::filesystem::file_size(source.filePath, error);
-        if (!tagged && !error) {
-            const long double rate = static_cast<long double>(bytes) * 8 * 1000 / facts.lengthMs;
-            clip.setFileAverageBitRate(
-                int32_t(std::min<long double>(rate, std::numeric_limits<int32_t>::max())));
-        }
+        if (tagged) return;
+        if (const auto rate = fileAverageBitRate(source.filePath, facts.lengthMs))
+            clip.setFileAverageBitRate(*rate);
     }
 }
 
@@ -178,22 +149,15 @@ ProbeAnswer probeFile(const std::string& path) {
             case GST_MESSAGE_ASYNC_DONE:
                 prerolled = true;
                 break;
-            default: {
-                GstTagList* tags = nullptr;
-                gst_message_parse_tag(message, &tags);
-                clip.mergeTags(tags);
-                gst_tag_list_unref(tags);
+            default:
+                mergeTagMessage(clip, message);
                 break;
-            }
         }
         gst_message_unref(message);
     }
     // tags posted with the preroll
     while (GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_TAG)) {
-        GstTagList* tags = nullptr;
-        gst_message_parse_tag(message, &tags);
-        clip.mergeTags(tags);
-        gst_tag_list_unref(tags);
+        mergeTagMessage(clip, message);
         gst_message_unref(message);
     }
     gst_object_unref(bus);

@@ -15,8 +15,6 @@ constexpr size_t kApeFooterBytes = 32;
 constexpr size_t kId3v1Bytes = 128;
 constexpr size_t kId3v2HeaderBytes = 10;
 constexpr size_t kSniffBytes = 16;
-// the same bound as the resolver's: a larger MIDI file is left unread
-constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 constexpr size_t kRealMediaHeaderBytes = 256 * 1024;
 
 uint32_t littleEndian32(const std::vector<uint8_t>& bytes, size_t offset) {
@@ -46,17 +44,14 @@ std::optional<std::string> id3v2ChainDamage(const RegularFile& file, uint64_t fi
     }
 }
 
-std::optional<std::string> damageByType(const RegularFile& file, uint64_t fileSize) {
-    const Bytes head = readAt(file, 0, kSniffBytes);
-    if (isRiffMidi(head) || isStandardMidi(head)) {
+std::optional<std::string> damageByType(const Bytes& leading, uint64_t fileSize) {
+    if (isRiffMidi(leading) || isStandardMidi(leading)) {
         if (fileSize > kMidiBytes) return std::nullopt;
-        const Bytes whole = readAt(file, 0, size_t(fileSize));
-        if (isStandardMidi(whole)) return midiDamage(whole);
-        const auto riff = unwrapRiffMidi(whole);
+        if (isStandardMidi(leading)) return midiDamage(leading);
+        const auto riff = unwrapRiffMidi(leading);
         return riff ? midiDamage(riff->smf) : std::nullopt;
     }
-    if (isRealMediaFile(head))
-        return realMediaDamage(readAt(file, 0, kRealMediaHeaderBytes), fileSize);
+    if (isRealMediaFile(leading)) return realMediaDamage(leading, fileSize);
     return std::nullopt;
 }
 
@@ -80,11 +75,26 @@ std::optional<std::string> apeTagDamage(const std::vector<uint8_t>& tail, uint64
     return std::nullopt;
 }
 
+std::optional<Bytes> readLeadingBytes(const RegularFile& file) {
+    auto head = file.readAt(0, kSniffBytes);
+    if (!head) return std::nullopt;
+    const uint64_t fileSize = file.size();
+    if ((isRiffMidi(*head) || isStandardMidi(*head)) && fileSize <= kMidiBytes)
+        return file.readAt(0, size_t(fileSize));
+    if (isRealMediaFile(*head))
+        return file.readAt(0, size_t(std::min<uint64_t>(kRealMediaHeaderBytes, fileSize)));
+    return head;
+}
+
 std::optional<std::string> findDamage(const std::string& path) {
     const RegularFile file(path);
     if (!file.isOpen()) return std::nullopt;
+    return findDamage(file, readLeadingBytes(file).value_or(Bytes{}));
+}
+
+std::optional<std::string> findDamage(const RegularFile& file, const Bytes& leading) {
     const uint64_t fileSize = file.size();
-    if (auto damage = damageByType(file, fileSize)) return damage;
+    if (auto damage = damageByType(leading, fileSize)) return damage;
     if (auto damage = id3v2ChainDamage(file, fileSize)) return damage;
     const size_t tailBytes = size_t(std::min<uint64_t>(fileSize, kId3v1Bytes + kApeFooterBytes));
     return apeTagDamage(readAt(file, fileSize - tailBytes, tailBytes), fileSize);

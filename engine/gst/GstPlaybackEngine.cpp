@@ -9,14 +9,13 @@
 #include "engine/gst/NetworkOnlySource.h"
 #include "engine/gst/PipelineErrors.h"
 #include "engine/gst/Playbin.h"
+#include "engine/gst/PlaybinQueries.h"
 #include "engine/gst/SourceResolver.h"
 #include "engine/gst/StreamAnswer.h"
 #include "engine/gst/StreamGuard.h"
 #include "engine/gst/WmaDecoderElement.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -690,12 +689,9 @@ void GstPlaybackEngine::takeFileAverageBitRate() {
     const bool tagged = isTaggedRateFormat(type);
     if (type) gst_caps_unref(type);
     const int32_t length = lengthMs();
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(sourceFile_, error);
-    if (tagged || length <= 0 || error) return;
-    const long double rate = static_cast<long double>(bytes) * 8 * 1000 / length;
-    facts_.setFileAverageBitRate(
-        int32_t(std::min<long double>(rate, std::numeric_limits<int32_t>::max())));
+    if (tagged || length <= 0) return;
+    if (const auto rate = fileAverageBitRate(sourceFile_, length))
+        facts_.setFileAverageBitRate(*rate);
 }
 
 void GstPlaybackEngine::applyVolume() {

@@ -1,26 +1,19 @@
 #include "engine/gst/Playbin.h"
 
-#include "engine/gst/DecoderScan.h"
 #include "engine/gst/ElementWalk.h"
 #include "engine/gst/MpegPaddingTrim.h"
+#include "engine/gst/PlaybinQueries.h"
 #include "engine/gst/RealMediaCodecs.h"
 #include "engine/gst/SinkTagCap.h"
 
 #include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/streamvolume.h>
 
-#include <algorithm>
-#include <limits>
 #include <mutex>
 #include <shared_mutex>
 
 namespace wavelon {
 namespace {
-
-// playbin's GstPlayFlags: audio only, volume applied in the pipeline so that it is the
-// engine's own and not the sound server's stream volume
-constexpr guint kPlayFlagAudio = 1u << 1;
-constexpr guint kPlayFlagSoftVolume = 1u << 4;
 
 // The sound server is kept this far ahead of the ear (the sink's default is 200 ms): it
 // wakes the output threads far less often, about a third less CPU while playing, for a
@@ -30,12 +23,6 @@ constexpr gint64 kOutputBufferUs = 400000;
 // Normal changes take a few milliseconds; past this the caller goes on without the
 // answer. A halt that long is left behind, which costs a fresh playbin and nothing else.
 constexpr std::chrono::milliseconds kStateWait{300};
-
-int32_t toMs(gint64 nanoseconds) {
-    if (nanoseconds <= 0) return 0;
-    return int32_t(
-        std::min<gint64>(nanoseconds / GST_MSECOND, std::numeric_limits<int32_t>::max()));
-}
 
 GstElement* makeAudioSink(const std::string& description, std::string& error) {
     if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
@@ -237,28 +224,11 @@ int Playbin::audioStreams() const {
     return streams;
 }
 
-GstCaps* Playbin::decodedCaps() const {
-    GstPad* pad = nullptr;
-    g_signal_emit_by_name(playbin_, "get-audio-pad", 0, &pad);
-    if (!pad) return nullptr;
-    GstCaps* caps = gst_pad_get_current_caps(pad);
-    gst_object_unref(pad);
-    return caps;
-}
+GstCaps* Playbin::decodedCaps() const { return decodedCapsOf(playbin_); }
 
-bool Playbin::decodesCompressedAudio() const {
-    return yieldsAudioDecoder(gst_bin_iterate_recurse(GST_BIN(playbin_)));
-}
+bool Playbin::decodesCompressedAudio() const { return decodesCompressedAudioIn(playbin_); }
 
-GstCaps* Playbin::fileType() const {
-    GstCaps* type = nullptr;
-    anyElement(gst_bin_iterate_recurse(GST_BIN(playbin_)), [&type](GstElement* element) {
-        if (!madeBy(element, "typefind")) return false;
-        g_object_get(element, "caps", &type, nullptr);
-        return true;
-    });
-    return type;
-}
+GstCaps* Playbin::fileType() const { return fileTypeOf(playbin_); }
 
 bool Playbin::playsIntoDummy() const { return defaultOutput_ && isDummyOutput(audioSink_); }
 

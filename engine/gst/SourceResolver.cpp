@@ -16,32 +16,18 @@
 namespace wavelon {
 namespace {
 
-constexpr size_t kSniffBytes = 16;
 constexpr size_t kMetafileBytes = 64 * 1024;
 constexpr size_t kRealAudioHeaderBytes = 64 * 1024;
 constexpr size_t kRealMediaHeaderBytes = 4 * 1024;
-// Far beyond any real MIDI file; a larger one plays from disk without its header texts.
-constexpr size_t kMidiBytes = 8 * 1024 * 1024;
 
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<Bytes> readAt(const std::string& path, uint64_t offset, size_t maxBytes) {
-    const RegularFile file(path);
+std::optional<Bytes> readAt(const RegularFile& file, uint64_t offset, size_t maxBytes) {
     if (!file.isOpen() || offset > file.size()) return std::nullopt;
     return file.readAt(offset, size_t(std::min<uint64_t>(maxBytes, file.size() - offset)));
-}
-
-std::optional<Bytes> readPrefix(const std::string& path, size_t maxBytes) {
-    return readAt(path, 0, maxBytes);
-}
-
-std::optional<Bytes> readWhole(const std::string& path, size_t maxBytes) {
-    const RegularFile file(path);
-    if (!file.isOpen() || file.size() > maxBytes) return std::nullopt;
-    return file.readAt(0, size_t(file.size()));
 }
 
 void fillMissing(FileTags& tags, const FileTags& fallback) {
@@ -64,32 +50,35 @@ SourceResolution resolveStream(const std::string& url) {
 
 SourceResolution resolveMediaFile(const std::string& path) {
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
-    if (const auto damage = findDamage(path))
+    // one read of the header, or of a whole MIDI file, serves the checks and the readers
+    const RegularFile file(path);
+    const auto leading = file.isOpen() ? readLeadingBytes(file) : std::nullopt;
+    if (!leading) return failure("cannot read: " + path);
+    if (const auto damage = findDamage(file, *leading))
         return failure("damaged file (" + *damage + "): " + path, PlaybackFailure::Damaged);
-    const auto head = readPrefix(path, kSniffBytes);
-    if (!head) return failure("cannot read: " + path);
+    const bool midiRead = file.size() <= kMidiBytes;
 
     PlayableSource source;
     source.filePath = path;
-    if (isRiffMidi(*head)) {
-        const auto whole = readWhole(path, kMidiBytes);
-        auto midi = whole ? unwrapRiffMidi(*whole) : std::nullopt;
+    if (isRiffMidi(*leading)) {
+        auto midi = midiRead ? unwrapRiffMidi(*leading) : std::nullopt;
         if (!midi) return failure("no MIDI data in RIFF file: " + path, PlaybackFailure::NotMedia);
         source.tags = midi->tags;
         fillMissing(source.tags, readMidiTags(midi->smf));
         source.memory = std::move(midi->smf);
         source.midi = true;
-    } else if (isStandardMidi(*head)) {
-        if (const auto whole = readWhole(path, kMidiBytes)) source.tags = readMidiTags(*whole);
+    } else if (isStandardMidi(*leading)) {
+        if (midiRead) source.tags = readMidiTags(*leading);
         source.midi = true;
-    } else if (isRealAudioFile(*head)) {
-        const auto header = readPrefix(path, kRealAudioHeaderBytes);
+    } else if (isRealAudioFile(*leading)) {
+        const auto header = readAt(file, 0, kRealAudioHeaderBytes);
         if (const auto tags = header ? readRealAudio3Header(*header) : std::nullopt)
             source.tags = *tags;
-    } else if (isRealMediaFile(*head)) {
-        const auto header = readPrefix(path, kRealMediaHeaderBytes);
-        source.seekable = header && realMediaHasIndex(*header);
-    } else if (const auto frame = readAt(path, id3v2TagSize(*head), kMpegBitRateBytes)) {
+    } else if (isRealMediaFile(*leading)) {
+        const Bytes header(leading->begin(),
+                           leading->begin() + std::min(leading->size(), kRealMediaHeaderBytes));
+        source.seekable = realMediaHasIndex(header);
+    } else if (const auto frame = readAt(file, id3v2TagSize(*leading), kMpegBitRateBytes)) {
         source.tags.bitRate = mpegAudioBitRate(*frame).value_or(0);
     }
     return SourceResolution{std::move(source), {}};
@@ -102,7 +91,7 @@ SourceResolution resolveSource(const std::string& path) {
     if (!isMetafilePath(path)) return resolveMediaFile(path);
 
     if (!isRegularFile(path)) return failure("not a readable file: " + path);
-    const auto text = readPrefix(path, kMetafileBytes);
+    const auto text = readAt(RegularFile(path), 0, kMetafileBytes);
     if (!text) return failure("cannot read: " + path);
     // a metafile listing metafiles is not followed, so no list can loop
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
