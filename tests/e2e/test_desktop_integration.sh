@@ -30,11 +30,6 @@ session_track $!
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR_ROUNDING_POLICY
 
-NAME=org.mpris.MediaPlayer2.wavelon
-mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
-player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
-status_is() { player_property PlaybackStatus | grep -q "\"$1\""; }
-title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
 
 album="$SESSION_DIR/test.wvl"
 player_two_tone_album "$album"

@@ -15,7 +15,6 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 DRAG_SOURCE="$WAVELON_BUILD_DIR/tests/e2e/e2e_drag_source"
 [[ -x "$DRAG_SOURCE" ]] || session_fail "no drag source at $DRAG_SOURCE"
 atspi() { /usr/bin/python3 "$WAVELON_SOURCE_DIR/tests/e2e/lib/atspi_walk.py" "$@"; }
-NAME=org.mpris.MediaPlayer2.wavelon
 playing_url() {
     dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 \
         org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:Metadata |
@@ -33,14 +32,11 @@ done
 cp "$media/c.flac" "$media/flac.dat"
 
 # the command line's files: the first given plays first, though its name sorts last
-"$PLAYER" "$media/z.opus" "$media/b.m4a" >"$SESSION_DIR/player.log" 2>&1 &
-session_track $!
-session_wait_for 10 has_main_window || session_fail "no main window"
+player_start "$media/z.opus" "$media/b.m4a"
 session_wait_for 10 bash -c "$(declare -f playing_url); NAME=$NAME; playing_url | grep -q z.opus" ||
     session_fail "the first file given does not play first: $(playing_url)"
 session_log "the command line's first file plays first"
 
-wid=$(main_window)
 xdotool windowmove "$wid" 400 300
 atspi press '연주리스트 열기' || session_fail "could not open the play list"
 session_wait_for 10 rows_are "$(printf '1. z.opus\n2. b.m4a')" ||

@@ -17,7 +17,6 @@ session_start_pulse
 session_start_accessibility
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
-NAME=org.mpris.MediaPlayer2.wavelon
 # kB of the player's own memory: what it allocated and what it shares with the X server
 anon_kb() { awk '/^(RssAnon|RssShmem):/ { kb += $2 } END { print kb }' "/proc/$player/status"; }
 answers() {

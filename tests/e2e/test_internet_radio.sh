@@ -37,8 +37,6 @@ missing="http://127.0.0.1:$HTTP_PORT/nothing.mp3"
 printf '[playlist]\r\nNumberOfEntries=1\r\nFile1=%s\r\nTitle1=Wavelon\r\n' "$mp3" >"$SESSION_DIR/radio.pls"
 media_metafile "$SESSION_DIR/station.ram" "$ogg"
 
-NAME=org.mpris.MediaPlayer2.wavelon
-mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
 position() {
     mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:Position |
         awk '/int64/ { print int($3 / 1000) }'
@@ -60,11 +58,7 @@ heard() {
     ((frequency > low && frequency < high)) || session_fail "$recording is about $frequency Hz"
 }
 
-"$PLAYER" "$SESSION_DIR/radio.pls" "$SESSION_DIR/station.ram" >"$SESSION_DIR/player.log" 2>&1 &
-player=$!
-session_track "$player"
-session_wait_for 10 has_main_window || session_fail "no main window"
-wid=$(main_window)
+player_start "$SESSION_DIR/radio.pls" "$SESSION_DIR/station.ram"
 
 session_record_start "$SESSION_DIR/mp3.wav"
 labels 15 "the MP3 station's song and name do not show" "곡 명 - First Song  [방송국:Radio Wavelon]"

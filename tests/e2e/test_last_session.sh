@@ -14,19 +14,10 @@ session_start_pulse
 session_start_accessibility
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
-NAME=org.mpris.MediaPlayer2.wavelon
-mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
-player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
-status_is() { player_property PlaybackStatus | grep -q "\"$1\""; }
-title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
 on_bus() { mpris org.freedesktop.DBus.Peer.Ping | grep -qv Error; }
 position_ms() { player_property Position | awk '/int64/ { print int($3 / 1000) }'; }
 position_above() { (($(position_ms) > $1)); }
 volume() { player_property Volume | awk '/double/ { printf "%.2f", $3 }'; }
-click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-    sleep 0.2
-}
 place_of() { xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }' | cut -d' ' -f1; }
 play_list_window() { xdotool search --onlyvisible --name '^연주 목록 리스트$' 2>/dev/null | head -n1; }
 has_play_list_window() { [[ -n "$(play_list_window)" ]]; }
@@ -37,11 +28,7 @@ player_quit() {  # with the exit image
     session_wait_for 10 bash -c "! kill -0 $player 2>/dev/null" || session_fail "the player did not end"
 }
 player_start_with() {
-    "$PLAYER" "$@" >"$SESSION_DIR/player.log" 2>&1 &
-    player=$!
-    session_track "$player"
-    session_wait_for 10 has_main_window || session_fail "no main window"
-    wid=$(main_window)
+    player_start "$@"
     session_wait_for 10 on_bus || session_fail "no media controls"
 }
 state="$XDG_STATE_HOME/wavelon/session"

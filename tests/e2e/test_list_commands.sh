@@ -21,10 +21,7 @@ MEDIA_TITLE="tone three" media_tone "$media/three.wav" 30 660 || session_fail "n
 album="$SESSION_DIR/three.wvl"
 printf '%s\r\n%s\r\n' "$media" one.wav "$media" two.wav "$media" three.wav >"$album"
 
-"$PLAYER" "$album" >"$SESSION_DIR/player.log" 2>&1 &
-session_track $!
-session_wait_for 10 has_main_window || session_fail "no main window"
-wid=$(main_window)
+player_start "$album"
 
 # waits until the labels have shown TEXT; the log of what they showed goes to $1.log
 labels_show() {

@@ -14,10 +14,6 @@ source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 # click at (x, y) of window $1, in its own pixels
-click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-    sleep 0.2
-}
 
 album="$SESSION_DIR/test.wvl"
 player_two_tone_album "$album"

@@ -18,9 +18,7 @@ mkdir -p "$media"
 media_tone "$media/one.mid" 1 440 || session_fail "no MIDI clip"
 media_tone "$media/two.mid" 1 660 || session_fail "no MIDI clip"
 
-"$PLAYER" "$media/one.mid" "$media/two.mid" >"$SESSION_DIR/player.log" 2>&1 &
-session_track $!
-session_wait_for 10 has_main_window || session_fail "no main window"
+player_start "$media/one.mid" "$media/two.mid"
 
 # the entry number of the second clip: the first ended and the next opened
 accessibility_wait_labels 20 "2 /2" 2>"$SESSION_DIR/labels.txt" || {

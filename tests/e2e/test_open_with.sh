@@ -18,11 +18,7 @@ session_wait_for 10 test -s "$SESSION_DIR/bus.address" || session_fail "no sessi
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$SESSION_DIR/bus.address")
 source "$WAVELON_SOURCE_DIR/tests/e2e/lib/player.sh"
 
-NAME=org.mpris.MediaPlayer2.wavelon
-mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
-player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
 root_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2 "string:$1"; }
-title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
 box_shown() { xdotool search --name '^Wavelon\(6\.1\.2\)$' >/dev/null 2>&1; }
 # by class, not caption: the main window's caption scrolls while a clip plays
 player_windows() { xdotool search --onlyvisible --class '^wavelon$' 2>/dev/null | wc -l; }

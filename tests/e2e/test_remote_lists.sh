@@ -37,8 +37,6 @@ printf '[playlist]\r\nNumberOfEntries=1\r\nFile1=http://127.0.0.1:%s/live.mp3\r\
 # the list names itself too: that entry stops there
 printf '#EXTM3U\n#EXTINF:-1,Ogg\nhttp://127.0.0.1:%s/live.ogg\nradio.m3u\n' "$RADIO_PORT" >"$served/lists/radio.m3u"
 
-NAME=org.mpris.MediaPlayer2.wavelon
-mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
 labels() {
     local seconds=$1 what=$2; shift 2
     accessibility_wait_labels "$seconds" "$@" 2>"$SESSION_DIR/labels.log" || {
@@ -55,10 +53,7 @@ heard() {
     ((frequency > low && frequency < high)) || session_fail "$recording is about $frequency Hz"
 }
 
-"$PLAYER" "$base/lists/radio.pls" "$base/lists/radio.m3u" "$base/hls/live.m3u8" >"$SESSION_DIR/player.log" 2>&1 &
-player=$!
-session_track "$player"
-session_wait_for 10 has_main_window || session_fail "no main window"
+player_start "$base/lists/radio.pls" "$base/lists/radio.m3u" "$base/hls/live.m3u8"
 
 session_record_start "$SESSION_DIR/pls.wav"
 labels 20 "the station of the remote PLS does not show" "곡 명 - First Song  [방송국:Radio Wavelon]"

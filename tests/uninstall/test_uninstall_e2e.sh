@@ -20,10 +20,7 @@ session_start_accessibility
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export XDG_CONFIG_HOME="$SESSION_DIR/config" XDG_CACHE_HOME="$SESSION_DIR/cache"
-openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
-session_track $!
-session_wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  session_fail "openbox did not start: $(cat "$SESSION_DIR/openbox.log")"
+session_start_window_manager openbox
 
 prefix="$SESSION_DIR/설치 위치 \"e2e\" 'q' \$(x)"
 mkdir -p "$prefix/share"

@@ -72,9 +72,9 @@ frmdir::frmdir(AppContext& context)
     // player plays on this machine
     Cbotype_ = placeControl(new FittedComboBox(this), "Cbotype", 120, 3278, 2280, 300);
     nameComboBox(*Cbotype_, QStringLiteral("파일 형식"));
-    Cbotype_->addItem(fileTypeText(kPattern));
-    everyType_ = everyPlayedType(context_.engine().decodedFormatPatterns());
-    if (everyType_) Cbotype_->addItem(everyType_->text);
+    const QString ownText = fileTypeText(kPattern);
+    types_ = addFileTypes(*Cbotype_, ownText, FileType{ownText, kPattern},
+                          context_.engine().decodedFormatPatterns());
     Cbotype_->setToolTip(Cbotype_->itemText(0));
 
     imgAll_ = placeImage(this, "imgAll", art::frmdir::imgAll, 2520, 3240, 615, 375);
@@ -107,9 +107,9 @@ void frmdir::imgAll_Click() {
 }
 
 void frmdir::Cbotype_Click() {
-    const bool every = everyType_ && Cbotype_->currentIndex() == 1;
-    File1_->setPattern(every ? everyType_->pattern : kPattern);
-    Cbotype_->setToolTip(Cbotype_->currentText());
+    const FileType& type = types_.at(Cbotype_->currentIndex());
+    File1_->setPattern(type.pattern);
+    Cbotype_->setToolTip(type.text);
 }
 
 void frmdir::imgExit_Click() { close(); }

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include <optional>
-
 namespace wavelon {
 
 class AppContext;
@@ -47,7 +45,7 @@ private:
     DirListBox* Dir1_ = nullptr;
     FileListBox* File1_ = nullptr;
     QComboBox* Cbotype_ = nullptr;
-    std::optional<FileType> everyType_;
+    FileTypeChoice types_;
     ImageControl* imgAll_ = nullptr;
     ImageControl* imgExit_ = nullptr;
     bool adding_ = false;

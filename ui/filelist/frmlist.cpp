@@ -90,9 +90,9 @@ frmlist::frmlist(AppContext& context, std::unique_ptr<FileDialogs> dialogs)
 
     // load step: the window's own file type, chosen at once (its Click sets the pattern),
     // and after it one that also lists what else this machine plays
-    Cbotype_->addItem(kTypeItem);
-    everyType_ = everyPlayedType(context_.engine().decodedFormatPatterns());
-    if (everyType_) Cbotype_->addItem(everyType_->text);
+    types_ = addFileTypes(*Cbotype_, kTypeItem,
+                          FileType{fileTypeText(registrationPattern()), registrationPattern()},
+                          context_.engine().decodedFormatPatterns());
     Cbotype_->setCurrentIndex(0);
     Cbotype_Click();
 }
@@ -195,13 +195,9 @@ void frmlist::wireHandlers() {
 }
 
 void frmlist::Cbotype_Click() {
-    if (everyType_ && Cbotype_->currentIndex() == 1) {
-        Filelist_->setPattern(everyType_->pattern);
-        Cbotype_->setToolTip(everyType_->text);
-        return;
-    }
-    Filelist_->setPattern(registrationPattern());
-    Cbotype_->setToolTip(fileTypeText(registrationPattern()));
+    const FileType& type = types_.at(Cbotype_->currentIndex());
+    Filelist_->setPattern(type.pattern);
+    Cbotype_->setToolTip(type.text);
 }
 
 void frmlist::Drv_Change() {

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -66,8 +65,7 @@ private:
     DirListBox* Dir_ = nullptr;
     FileListBox* Filelist_ = nullptr;
     QComboBox* Cbotype_ = nullptr;
-    // the box's second item, after the specified one
-    std::optional<FileType> everyType_;
+    FileTypeChoice types_;
     ImageControl* ImgAll_ = nullptr;
     ImageControl* ImgOne_ = nullptr;
     PlaylistListView* ListInfo_ = nullptr;

@@ -3,12 +3,27 @@
 #   main_window             id of the visible main window, empty while there is none
 #   player_two_tone_album F writes album F: one.wav (440 Hz) and two.wav (660 Hz), 30 s
 #                           each, titled "tone one" and "tone two", in $SESSION_DIR/media
-#   player_start            starts the player (log in player.log), sets $player to its
-#                           pid and $wid to its main window once that shows
+#   player_start [ARGS]     starts the player with ARGS (log in player.log), sets $player
+#                           to its pid and $wid to its main window once that shows
 #   player_open_album F     opens album F through the album image and the real dialog
+#   $NAME                   the bus name of the player's media controls
+#   mpris ARGS              calls the media controls with dbus-send
+#   player_property P       prints the media controls' player property P
+#   status_is S, title_has T  whether the playback status is S, the title holds T
+#   click_at W X Y          a press and release at X,Y in window W, as a hand makes it
 PLAYER="$WAVELON_BUILD_DIR/app/wavelon"
 [[ -x "$PLAYER" ]] || session_fail "no player at $PLAYER"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+NAME=org.mpris.MediaPlayer2.wavelon
+
+mpris() { dbus-send --session --print-reply --dest=$NAME /org/mpris/MediaPlayer2 "$@" 2>&1; }
+player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
+status_is() { player_property PlaybackStatus | grep -q "\"$1\""; }
+title_has() { player_property Metadata | grep -A1 '"xesam:title"' | grep -q "$1"; }
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+    sleep 0.2
+}
 
 # by class and shape, not caption: the main window's caption scrolls while a clip plays;
 # it alone of the player's windows is 237 by 156 at any scale
@@ -33,7 +48,7 @@ player_two_tone_album() {
 }
 
 player_start() {
-    "$PLAYER" >"$SESSION_DIR/player.log" 2>&1 &
+    "$PLAYER" "$@" >"$SESSION_DIR/player.log" 2>&1 &
     player=$!
     session_track "$player"
     session_wait_for 10 has_main_window || {
