@@ -2,11 +2,11 @@
 
 #include <QString>
 
-class QComboBox;
-
 #include <optional>
 #include <string>
 #include <vector>
+
+class QComboBox;
 
 namespace wavelon {
 
